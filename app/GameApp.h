@@ -1,0 +1,17 @@
+// The application object: creates the game window over the platform and runs it.
+#pragma once
+
+#include "app/GameDialog.h"
+
+namespace velmo {
+
+class CGameApp {
+public:
+    CGameApp(IWindow& window, IMedia& media) : dialog_(window, media) {}
+    CGameDialog& Dialog() { return dialog_; }
+
+private:
+    CGameDialog dialog_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,134 @@
+#include "game/Spawning.h"
+
+#include <algorithm>
+
+namespace velmo {
+
+namespace {
+
+// Bound on redraws for one ball; after it the first free cell is taken, so a board with very
+// few empty cells can never hold the game in a loop.
+constexpr int MAX_DRAWS_PER_BALL = 100000;
+
+struct Cell {
+    int col, row;
+};
+
+Cell FirstEmptyCell(const GameState& s) {
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col)
+            if (s.Cell(col, row) == EMPTY_CELL) return {col, row};
+    return {0, 0};
+}
+
+// Draws cells (and a colour with each when `color` is given) until `usable` accepts one.
+template <typename Usable>
+Cell DrawCell(const GameState& s, IGameEnv& env, int* color, Usable&& usable) {
+    CRandom& rnd = env.Random();
+    for (int tries = 0; tries < MAX_DRAWS_PER_BALL; ++tries) {
+        Cell c{rnd.DrawModulo(9), rnd.DrawModulo(9)};
+        if (color) *color = rnd.DrawModulo(s.curColorCount);
+        if (usable(c)) return c;
+    }
+    return FirstEmptyCell(s);
+}
+
+int32_t Seconds32(IGameEnv& env) { return int32_t(uint32_t(env.CalendarSeconds())); }
+
+void ChooseNextBalls(GameState& s, IGameEnv& env) {
+    int k = std::min<int>(s.curBallsPerTurn, CountEmptyCells(s));
+    env.Random().Seed(uint32_t(Seconds32(env)));
+    for (int i = 0; i < k; ++i) {
+        int color = 0;
+        Cell c = DrawCell(s, env, &color, [&](Cell c) {
+            if (s.Cell(c.col, c.row) != EMPTY_CELL) return false;
+            for (int j = 0; j < i; ++j)
+                if (s.nextCol[j] == c.col && s.nextRow[j] == c.row) return false;
+            return true;
+        });
+        s.nextCol[i] = c.col;
+        s.nextRow[i] = c.row;
+        s.nextColor[i] = color;
+    }
+    for (int i = k; i < s.curBallsPerTurn; ++i) {
+        s.nextColor[i] = env.Random().DrawModulo(s.curColorCount);
+        s.nextCol[i] = s.nextRow[i] = EMPTY_CELL;
+    }
+}
+
+// Places the turn's coming balls; false when the board filled first (GameOver has run).
+bool PlaceComingBalls(GameState& s, IGameEnv& env) {
+    env.Random().Seed(uint32_t(Seconds32(env)));
+    for (int i = 0; i < s.curBallsPerTurn; ++i) {
+        if (CountEmptyCells(s) == 0) {
+            env.RedrawAll();
+            env.GameOver();
+            return false;
+        }
+        bool chosen = s.nextCol[i] != EMPTY_CELL && OnBoard(s.nextCol[i], s.nextRow[i]);
+        Cell c{s.nextCol[i], s.nextRow[i]};
+        // A chosen cell that got taken (an earlier ball of this turn stands there as 100+, or
+        // the player moved a ball onto it) sends the ball to a random cell in the same colour.
+        if (!chosen || s.Cell(c.col, c.row) != EMPTY_CELL) {
+            s.nextCol[i] = s.nextRow[i] = EMPTY_CELL;
+            c = DrawCell(s, env, nullptr, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
+        }
+        s.Cell(c.col, c.row) = s.nextColor[i] + NEW_BALL_OFFSET;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TakeDifficultyIntoForce(GameState& s, const GameOptions& o, bool withInitialCount) {
+    s.curColorCount = std::clamp<int32_t>(o.colorCount, 2, MAX_COLORS);
+    s.curBallsPerTurn = std::clamp<int32_t>(o.ballsPerTurn, 1, MAX_NEXT_BALLS);
+    s.curMinJumpBalls = o.minJumpBalls;
+    if (withInitialCount) s.curInitialBallCount = o.initialBallCount;
+}
+
+void PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
+    if (count >= 100) return;
+    env.Random().Seed(uint32_t(Seconds32(env)));
+    int balls = std::min(count, CountEmptyCells(s));
+    for (int i = 0; i < balls; ++i) {
+        int color = 0;
+        Cell c = DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
+        s.Cell(c.col, c.row) = color + NEW_BALL_OFFSET;
+    }
+    env.RedrawAll();
+    AnimateNewBalls(s, env);
+}
+
+void BringNewBalls(GameState& s, IGameEnv& env, int count, int firstOfGame) {
+    if (count >= 100) return;
+    if (firstOfGame == 0 && !PlaceComingBalls(s, env)) return;
+    env.RedrawAll();
+    AnimateNewBalls(s, env);
+    if (CountEmptyCells(s) == 0) {
+        env.RedrawAll();
+        env.GameOver();
+        return;
+    }
+    ChooseNextBalls(s, env);
+}
+
+void AnimateNewBalls(GameState& s, IGameEnv& env) {
+    bool first = true;  // the sound starts with the first new ball drawn, once per call
+    for (int frame = 0; frame < NEW_BALLS_FRAME_COUNT; ++frame) {
+        for (int row = 0; row < BOARD_SIZE; ++row) {
+            for (int col = 0; col < BOARD_SIZE; ++col) {
+                int32_t v = s.Cell(col, row);
+                if (v < NEW_BALL_OFFSET) continue;
+                if (first && env.Options().newBallsSound == 1) env.PlaySound(SOUND_NEW_BALLS);
+                first = false;
+                env.UpdateCell(SKIN_NEWBALLS, frame, v - NEW_BALL_OFFSET, col, row);
+            }
+        }
+        env.Sleep(env.Delays().newBallsDelay);
+    }
+    for (int32_t& v : s.board)
+        if (v >= NEW_BALL_OFFSET) v -= NEW_BALL_OFFSET;
+}
+
+}  // namespace velmo

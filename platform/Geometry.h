@@ -1,0 +1,18 @@
+// Rectangles in pixels of the window's client area or the back buffer.
+#pragma once
+
+namespace velmo {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+}  // namespace velmo

@@ -1,0 +1,45 @@
+// What the game asks of its window: showing the back buffer, message boxes, the quit request,
+// the animation timer, modal dialogs, file dialogs and help.
+#pragma once
+
+#include <string>
+
+#include "platform/FileDialog.h"
+#include "platform/Geometry.h"
+#include "platform/MessageBox.h"
+
+namespace velmo {
+
+class CDialog;
+
+class IWindow {
+public:
+    virtual ~IWindow() = default;
+
+    // Copies this rectangle of the back buffer to the same place in the window; it is on screen
+    // when the call returns, so a following sleep shows it.
+    virtual void Present(const Rect& rect) = 0;
+
+    // Modal; returns the button pressed (IDOK, IDYES or IDNO).
+    virtual int MessageBox(const MessageBoxRequest& request) = 0;
+
+    // The current handler runs to its end, then the program ends with this code.
+    virtual void PostQuitMessage(int exitCode) = 0;
+    virtual bool QuitRequested() const = 0;
+
+    // The animation timer: ticks on the window's thread; a pending tick never piles up.
+    virtual void SetTimer(unsigned periodMs) = 0;
+    virtual void KillTimer() = 0;
+
+    // Runs a dialog modally; returns IDOK or IDCANCEL. After a quit request it ends at once as
+    // if cancelled.
+    virtual int RunModal(CDialog& dialog) = 0;
+
+    virtual FileDialogResult FileDialog(const FileDialogRequest& request) = 0;
+
+    // Shows the program's help page (beside the program) at its first topic; false when it
+    // cannot be shown.
+    virtual bool ShowHelp() = 0;
+};
+
+}  // namespace velmo

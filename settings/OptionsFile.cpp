@@ -1,0 +1,66 @@
+#include "settings/OptionsFile.h"
+
+#include "platform/Archive.h"
+
+namespace velmo {
+
+namespace {
+
+// The integer fields in file order, around the skin name.
+template <typename Options, typename F>
+void ForEachIntBeforeSkin(Options& o, F&& f) {
+    for (auto* field : {&o.ballsAnimationDelay, &o.crossAnimationDelay, &o.moveAnimationDelay,
+                        &o.newBallsAnimationDelay, &o.colorCount, &o.ballsPerTurn, &o.initialBallCount,
+                        &o.minJumpBalls, &o.difficulty})
+        f(*field);
+}
+
+template <typename Options, typename F>
+void ForEachIntAfterSkin(Options& o, F&& f) {
+    for (auto* field : {&o.showNextOnPanel, &o.showNextOnField, &o.musicEnabled, &o.gameMusic,
+                        &o.gameOverMusic, &o.tableMusic, &o.moveBallSound, &o.newBallsSound,
+                        &o.selectBallSound})
+        f(*field);
+}
+
+}  // namespace
+
+Bytes EncodeOptions(const GameOptions& options) {
+    CArchiveWriter out;
+    out.WriteString(OPTIONS_FILE_MAGIC);
+    out.WriteInt(OPTIONS_FILE_VERSION);
+    ForEachIntBeforeSkin(options, [&](const int32_t& v) { out.WriteInt(v); });
+    out.WriteString(options.skinFileName);
+    ForEachIntAfterSkin(options, [&](const int32_t& v) { out.WriteInt(v); });
+    return out.Data();
+}
+
+std::optional<GameOptions> DecodeOptions(const Bytes& bytes) {
+    CArchiveReader in(bytes);
+    std::string magic;
+    int32_t version = 0;
+    in.ReadString(magic);
+    in.ReadInt(version);
+    if (in.Failed() || magic != OPTIONS_FILE_MAGIC || version != OPTIONS_FILE_VERSION) return std::nullopt;
+    GameOptions read;
+    ForEachIntBeforeSkin(read, [&](int32_t& v) { in.ReadInt(v); });
+    in.ReadString(read.skinFileName);
+    ForEachIntAfterSkin(read, [&](int32_t& v) { in.ReadInt(v); });
+    if (in.Failed()) return std::nullopt;
+    return read;
+}
+
+int LoadOptions(const std::string& gameFolder, GameOptions& options) {
+    std::optional<Bytes> bytes = ReadWholeFile(gameFolder + OPTIONS_FILE_NAME);
+    if (!bytes) return 0;
+    std::optional<GameOptions> read = DecodeOptions(*bytes);
+    if (!read) return 0;
+    options = *read;
+    return 1;
+}
+
+int SaveOptions(const std::string& gameFolder, const GameOptions& options) {
+    return WriteFileAtomically(gameFolder + OPTIONS_FILE_NAME, EncodeOptions(options)) ? 1 : 0;
+}
+
+}  // namespace velmo

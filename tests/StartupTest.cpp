@@ -1,0 +1,244 @@
+// Start-up of the game window: the game folder, the options file, every failure message and
+// whether the end of the program is asked for; New game, Exit and the panel buttons.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "fakes/GameFixture.h"
+#include "resources/ResourceIds.h"
+#include "settings/OptionsFile.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+constexpr const char* CANCEL_QUESTION = "Do you want to cancel current game ?";
+
+int BallCount(const GameState& s) {
+    int n = 0;
+    for (int32_t v : s.board) n += v != EMPTY_CELL;
+    return n;
+}
+}  // namespace
+
+TEST(Startup, FirstStartWritesDefaultOptionsAndShowsTheIdlePicture) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    EXPECT_EQ(g.gameFolder, f.folder.Path());
+    EXPECT_EQ(f.folder.Read("velmo.dat").size(), 108u);
+    EXPECT_FALSE(f.window.quitRequested);
+    EXPECT_EQ(f.window.timerPeriod, 50u);
+    EXPECT_EQ(g.state.gameIdle, 1);
+    EXPECT_EQ(BallCount(g.state), 27);
+    EXPECT_EQ(g.state.Cell(2, 3), 6);
+    EXPECT_EQ(g.state.Cell(4, 6), 3);
+    EXPECT_EQ(g.state.Cell(4, 0), 0);
+    EXPECT_EQ(g.state.score, 0);
+    EXPECT_EQ(g.state.bestShot, 0);
+    EXPECT_EQ(g.state.appActive, 1);
+    ASSERT_TRUE(g.backBuffer);
+    EXPECT_EQ(g.backBuffer->Width(), 402);
+    EXPECT_EQ(g.backBuffer->Height(), 450);
+    EXPECT_TRUE(f.media.sounds.empty());
+    EXPECT_TRUE(f.media.commands.empty());
+}
+
+TEST(Startup, ExistingOptionsAreReadAndTakenIntoForce) {
+    GameFixture f;
+    GameOptions o;
+    o.ballsAnimationDelay = 30;
+    o.newBallsAnimationDelay = 40;
+    o.colorCount = 9;
+    o.ballsPerTurn = 0;
+    o.initialBallCount = 12;
+    ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
+    CGameDialog& g = f.Start();
+    EXPECT_EQ(g.options.colorCount, 9);  // the record keeps the value read
+    EXPECT_EQ(g.state.curColorCount, 7);  // the board is held to what it can draw
+    EXPECT_EQ(g.state.curBallsPerTurn, 1);
+    EXPECT_EQ(g.state.curInitialBallCount, 12);
+    EXPECT_EQ(g.delays.bounceDelay, 30);
+    EXPECT_EQ(g.delays.newBallsDelay, 40);
+}
+
+TEST(Startup, UnwritableOptionsFileAsksToEndButStartUpGoesOn) {
+    GameFixture f;
+    std::filesystem::create_directory(f.folder / "velmo.dat");  // neither readable nor replaceable
+    std::filesystem::create_directory(f.folder / "velmo.dat/keep");
+    CGameDialog& g = f.Start();
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(f.window.messages[0].text, "I/O Error accessing " + f.folder.Path() + "velmo.dat");
+    EXPECT_EQ(f.window.messages[0].caption, "Error");
+    EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(f.window.quitRequested);
+    EXPECT_EQ(f.window.quitCode, 0);
+    EXPECT_EQ(g.options, GameOptions{});
+    EXPECT_EQ(BallCount(g.state), 27);
+}
+
+TEST(Startup, FolderThatCannotBeDeterminedReportsTheHardDisc) {
+    GameFixture f;
+    std::string doomed = f.folder / "gone";
+    std::filesystem::create_directory(doomed);
+    std::filesystem::current_path(doomed);
+    std::filesystem::remove(doomed);
+    f.Start();
+    ASSERT_FALSE(f.window.messages.empty());
+    EXPECT_EQ(f.window.messages[0].text, "I/O Error accessing hard disc");
+    EXPECT_EQ(f.window.messages[0].caption, "Error");
+    EXPECT_TRUE(f.window.quitRequested);
+}
+
+TEST(Startup, AFileNamedZInTheGameFolderIsLeftAlone) {
+    GameFixture f;
+    f.folder.Write("z", "the player's notes");
+    f.Start();
+    EXPECT_EQ(f.folder.Read("z"), Text("the player's notes"));
+}
+
+TEST(NewGameCommand, StartsAGameWithTheDefaults) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnNewGame();
+    EXPECT_TRUE(f.window.messages.empty()) << "no question while idle";
+    EXPECT_EQ(g.state.gameIdle, 0);
+    EXPECT_EQ(BallCount(g.state), 6);
+    for (int32_t v : g.state.board) EXPECT_TRUE(v == EMPTY_CELL || (v >= 0 && v < 6));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(g.state.nextCol[i], EMPTY_CELL);
+        EXPECT_EQ(g.state.Cell(g.state.nextCol[i], g.state.nextRow[i]), EMPTY_CELL);
+        EXPECT_LT(g.state.nextColor[i], 6);
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(g.state.nextCol[i] == g.state.nextCol[j] && g.state.nextRow[i] == g.state.nextRow[j]);
+    }
+    for (int i = 3; i < 7; ++i) EXPECT_EQ(g.state.nextColor[i], EMPTY_CELL);
+}
+
+TEST(NewGameCommand, DuringAGameAsksAndNoKeepsTheGame) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnNewGame();
+    g.state.score = 42;
+    GameState before = g.state;
+    f.window.answers = {IDNO};
+    g.OnKeyDown(VK_F2);
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(f.window.messages[0].text, CANCEL_QUESTION);
+    EXPECT_EQ(f.window.messages[0].caption, "Attention");
+    EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(f.window.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(g.state.score, 42);
+    EXPECT_EQ(g.state.board, before.board);
+
+    f.window.answers = {IDYES};
+    g.OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(g.state.score, 0);
+    EXPECT_EQ(g.state.gameIdle, 0);
+}
+
+TEST(NewGameCommand, RereadsTheOptionsFileAtEachGameStart) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    GameOptions o;
+    o.colorCount = 3;
+    o.moveAnimationDelay = 20;
+    o.newBallsAnimationDelay = 70;  // only in force after start-up and Options
+    ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
+    g.OnNewGame();
+    EXPECT_EQ(g.state.curColorCount, 3);
+    EXPECT_EQ(g.delays.moveDelay, 20);
+    EXPECT_EQ(g.delays.newBallsDelay, 100);
+}
+
+TEST(ExitCommand, EscapeExitAndTheExitButtonEndWithoutAQuestion) {
+    for (int way = 0; way < 3; ++way) {
+        GameFixture f;
+        CGameDialog& g = f.Start();
+        g.OnNewGame();
+        if (way == 0) g.OnKeyDown(VK_ESCAPE);
+        if (way == 1) g.OnCommand(ID_EXIT);
+        if (way == 2) {
+            g.OnLButtonDown(301 + 72, 425);  // the bottom-right edge pixel counts
+            g.OnLButtonUp(301 + 72, 425);
+        }
+        EXPECT_TRUE(f.window.quitRequested) << way;
+        EXPECT_EQ(f.window.quitCode, 0);
+        EXPECT_TRUE(f.window.messages.empty());
+        EXPECT_FALSE(f.folder.Exists("velmo.vsv"));
+    }
+}
+
+TEST(PanelButtons, PressClicksAlwaysAndMarksTheButtonPressed) {
+    GameFixture f;
+    GameOptions silent;
+    silent.moveBallSound = silent.newBallsSound = silent.selectBallSound = 0;
+    ASSERT_EQ(SaveOptions(f.folder.Path(), silent), 1);
+    CGameDialog& g = f.Start();
+    for (int i = 0; i < 5; ++i) {
+        f.media.sounds.clear();
+        f.window.presents.clear();
+        g.OnLButtonDown(g.layout.buttonRects[i].left, 400);
+        EXPECT_EQ(g.buttonStates[i], BUTTON_PRESSED) << i;
+        ASSERT_EQ(f.media.sounds.size(), 1u);
+        EXPECT_EQ(f.media.sounds[0], f.folder.Path() + "sound\\click.wav");
+        ASSERT_EQ(f.window.presents.size(), 1u);
+        EXPECT_EQ(f.window.presents[0], (Rect{9, 400, 364, 25}));
+    }
+}
+
+TEST(PanelButtons, NothingHappensWhileTheApplicationIsInactive) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnActivateApp(false);
+    g.OnLButtonDown(10, 410);
+    g.OnLButtonUp(10, 410);
+    EXPECT_EQ(g.buttonStates[0], BUTTON_NORMAL);
+    EXPECT_TRUE(f.media.sounds.empty());
+    EXPECT_EQ(g.state.gameIdle, 1);
+}
+
+TEST(PanelButtons, StartReleaseDuringAGameAnsweredNoKeepsThePressedLook) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnLButtonDown(81, 425);
+    g.OnLButtonUp(81, 425);
+    EXPECT_EQ(g.state.gameIdle, 0);
+    EXPECT_EQ(g.buttonStates[0], BUTTON_HOVER);
+    GameState before = g.state;
+    g.OnLButtonDown(20, 410);
+    f.window.answers = {IDNO};
+    g.OnLButtonUp(20, 410);
+    EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
+    EXPECT_EQ(g.buttonStates[0], BUTTON_PRESSED);
+    EXPECT_EQ(g.state.board, before.board);
+}
+
+TEST(PanelButtons, ReleaseActsOnTheButtonUnderThePointerOnly) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnLButtonDown(82, 410);  // x 82 is already Options
+    EXPECT_EQ(g.buttonStates[0], BUTTON_NORMAL);
+    EXPECT_EQ(g.buttonStates[1], BUTTON_PRESSED);
+    g.OnLButtonUp(20, 426);  // below every button: nothing
+    EXPECT_EQ(g.state.gameIdle, 1);
+}
+
+TEST(Shutdown, DestroyStopsTheTimerAndReleasesTheBackBuffer) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnDestroy();
+    EXPECT_EQ(f.window.timerPeriod, 0u);
+    EXPECT_FALSE(g.backBuffer);
+}
+
+TEST(Keys, EnterDoesNothing) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    GameState before = g.state;
+    g.OnOK();
+    g.OnKeyDown(0x0D);
+    EXPECT_FALSE(f.window.quitRequested);
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(g.state.board, before.board);
+}

@@ -1,0 +1,53 @@
+// A window for tests: records what the game shows and asks, answers from a script.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fakes/FakeDialogHost.h"
+#include "platform/Window.h"
+
+namespace velmo::test {
+
+class FakeWindow : public IWindow {
+public:
+    // A modal run's script: it gets the dialog after OnInitDialog and acts through the host
+    // (types, clicks); when the dialog has not ended by then, it is cancelled.
+    using DialogScript = std::function<void(CDialog&, FakeDialogHost&)>;
+
+    void Present(const Rect& rect) override { presents.push_back(rect); }
+    int MessageBox(const MessageBoxRequest& request) override;
+    void PostQuitMessage(int exitCode) override {
+        quitRequested = true;
+        quitCode = exitCode;
+    }
+    bool QuitRequested() const override { return quitRequested; }
+    void SetTimer(unsigned periodMs) override { timerPeriod = periodMs; }
+    void KillTimer() override { timerPeriod = 0; }
+    int RunModal(CDialog& dialog) override;
+    FileDialogResult FileDialog(const FileDialogRequest& request) override;
+    bool ShowHelp() override {
+        ++helpShown;
+        return helpWorks;
+    }
+
+    // Texts of the message boxes shown so far.
+    std::vector<std::string> MessageTexts() const;
+
+    std::vector<Rect> presents;
+    std::vector<MessageBoxRequest> messages;
+    std::deque<int> answers;  // for Yes/No boxes; empty: No
+    bool quitRequested = false;
+    int quitCode = -1;
+    unsigned timerPeriod = 0;
+    std::deque<DialogScript> dialogScripts;
+    std::vector<int> dialogsRun;  // template ids, in order
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<FileDialogResult> fileResults;  // empty: cancelled
+    bool helpWorks = true;
+    int helpShown = 0;
+};
+
+}  // namespace velmo::test

@@ -1,0 +1,33 @@
+// A game window over the fake platform, started in a fresh temporary game folder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/GameDialog.h"
+#include "fakes/FakeMedia.h"
+#include "fakes/FakeWindow.h"
+#include "fakes/TempFolder.h"
+
+namespace velmo::test {
+
+struct GameFixture {
+    TempFolder folder;
+    FakeWindow window;
+    FakeMedia media;
+    std::unique_ptr<CGameDialog> game;
+
+    // Prepare the folder first (files, answers), then Start().
+    CGameDialog& Start() {
+        game = std::make_unique<CGameDialog>(window, media);
+        game->OnInitDialog();
+        return *game;
+    }
+};
+
+// A board from nine lines of nine characters: '.' empty, '0'-'6' a ball of that colour.
+void SetBoard(GameState& state, const char* const (&rows)[9]);
+// The board as nine such lines; new balls (100+) show as letters 'a'-'g'.
+std::string BoardText(const GameState& state);
+
+}  // namespace velmo::test
