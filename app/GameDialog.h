@@ -73,6 +73,14 @@ public:
     int32_t ResumeMusic();
     int32_t CloseMusic();
     void StartRandomTrack();
+    void MusicClockTick();
+    // Around a modal dialog: stops the game music when it plays during a game; true when it
+    // was paused, to hand to ResumeMusicAfterDialog.
+    bool PauseMusicForDialog();
+    void ResumeMusicAfterDialog(bool paused);
+
+    // The skin named by options.skinFileName; a SkinLoadResult (0 success, 1 to 4 failures).
+    int LoadSkin();
 
     // Settings file in the game folder.
     int LoadOptions();

@@ -8,6 +8,9 @@ int32_t CGameDialog::StopMusic() { return options.musicEnabled; }
 int32_t CGameDialog::ResumeMusic() { return options.musicEnabled; }
 int32_t CGameDialog::CloseMusic() { return options.musicEnabled; }
 void CGameDialog::StartRandomTrack() {}
+void CGameDialog::MusicClockTick() {}
+bool CGameDialog::PauseMusicForDialog() { return false; }
+void CGameDialog::ResumeMusicAfterDialog(bool) {}
 
 void CGameDialog::OnActivateApp(bool active) { state.appActive = active ? 1 : 0; }
 

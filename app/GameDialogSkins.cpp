@@ -5,6 +5,7 @@
 namespace velmo {
 
 void CGameDialog::LoadSkinAtStartup() {}
+int CGameDialog::LoadSkin() { return 2; }
 void CGameDialog::OnSkin() {}
 void CGameDialog::OnSkinWizard() {}
 void CGameDialog::OnAbout() {}
