@@ -12,7 +12,8 @@ namespace velmo {
 namespace {
 
 FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder) {
-    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||", gameFolder};
+    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
+            gameFolder};
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void CGameDialog::OnOptions() {
     if (window_.RunModal(dialog) == IDOK) {
         options = dialog.settings;
         if (SaveOptions() == 0) {
-            ShowMessage(std::string("I/O Error accessing ") + OPTIONS_FILE_NAME, "Error", MsgIcon::Warning);
+            ShowMessage(std::string("I/O Error accessing ") + OPTIONS_FILE_NAME, "Error",
+                        MsgIcon::Warning);
             window_.PostQuitMessage(0);
         }
         TakeDelaysIntoForce(true);
@@ -66,7 +68,8 @@ void CGameDialog::OnQuickSave() {
 
 void CGameDialog::OnSaveAs() {
     if (state.gameIdle == 1) {
-        ShowMessage("Saving game available only during the game", "Attention", MsgIcon::Information);
+        ShowMessage("Saving game available only during the game", "Attention",
+                    MsgIcon::Information);
         return;
     }
     FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(true, gameFolder));
@@ -98,7 +101,9 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
     RedrawAll();
 }
 
-void CGameDialog::OnQuickLoad() { LoadSavedGame(gameFolder + QUICK_SAVE_FILE, false); }
+void CGameDialog::OnQuickLoad() {
+    LoadSavedGame(gameFolder + QUICK_SAVE_FILE, false);
+}
 
 void CGameDialog::OnLoad() {
     FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(false, gameFolder));

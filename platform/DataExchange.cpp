@@ -8,8 +8,12 @@ namespace {
 constexpr size_t LOOKED_AT = 31;
 constexpr int64_t BEYOND_32_BITS = int64_t(1) << 40;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::optional<int64_t> ParseEditInteger(const std::string& text) {
@@ -20,7 +24,8 @@ std::optional<int64_t> ParseEditInteger(const std::string& text) {
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
     if (i == s.size() || !IsDigit(s[i])) return std::nullopt;
     int64_t value = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i) value = std::min(value * 10 + (s[i] - '0'), BEYOND_32_BITS);
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+        value = std::min(value * 10 + (s[i] - '0'), BEYOND_32_BITS);
     while (i < s.size() && IsBlank(s[i])) ++i;
     if (i != s.size()) return std::nullopt;
     return negative ? -value : value;

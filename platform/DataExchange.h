@@ -20,9 +20,10 @@ inline constexpr const char* PROGRAM_NAME = "Velmo";  // caption of the exchange
 std::optional<int64_t> ParseEditInteger(const std::string& text);
 
 class CDataExchange {
-public:
+  public:
     // `saveAndValidate`: true takes the controls' values in, false shows the fields' values.
-    CDataExchange(IDialogHost& host, bool saveAndValidate) : host_(host), saveAndValidate_(saveAndValidate) {}
+    CDataExchange(IDialogHost& host, bool saveAndValidate)
+        : host_(host), saveAndValidate_(saveAndValidate) {}
 
     bool SaveAndValidate() const { return saveAndValidate_; }
     // After the first failure every later exchange is skipped.
@@ -36,7 +37,7 @@ public:
     // The radio buttons of a group, in order; `index` is the checked one, -1 for none.
     void Radio(std::initializer_list<int> buttonIds, int32_t& index);
 
-private:
+  private:
     void Fail(int editId, const std::string& message);
 
     IDialogHost& host_;

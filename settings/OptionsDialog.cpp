@@ -1,5 +1,7 @@
 #include "settings/OptionsDialog.h"
 
+#include <utility>
+
 #include "resources/OptionsTemplate.h"
 
 namespace velmo {
@@ -54,7 +56,8 @@ bool COptionsDialog::OnInitDialog() {
     colorValues[CUSTOM] = custom ? settings.colorCount : 3;
     ballsPerTurnValues[CUSTOM] = custom ? settings.ballsPerTurn : 3;
     minJumpValues[CUSTOM] = custom ? settings.minJumpBalls : 2;
-    for (int id : {IDC_CUSTOM_COLORS, IDC_CUSTOM_BALLS_PER_TURN, IDC_CUSTOM_MIN_JUMP}) Host().Enable(id, custom);
+    for (int id : {IDC_CUSTOM_COLORS, IDC_CUSTOM_BALLS_PER_TURN, IDC_CUSTOM_MIN_JUMP})
+        Host().Enable(id, custom);
     if (settings.difficulty >= DIFFICULTY_EASY && settings.difficulty <= DIFFICULTY_CUSTOM)
         levelIndex = settings.difficulty - 1;
 
@@ -68,7 +71,8 @@ bool COptionsDialog::OnInitDialog() {
         SetSwitches({IDC_GAME_MUSIC, IDC_GAME_OVER_MUSIC}, false);
         settings.gameMusic = settings.gameOverMusic = 0;
     }
-    bool anySound = settings.moveBallSound != 0 || settings.newBallsSound != 0 || settings.selectBallSound != 0;
+    bool anySound =
+        settings.moveBallSound != 0 || settings.newBallsSound != 0 || settings.selectBallSound != 0;
     host.SetCheck(IDC_SOUND_SWITCH, anySound);
     host.SetCheck(IDC_MOVE_BALL_SOUND, settings.moveBallSound != 0);
     host.SetCheck(IDC_NEW_BALLS_SOUND, settings.newBallsSound != 0);
@@ -110,29 +114,32 @@ void COptionsDialog::OnOK() {
 }
 
 void COptionsDialog::OnCommand(int controlId) {
-    switch (controlId) {
-        case IDC_LEVEL_EASY: OnLevelEasy(); break;
-        case IDC_LEVEL_NORMAL: OnLevelNormal(); break;
-        case IDC_LEVEL_HARD: OnLevelHard(); break;
-        case IDC_LEVEL_CUSTOM: OnLevelCustom(); break;
-        case IDC_SHOW_NEXT_ON_PANEL: OnShowNextOnPanel(); break;
-        case IDC_SHOW_NEXT_ON_FIELD: OnShowNextOnField(); break;
-        case IDC_MUSIC_SWITCH: OnMusicSwitch(); break;
-        case IDC_GAME_MUSIC: OnGameMusic(); break;
-        case IDC_GAME_OVER_MUSIC: OnGameOverMusic(); break;
-        case IDC_SOUND_SWITCH: OnSoundSwitch(); break;
-        case IDC_MOVE_BALL_SOUND: OnMoveBallSound(); break;
-        case IDC_NEW_BALLS_SOUND: OnNewBallsSound(); break;
-        case IDC_SELECT_BALL_SOUND: OnSelectBallSound(); break;
-        default: break;
-    }
+    using Handler = void (COptionsDialog::*)();
+    static constexpr std::pair<int, Handler> handlers[] = {
+        {IDC_LEVEL_EASY, &COptionsDialog::OnLevelEasy},
+        {IDC_LEVEL_NORMAL, &COptionsDialog::OnLevelNormal},
+        {IDC_LEVEL_HARD, &COptionsDialog::OnLevelHard},
+        {IDC_LEVEL_CUSTOM, &COptionsDialog::OnLevelCustom},
+        {IDC_SHOW_NEXT_ON_PANEL, &COptionsDialog::OnShowNextOnPanel},
+        {IDC_SHOW_NEXT_ON_FIELD, &COptionsDialog::OnShowNextOnField},
+        {IDC_MUSIC_SWITCH, &COptionsDialog::OnMusicSwitch},
+        {IDC_GAME_MUSIC, &COptionsDialog::OnGameMusic},
+        {IDC_GAME_OVER_MUSIC, &COptionsDialog::OnGameOverMusic},
+        {IDC_SOUND_SWITCH, &COptionsDialog::OnSoundSwitch},
+        {IDC_MOVE_BALL_SOUND, &COptionsDialog::OnMoveBallSound},
+        {IDC_NEW_BALLS_SOUND, &COptionsDialog::OnNewBallsSound},
+        {IDC_SELECT_BALL_SOUND, &COptionsDialog::OnSelectBallSound},
+    };
+    for (const auto& [id, handler] : handlers)
+        if (id == controlId) (this->*handler)();
 }
 
 void COptionsDialog::SelectLevel(int32_t difficulty) {
     levelIndex = difficulty - 1;
     settings.difficulty = difficulty;
     bool custom = difficulty == DIFFICULTY_CUSTOM;
-    for (int id : {IDC_CUSTOM_COLORS, IDC_CUSTOM_BALLS_PER_TURN, IDC_CUSTOM_MIN_JUMP}) Host().Enable(id, custom);
+    for (int id : {IDC_CUSTOM_COLORS, IDC_CUSTOM_BALLS_PER_TURN, IDC_CUSTOM_MIN_JUMP})
+        Host().Enable(id, custom);
 }
 
 void COptionsDialog::SetSwitches(std::initializer_list<int> ids, bool on) {
@@ -142,12 +149,24 @@ void COptionsDialog::SetSwitches(std::initializer_list<int> ids, bool on) {
     }
 }
 
-void COptionsDialog::OnLevelEasy() { SelectLevel(DIFFICULTY_EASY); }
-void COptionsDialog::OnLevelNormal() { SelectLevel(DIFFICULTY_NORMAL); }
-void COptionsDialog::OnLevelHard() { SelectLevel(DIFFICULTY_HARD); }
-void COptionsDialog::OnLevelCustom() { SelectLevel(DIFFICULTY_CUSTOM); }
-void COptionsDialog::OnShowNextOnPanel() { settings.showNextOnPanel = Checked(IDC_SHOW_NEXT_ON_PANEL); }
-void COptionsDialog::OnShowNextOnField() { settings.showNextOnField = Checked(IDC_SHOW_NEXT_ON_FIELD); }
+void COptionsDialog::OnLevelEasy() {
+    SelectLevel(DIFFICULTY_EASY);
+}
+void COptionsDialog::OnLevelNormal() {
+    SelectLevel(DIFFICULTY_NORMAL);
+}
+void COptionsDialog::OnLevelHard() {
+    SelectLevel(DIFFICULTY_HARD);
+}
+void COptionsDialog::OnLevelCustom() {
+    SelectLevel(DIFFICULTY_CUSTOM);
+}
+void COptionsDialog::OnShowNextOnPanel() {
+    settings.showNextOnPanel = Checked(IDC_SHOW_NEXT_ON_PANEL);
+}
+void COptionsDialog::OnShowNextOnField() {
+    settings.showNextOnField = Checked(IDC_SHOW_NEXT_ON_FIELD);
+}
 
 void COptionsDialog::OnMusicSwitch() {
     int32_t on = Checked(IDC_MUSIC_SWITCH);
@@ -155,8 +174,12 @@ void COptionsDialog::OnMusicSwitch() {
     settings.musicEnabled = settings.gameMusic = settings.gameOverMusic = on;
 }
 
-void COptionsDialog::OnGameMusic() { settings.gameMusic = Checked(IDC_GAME_MUSIC); }
-void COptionsDialog::OnGameOverMusic() { settings.gameOverMusic = Checked(IDC_GAME_OVER_MUSIC); }
+void COptionsDialog::OnGameMusic() {
+    settings.gameMusic = Checked(IDC_GAME_MUSIC);
+}
+void COptionsDialog::OnGameOverMusic() {
+    settings.gameOverMusic = Checked(IDC_GAME_OVER_MUSIC);
+}
 
 // The switch has no setting of its own: it only sets or clears the three sounds together.
 void COptionsDialog::OnSoundSwitch() {
@@ -165,8 +188,14 @@ void COptionsDialog::OnSoundSwitch() {
     settings.moveBallSound = settings.newBallsSound = settings.selectBallSound = on;
 }
 
-void COptionsDialog::OnMoveBallSound() { settings.moveBallSound = Checked(IDC_MOVE_BALL_SOUND); }
-void COptionsDialog::OnNewBallsSound() { settings.newBallsSound = Checked(IDC_NEW_BALLS_SOUND); }
-void COptionsDialog::OnSelectBallSound() { settings.selectBallSound = Checked(IDC_SELECT_BALL_SOUND); }
+void COptionsDialog::OnMoveBallSound() {
+    settings.moveBallSound = Checked(IDC_MOVE_BALL_SOUND);
+}
+void COptionsDialog::OnNewBallsSound() {
+    settings.newBallsSound = Checked(IDC_NEW_BALLS_SOUND);
+}
+void COptionsDialog::OnSelectBallSound() {
+    settings.selectBallSound = Checked(IDC_SELECT_BALL_SOUND);
+}
 
 }  // namespace velmo

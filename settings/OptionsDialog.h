@@ -11,7 +11,7 @@
 namespace velmo {
 
 class COptionsDialog : public CDialog {
-public:
+  public:
     COptionsDialog();
 
     // The caller fills it before the run and reads it after OK; the handlers keep it up to
@@ -51,7 +51,7 @@ public:
     int32_t levelIndex = -1;  // checked level button, -1 none
     int32_t newBallsDelayValue = 0;
 
-private:
+  private:
     void SelectLevel(int32_t difficulty);
     int32_t Checked(int id) { return Host().GetCheck(id) ? 1 : 0; }
     void SetSwitches(std::initializer_list<int> ids, bool on);

@@ -12,8 +12,8 @@ namespace {
 template <typename Saved, typename F>
 void ForEachField(Saved& saved, F&& f) {
     auto& s = saved.state;
-    for (auto* field : {&s.curColorCount, &s.curBallsPerTurn, &s.curInitialBallCount, &s.curMinJumpBalls,
-                        &saved.difficulty})
+    for (auto* field : {&s.curColorCount, &s.curBallsPerTurn, &s.curInitialBallCount,
+                        &s.curMinJumpBalls, &saved.difficulty})
         f(*field);
     for (int row = 0; row < BOARD_SIZE; ++row)
         for (int col = 0; col < BOARD_SIZE; ++col) {
@@ -41,9 +41,15 @@ void ForEachField(Saved& saved, F&& f) {
     }
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-bool IsCoordinate(int32_t v) { return InRange(v, 0, BOARD_SIZE - 1); }
-bool IsColorOrNone(int32_t v) { return InRange(v, 0, MAX_COLORS - 1) || v == EMPTY_CELL; }
+bool InRange(int32_t v, int32_t low, int32_t high) {
+    return v >= low && v <= high;
+}
+bool IsCoordinate(int32_t v) {
+    return InRange(v, 0, BOARD_SIZE - 1);
+}
+bool IsColorOrNone(int32_t v) {
+    return InRange(v, 0, MAX_COLORS - 1) || v == EMPTY_CELL;
+}
 
 bool BoardIsWellFormed(const GameState& s) {
     auto mark = [](int32_t v) { return v == MARK_NONE || v == MARK_TENTATIVE || v == MARK_JUMPED; };
@@ -58,7 +64,8 @@ bool RouteIsWellFormed(const GameState& s) {
     int32_t fromCol = s.selCol, fromRow = s.selRow;
     for (int i = 0; i < s.waypointCount; ++i) {
         int32_t col = s.waypointCol[i], row = s.waypointRow[i];
-        if (!IsCoordinate(col) || !IsCoordinate(row) || s.Cell(col, row) != EMPTY_CELL) return false;
+        if (!IsCoordinate(col) || !IsCoordinate(row) || s.Cell(col, row) != EMPTY_CELL)
+            return false;
         bool straight = (col == fromCol) != (row == fromRow);
         if (!straight) return false;
         fromCol = col;
@@ -96,10 +103,12 @@ bool ReadGameRecord(CArchiveReader& in, SavedGame& saved) {
 
 bool IsWellFormed(const SavedGame& saved) {
     const GameState& s = saved.state;
-    return InRange(s.curColorCount, 2, MAX_COLORS) && InRange(s.curBallsPerTurn, 1, MAX_NEXT_BALLS) &&
-           BoardIsWellFormed(s) && IsCoordinate(s.selCol) && IsCoordinate(s.selRow) &&
-           InRange(s.bounceFrame, 0, BOUNCE_FRAME_COUNT - 1) && InRange(s.crossFrame, 0, CROSS_FRAME_COUNT - 1) &&
-           RouteIsWellFormed(s) && ComingBallsAreWellFormed(s);
+    return InRange(s.curColorCount, 2, MAX_COLORS) &&
+           InRange(s.curBallsPerTurn, 1, MAX_NEXT_BALLS) && BoardIsWellFormed(s) &&
+           IsCoordinate(s.selCol) && IsCoordinate(s.selRow) &&
+           InRange(s.bounceFrame, 0, BOUNCE_FRAME_COUNT - 1) &&
+           InRange(s.crossFrame, 0, CROSS_FRAME_COUNT - 1) && RouteIsWellFormed(s) &&
+           ComingBallsAreWellFormed(s);
 }
 
 Bytes EncodeSavedGame(const GameState& state, int32_t difficulty) {
@@ -114,7 +123,8 @@ std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes) {
     int32_t version = 0;
     in.ReadString(magic);
     in.ReadInt(version);
-    if (in.Failed() || magic != SAVE_FILE_MAGIC || version != SAVE_FILE_VERSION) return std::nullopt;
+    if (in.Failed() || magic != SAVE_FILE_MAGIC || version != SAVE_FILE_VERSION)
+        return std::nullopt;
     SavedGame saved;
     if (!ReadGameRecord(in, saved) || !IsWellFormed(saved)) return std::nullopt;
     return saved;

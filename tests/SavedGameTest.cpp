@@ -69,15 +69,8 @@ void ExpectSameGame(const GameState& a, const GameState& b) {
 // A game with a ball selected at (0, 4) and a route (4, 4), (4, 7) that jumps the colour-2
 // balls at (2, 4) and (4, 6); three coming balls on row 0.
 void SetKnownGame(GameState& s) {
-    SetBoard(s, {"3.......4",
-                 ".........",
-                 "..5......",
-                 ".........",
-                 "0.2......",
-                 ".........",
-                 "....2....",
-                 ".........",
-                 "6.......1"});
+    SetBoard(s, {"3.......4", ".........", "..5......", ".........", "0.2......", ".........",
+                 "....2....", ".........", "6.......1"});
     s.jumpMarks.fill(MARK_NONE);
     s.Mark(2, 4) = s.Mark(4, 6) = MARK_JUMPED;
     s.ballSelected = 1;
@@ -113,7 +106,9 @@ struct SavedGames : ::testing::Test {
         return *g;
     }
     std::string QuickPath() const { return f.folder.Path() + "velmo.vsv"; }
-    void ChooseFile(const std::string& path) { f.window.fileResults.push_back({true, path, "x.vsv"}); }
+    void ChooseFile(const std::string& path) {
+        f.window.fileResults.push_back({true, path, "x.vsv"});
+    }
 };
 
 }  // namespace
@@ -159,21 +154,21 @@ TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
         size_t offset;
         const char* hex;
     } expects[] = {
-        {40, "6300000063000000"},    // cell (0, 0): empty, unmarked
-        {48, "6300000063000000"},    // cell (1, 0): the inner loop runs over the columns
-        {128, "0600000001000000"},   // cell (2, 1) at 40 + 8 * (9 * 1 + 2)
-        {680, "0300000000000000"},   // cell (8, 8), the last pair
-        {688, "00000000"},           // gameIdle
-        {692, "070000000200000001000000"},  // selCol, selRow, ballSelected
-        {704, "f0ffffff04030201"},   // the bounce clock, unsigned readings stored raw
-        {712, "0b000000"},           // bounceFrame 11
-        {716, "01000000"},           // appActive
-        {720, "01000000"},           // waypointCount
-        {724, "0700000005000000"},   // route point 0
-        {732, "0000000000000000"},   // route point 1, unused
-        {1516, "0800000006000000"},  // route point 99
-        {1524, "06000000"},          // jumpColor
-        {1528, "70110100a2110100"},  // crossLastTick 70000, crossCheckTick 70050
+        {40, "6300000063000000"},            // cell (0, 0): empty, unmarked
+        {48, "6300000063000000"},            // cell (1, 0): the inner loop runs over the columns
+        {128, "0600000001000000"},           // cell (2, 1) at 40 + 8 * (9 * 1 + 2)
+        {680, "0300000000000000"},           // cell (8, 8), the last pair
+        {688, "00000000"},                   // gameIdle
+        {692, "070000000200000001000000"},   // selCol, selRow, ballSelected
+        {704, "f0ffffff04030201"},           // the bounce clock, unsigned readings stored raw
+        {712, "0b000000"},                   // bounceFrame 11
+        {716, "01000000"},                   // appActive
+        {720, "01000000"},                   // waypointCount
+        {724, "0700000005000000"},           // route point 0
+        {732, "0000000000000000"},           // route point 1, unused
+        {1516, "0800000006000000"},          // route point 99
+        {1524, "06000000"},                  // jumpColor
+        {1528, "70110100a2110100"},          // crossLastTick 70000, crossCheckTick 70050
         {1536, "03000000d204000015000000"},  // crossFrame, score 1234, bestShot 21
         {1548, "040000000000000008000000"},  // coming ball 0: colour 4 for (0, 8)
         {1560, "630000006300000063000000"},  // coming ball 1: none
@@ -225,7 +220,8 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
         ExpectSameGame(game.state, saved);
         EXPECT_EQ(game.options.difficulty, DIFFICULTY_CUSTOM);
-        EXPECT_EQ(f.folder.Read("velmo.dat"), optionsFile) << "the level reaches the file only with a save";
+        EXPECT_EQ(f.folder.Read("velmo.dat"), optionsFile)
+            << "the level reaches the file only with a save";
         EXPECT_FALSE(f.window.presents.empty()) << "redrawn";
     }
 }
@@ -272,7 +268,8 @@ TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
         EXPECT_EQ(r.initialFolder, f.folder.Path());
     }
     EXPECT_TRUE(f.window.messages.empty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1) << "only velmo.dat";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1)
+        << "only velmo.dat";
 }
 
 TEST_F(SavedGames, QuickSaveReplacesItsFileWithoutAQuestion) {
@@ -301,7 +298,9 @@ TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {100, 100};
+        struct rlimit limit {
+            100, 100
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         f.window.messages.clear();
         game.OnQuickSave();
@@ -358,7 +357,9 @@ TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
         for (const MessageBoxRequest& m : f.window.messages) {
             bool warning = m.text == notSave, question = m.text == CANCEL_QUESTION;
             EXPECT_EQ(m.caption, warning ? "Warning" : "Attention") << m.text;
-            EXPECT_EQ(m.icon, warning ? MsgIcon::Warning : question ? MsgIcon::Question : MsgIcon::Information);
+            EXPECT_EQ(m.icon, warning    ? MsgIcon::Warning
+                              : question ? MsgIcon::Question
+                                         : MsgIcon::Information);
         }
         ExpectSameGame(game.state, running);
         EXPECT_EQ(game.options.difficulty, DIFFICULTY_NORMAL);
@@ -392,9 +393,9 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
         {"101 route points", 720, 101},
         {"negative route points", 720, -1},
         {"route point off the board", 724, 9},
-        {"route point on a ball", 724, 2},   // (2, 4) holds the jumped ball
-        {"diagonal segment", 732, 5},        // (4, 4) to (5, 7)
-        {"segment of no length", 736, 4},    // (4, 4) to (4, 4)
+        {"route point on a ball", 724, 2},  // (2, 4) holds the jumped ball
+        {"diagonal segment", 732, 5},       // (4, 4) to (5, 7)
+        {"segment of no length", 736, 4},   // (4, 4) to (4, 4)
         {"cross frame 4", 1536, 4},
         {"coming colour 7", 1548, 7},
         {"coming colour -1", 1548, -1},
@@ -416,8 +417,9 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
         Patch(file, d.offset, d.value);
         expectRefused(file, d.name);
     }
-    for (size_t size : {0, 15, 20, 688, 1631}) expectRefused(Bytes(good.begin(), good.begin() + std::ptrdiff_t(size)),
-                                                           "cut to " + std::to_string(size) + " bytes");
+    for (size_t size : {0, 15, 20, 688, 1631})
+        expectRefused(Bytes(good.begin(), good.begin() + std::ptrdiff_t(size)),
+                      "cut to " + std::to_string(size) + " bytes");
 }
 
 TEST_F(SavedGames, ValuesTheGameNeverUsesAreNotChecked) {
@@ -426,7 +428,7 @@ TEST_F(SavedGames, ValuesTheGameNeverUsesAreNotChecked) {
     Bytes file = f.folder.Read("velmo.vsv");
     Patch(file, 724 + 8 * 50, 12345);  // route point 50, beyond the two in use
     Patch(file, 1548 + 12 * 6, EMPTY_CELL);
-    file.push_back(0x7f);              // a byte after the record
+    file.push_back(0x7f);  // a byte after the record
     f.folder.Write("velmo.vsv", file);
     game.state.score = 1;
     f.window.answers = {IDYES};
