@@ -15,11 +15,13 @@ int32_t PointsForJump(int n) {
 
 int32_t AddPoints(int32_t score, int32_t points) {
     int64_t sum = int64_t(score) + points;
-    return int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
 }
 
 void JumpMove(GameState& s, IGameEnv& env, CellPos t) {
-    int n = int(std::count_if(s.jumpMarks.begin(), s.jumpMarks.end(), [](int32_t m) { return m != MARK_NONE; }));
+    int n = int(std::count_if(s.jumpMarks.begin(), s.jumpMarks.end(),
+                              [](int32_t m) { return m != MARK_NONE; }));
     if (n < s.curMinJumpBalls) {
         DropTentativeMarks(s);
         return;

@@ -30,8 +30,10 @@ void SetMarks(GameState& s, int32_t from, int32_t to) {
 void BoardLeftPress(GameState& s, IGameEnv& env, int col, int row) {
     if (!OnBoard(col, row)) return;
     int32_t v = s.Cell(col, row);
-    if (IsBallColor(v)) SelectBall(s, env, col, row);
-    else if (v == EMPTY_CELL && s.ballSelected == 1) OnEmptyCellClick(s, env, col, row);
+    if (IsBallColor(v))
+        SelectBall(s, env, col, row);
+    else if (v == EMPTY_CELL && s.ballSelected == 1)
+        OnEmptyCellClick(s, env, col, row);
 }
 
 void BoardRightPress(GameState& s, IGameEnv& env, int col, int row) {
@@ -131,10 +133,13 @@ void TruncateRoute(GameState& s, int k) {
     const CellPos ballCell{s.selCol, s.selRow};
     for (int i = 0; i < k; ++i)
         for (CellPos c : SegmentCells(SegmentStart(s, i), RoutePoint(s, i)))
-            if (c != ballCell && s.Cell(c.col, c.row) == s.jumpColor) s.Mark(c.col, c.row) = MARK_JUMPED;
+            if (c != ballCell && s.Cell(c.col, c.row) == s.jumpColor)
+                s.Mark(c.col, c.row) = MARK_JUMPED;
 }
 
-void AcceptTentativeMarks(GameState& s) { SetMarks(s, MARK_TENTATIVE, MARK_JUMPED); }
+void AcceptTentativeMarks(GameState& s) {
+    SetMarks(s, MARK_TENTATIVE, MARK_JUMPED);
+}
 
 void DropTentativeMarks(GameState& s) {
     SetMarks(s, MARK_TENTATIVE, MARK_NONE);

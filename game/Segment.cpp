@@ -17,7 +17,9 @@ std::vector<CellPos> SegmentCells(CellPos from, CellPos to) {
     return cells;
 }
 
-int RouteLength(const GameState& s) { return std::clamp<int>(s.waypointCount, 0, MAX_WAYPOINTS); }
+int RouteLength(const GameState& s) {
+    return std::clamp<int>(s.waypointCount, 0, MAX_WAYPOINTS);
+}
 
 int SelectedBallColor(const GameState& s) {
     if (s.ballSelected != 1 || !OnBoard(s.selCol, s.selRow)) return -1;

@@ -19,7 +19,9 @@ struct CellPos {
 std::vector<CellPos> SegmentCells(CellPos from, CellPos to);
 
 // Route point i (0 to waypointCount - 1).
-inline CellPos RoutePoint(const GameState& s, int i) { return {s.waypointCol[i], s.waypointRow[i]}; }
+inline CellPos RoutePoint(const GameState& s, int i) {
+    return {s.waypointCol[i], s.waypointRow[i]};
+}
 
 // Where segment i starts: the selected ball's cell for the first one, else the point before.
 inline CellPos SegmentStart(const GameState& s, int i) {
@@ -29,7 +31,9 @@ inline CellPos SegmentStart(const GameState& s, int i) {
 // The number of route points that the arrays can hold, whatever waypointCount says.
 int RouteLength(const GameState& s);
 
-inline bool IsBallColor(int32_t v) { return v >= 0 && v < MAX_COLORS; }
+inline bool IsBallColor(int32_t v) {
+    return v >= 0 && v < MAX_COLORS;
+}
 
 // The colour of the selected ball, or -1 when the selection names no ball on the board.
 int SelectedBallColor(const GameState& s);

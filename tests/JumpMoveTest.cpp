@@ -16,7 +16,7 @@ namespace {
 
 // Records every drawing, sound and wait the rules ask for.
 class RecordingEnv : public IGameEnv {
-public:
+  public:
     struct Draw {
         SkinImage image;
         int tileCol, tileRow, col, row;
@@ -66,7 +66,8 @@ void SetRoute(GameState& s, std::initializer_list<CellPos> points) {
 }
 
 int Balls(const GameState& s) {
-    return int(std::count_if(s.board.begin(), s.board.end(), [](int32_t v) { return v != EMPTY_CELL; }));
+    return int(
+        std::count_if(s.board.begin(), s.board.end(), [](int32_t v) { return v != EMPTY_CELL; }));
 }
 
 }  // namespace
@@ -98,11 +99,13 @@ TEST(JumpMove, TheTravelRepaintsTwoCellsPerEmptyCellAndHidesBehindAJumpedBall) {
     EXPECT_EQ(s.ballSelected, 0);
     EXPECT_EQ(s.waypointCount, 0);
     EXPECT_EQ(s.jumpColor, EMPTY_CELL);
-    EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(), [](int32_t m) { return m == MARK_NONE; }));
+    EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(),
+                            [](int32_t m) { return m == MARK_NONE; }));
 }
 
 TEST(JumpMove, PointsGrowAsTheTriangleNumbersUpToTwentyBalls) {
-    const std::pair<int, int32_t> table[] = {{1, 1}, {2, 3}, {3, 6}, {5, 15}, {10, 55}, {20, 210}, {21, 250}, {81, 250}};
+    const std::pair<int, int32_t> table[] = {{1, 1},   {2, 3},    {3, 6},    {5, 15},
+                                             {10, 55}, {20, 210}, {21, 250}, {81, 250}};
     for (auto [n, points] : table) EXPECT_EQ(PointsForJump(n), points) << n;
     constexpr int32_t top = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(AddPoints(top - 250, 250), top);
@@ -165,7 +168,8 @@ TEST(JumpMove, DamagedRoutesAndValuesNeverLeadOffTheBoard) {
         s.jumpColor = color;
         SetRoute(s, {{4, 4}, {4, 1}});
         TruncateRoute(s, 1);
-        EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(), [](int32_t m) { return m == MARK_NONE; }));
+        EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(),
+                                [](int32_t m) { return m == MARK_NONE; }));
     }
 
     // A selection that names no ball: presses on the board do nothing.

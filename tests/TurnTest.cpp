@@ -40,7 +40,9 @@ struct TurnCase {
     int startBest = 0;
 };
 
-void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string View(const GameState& s) {
     std::string out;
@@ -50,10 +52,14 @@ std::string View(const GameState& s) {
             bool point = false;
             for (int i = 0; i < s.waypointCount; ++i)
                 point |= s.waypointCol[i] == col && s.waypointRow[i] == row;
-            if (v == EMPTY_CELL && m == MARK_NONE) out += point ? '+' : '.';
-            else if (point || v < 0 || v > 6 || (m != MARK_NONE && m != MARK_JUMPED)) out += '?';
-            else if (s.ballSelected == 1 && s.selCol == col && s.selRow == row) out += m == MARK_NONE ? '@' : '?';
-            else out += char((m == MARK_JUMPED ? 'A' : '0') + v);
+            if (v == EMPTY_CELL && m == MARK_NONE)
+                out += point ? '+' : '.';
+            else if (point || v < 0 || v > 6 || (m != MARK_NONE && m != MARK_JUMPED))
+                out += '?';
+            else if (s.ballSelected == 1 && s.selCol == col && s.selRow == row)
+                out += m == MARK_NONE ? '@' : '?';
+            else
+                out += char((m == MARK_JUMPED ? 'A' : '0') + v);
         }
         out += '\n';
     }
@@ -71,9 +77,16 @@ struct Snapshot {
     int32_t waypointCount, jumpColor, ballSelected, selCol, selRow, score;
     std::array<int32_t, MAX_WAYPOINTS> col, row;
     explicit Snapshot(const GameState& s)
-        : board(s.board), marks(s.jumpMarks), waypointCount(s.waypointCount), jumpColor(s.jumpColor),
-          ballSelected(s.ballSelected), selCol(s.selCol), selRow(s.selRow), score(s.score),
-          col(s.waypointCol), row(s.waypointRow) {}
+        : board(s.board),
+          marks(s.jumpMarks),
+          waypointCount(s.waypointCount),
+          jumpColor(s.jumpColor),
+          ballSelected(s.ballSelected),
+          selCol(s.selCol),
+          selRow(s.selRow),
+          score(s.score),
+          col(s.waypointCol),
+          row(s.waypointRow) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -113,8 +126,10 @@ struct Turn : GameFixture {
     }
     void Do(const Press& p) {
         int x = 11 + 40 * p.col, y = 34 + 40 * p.row;
-        if (p.button == 'L') g->OnLButtonDown(x, y);
-        else g->OnRButtonDown(x, y);
+        if (p.button == 'L')
+            g->OnLButtonDown(x, y);
+        else
+            g->OnRButtonDown(x, y);
     }
     int Count(const std::vector<std::string>& v, const std::string& name) {
         return int(std::count(v.begin(), v.end(), folder.Path() + name));
@@ -134,7 +149,8 @@ TEST_P(Turns, PlayTheCase) {
     ASSERT_FALSE(c.presses.empty());
     for (size_t i = 0; i + 1 < c.presses.size(); ++i) t.Do(c.presses[i]);
     Snapshot before(t.S());
-    size_t presents = t.window.presents.size(), sounds = t.media.sounds.size(), sleeps = t.media.sleeps.size();
+    size_t presents = t.window.presents.size(), sounds = t.media.sounds.size(),
+           sleeps = t.media.sleeps.size();
     t.Do(c.presses.back());
 
     EXPECT_EQ(View(t.S()), Lines(c.after));
@@ -157,6 +173,7 @@ TEST_P(Turns, PlayTheCase) {
 
 #define EMPTY_ROW "........."
 
+// clang-format off
 const TurnCase TURN_CASES[] = {
     {.name = "OneBallJumpedSetsAWaypointAndMarksTheBall",
      .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
@@ -301,15 +318,19 @@ const TurnCase TURN_CASES[] = {
      .best = 2,
      .steps = 3},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Board, Turns, ::testing::ValuesIn(TURN_CASES),
-                         [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 
 TEST(Selection, APressSelectsWithTheSoundAndStartsTheBounceClock) {
     Turn t;
-    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3........", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW});
+    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3........", EMPTY_ROW, EMPTY_ROW,
+             EMPTY_ROW, EMPTY_ROW});
     t.media.now = 5000;
     t.Do({'L', 0, 4});
     EXPECT_EQ(t.S().bounceLastTick, 5000u);
@@ -328,7 +349,8 @@ TEST(Selection, APressSelectsWithTheSoundAndStartsTheBounceClock) {
 
 TEST(Selection, TheFirstWaypointStartsTheCrossClock) {
     Turn t;
-    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2.2....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW});
+    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2.2....", EMPTY_ROW, EMPTY_ROW,
+             EMPTY_ROW, EMPTY_ROW});
     t.Do({'L', 0, 4});
     t.media.now = 7000;
     t.Do({'R', 3, 4});
@@ -342,7 +364,8 @@ TEST(Selection, TheFirstWaypointStartsTheCrossClock) {
 
 TEST(Selection, PressesAreIgnoredWhileIdleOrInactiveAndOutsideTheBoard) {
     Turn t;
-    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW});
+    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW,
+             EMPTY_ROW, EMPTY_ROW});
     t.S().gameIdle = 1;
     t.Do({'L', 0, 4});
     EXPECT_EQ(t.S().ballSelected, 0);
@@ -373,10 +396,12 @@ TEST(Selection, ThePressedPixelFindsItsCell) {
     struct Hit {
         int x, y, col, row;
     };
-    const Hit hits[] = {{11, 34, 0, 0}, {50, 73, 0, 0}, {51, 74, 1, 1}, {370, 393, 8, 8}, {131, 34, 3, 0}};
+    const Hit hits[] = {
+        {11, 34, 0, 0}, {50, 73, 0, 0}, {51, 74, 1, 1}, {370, 393, 8, 8}, {131, 34, 3, 0}};
     for (const Hit& h : hits) {
         Turn t;
-        t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW});
+        t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW,
+                 EMPTY_ROW, EMPTY_ROW});
         t.S().Cell(h.col, h.row) = 4;
         t.g->OnLButtonDown(h.x, h.y);
         EXPECT_EQ(t.S().ballSelected, 1) << h.x << "," << h.y;

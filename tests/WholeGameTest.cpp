@@ -52,7 +52,8 @@ void BestJumpFrom(const GameState& s, int col, int row, Move& best) {
                 if (d2[0] * d[0] + d2[1] * d[1] != 0) continue;
                 WalkJumps(s, wc, wr, d2, color, [&](int tc, int tr, int second, int) {
                     int n = first + second;
-                    if (second > 0 && n >= minimum && n > best.jumped) best = {col, row, wc, wr, tc, tr, n};
+                    if (second > 0 && n >= minimum && n > best.jumped)
+                        best = {col, row, wc, wr, tc, tr, n};
                 });
             }
         });
@@ -76,7 +77,8 @@ Move FindMove(const GameState& s) {
 }
 
 int Balls(const GameState& s) {
-    return int(std::count_if(s.board.begin(), s.board.end(), [](int32_t v) { return v != EMPTY_CELL; }));
+    return int(
+        std::count_if(s.board.begin(), s.board.end(), [](int32_t v) { return v != EMPTY_CELL; }));
 }
 
 }  // namespace
@@ -111,8 +113,10 @@ TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
         EXPECT_EQ(s.score, score + PointsForJump(m.jumped));
         best = std::max(best, m.jumped);
         EXPECT_EQ(s.bestShot, best);
-        EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(), [](int32_t m) { return m == MARK_NONE; }));
-        EXPECT_TRUE(std::none_of(s.board.begin(), s.board.end(), [](int32_t v) { return v >= NEW_BALL_OFFSET; }));
+        EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(),
+                                [](int32_t m) { return m == MARK_NONE; }));
+        EXPECT_TRUE(std::none_of(s.board.begin(), s.board.end(),
+                                 [](int32_t v) { return v >= NEW_BALL_OFFSET; }));
         EXPECT_EQ(s.ballSelected, 0);
         EXPECT_EQ(s.waypointCount, 0);
         EXPECT_EQ(s.jumpColor, EMPTY_CELL);
