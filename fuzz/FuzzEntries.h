@@ -12,6 +12,14 @@ using Entry = void (*)(const uint8_t* data, size_t size);
 
 void FuzzArchive(const uint8_t* data, size_t size);
 void FuzzOptions(const uint8_t* data, size_t size);
+// A saved game; when it loads, the bytes behind the record are played on it as board presses.
+void FuzzSavedGame(const uint8_t* data, size_t size);
+
+// One press played on a loaded saved game: the low 7 bits pick the cell of an 11 by 11 grid
+// around the board (the rim presses outside it), the top bit is the right button.
+inline uint8_t PressByte(int col, int row, bool right) {
+    return uint8_t((row + 1) * 11 + (col + 1)) | (right ? 0x80 : 0);
+}
 
 // The entry for a reader's name ("archive", "options", ...), or nullptr.
 Entry EntryByName(const std::string& name);

@@ -4,16 +4,66 @@
 #include <fstream>
 #include <iostream>
 
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/NullGameEnv.h"
+#include "game/Routes.h"
+#include "game/Spawning.h"
 #include "settings/OptionsFile.h"
+#include "settings/SavedGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void WriteSeed(const fs::path& root, const std::string& reader, const std::string& name, const velmo::Bytes& bytes) {
+void WriteSeed(const fs::path& root, const std::string& reader, const std::string& name,
+               const velmo::Bytes& bytes) {
     fs::create_directories(root / reader);
     std::ofstream out(root / reader / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+int BallCount(const velmo::GameState& s) {
+    int n = 0;
+    for (int32_t v : s.board) n += velmo::IsBallColor(v);
+    return n;
+}
+
+// Saved games at the moments a player saves them: just started, a ball selected, a route
+// begun, a crowded board; the first one also with presses behind it.
+void WriteSavedGameSeeds(const fs::path& root) {
+    using namespace velmo;
+    fuzz::NullGameEnv env;
+    GameState s;
+    s.gameIdle = 0;
+    ResetGameState(s);
+    PlaceInitialBalls(s, env, s.curInitialBallCount);
+    BringNewBalls(s, env, s.curBallsPerTurn, 1);
+    Bytes start = EncodeSavedGame(s, 2);
+    WriteSeed(root, "savedgame", "started.vsv", start);
+    WriteSeed(root, "archive", "started.vsv", start);
+
+    CRandom presses;
+    Bytes played = start;
+    bool selected = false, route = false, crowded = false;
+    for (int i = 0; i < 20000 && !env.over && !crowded; ++i) {
+        uint8_t press = uint8_t(presses.Draw());
+        if (i < 256) played.push_back(press);
+        int cell = press & 0x7F;
+        int col = cell % 11 - 1, row = cell / 11 - 1;
+        if (press & 0x80)
+            BoardRightPress(s, env, col, row);
+        else
+            BoardLeftPress(s, env, col, row);
+        auto keep = [&](bool& done, bool now, const char* name) {
+            if (done || !now) return;
+            done = true;
+            WriteSeed(root, "savedgame", name, EncodeSavedGame(s, 2));
+        };
+        keep(selected, s.ballSelected == 1, "selected.vsv");
+        keep(route, s.waypointCount == 1, "route.vsv");
+        keep(crowded, BallCount(s) >= 70, "crowded.vsv");
+    }
+    WriteSeed(root, "savedgame", "started-then-played.vsv", played);
 }
 
 }  // namespace
@@ -29,5 +79,6 @@ int main(int argc, char** argv) {
     options.skinFileName = std::string(300, 'n');
     WriteSeed(root, "options", "long-skin-name.dat", velmo::EncodeOptions(options));
     WriteSeed(root, "archive", "options.dat", velmo::EncodeOptions(velmo::GameOptions{}));
+    WriteSavedGameSeeds(root);
     return 0;
 }
