@@ -93,11 +93,10 @@ Canvas ComingBalls(const Canvas& field) {
 Canvas ArrivingBalls(const Canvas& field) {
     static const double growth[4] = {0.12, 0.4, 0.72, 1.0};
     return ColourStrip(field, 4, [&](Canvas& tile, int colour, int frame) {
+        // It grows where it will rest, standing on the cell's floor.
         double r = REST_RADIUS * growth[frame];
-        double cy = FLOOR - REST_RADIUS;
-        DrawShadow(tile, CELL / 2, FLOOR - 0.5, REST_RADIUS * 0.95 * growth[frame],
-                   0.38 * growth[frame]);
-        DrawBall(tile, {colour, CELL / 2, cy, r, r, 0, 1, frame >= 2});
+        DrawShadow(tile, CELL / 2, FLOOR - 0.5, r * 0.95, 0.38 * growth[frame]);
+        DrawBall(tile, {colour, CELL / 2, FLOOR - r, r, r, 0, 1, frame >= 2});
     });
 }
 
