@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Quantizer.h"
+#include "Palette.h"
 
 namespace art {
 namespace {
@@ -74,7 +74,7 @@ Bytes Bmp24(const Canvas& picture) {
 
 Bytes Bmp8(const Canvas& picture) {
     Bytes out = Headers(picture, 8, 1024);
-    PalettePicture q = Quantize(Pixels(picture));
+    PalettePicture q = MakePalette(Pixels(picture));
     for (int i = 0; i < 256; ++i) {
         Rgb8 c = i < static_cast<int>(q.palette.size()) ? q.palette[i] : Rgb8{0, 0, 0};
         out.insert(out.end(), {c.b, c.g, c.r, 0});
@@ -91,17 +91,6 @@ Bytes Bmp32(const Canvas& picture) {
         const Rgba& c = picture.At(x, y);
         out.insert(out.end(), {Byte(c.b), Byte(c.g), Byte(c.r), Byte(c.a)});
     });
-    return out;
-}
-
-Canvas AsPalettePicture(const Canvas& picture) {
-    PalettePicture q = Quantize(Pixels(picture));
-    Canvas out(picture.Width(), picture.Height());
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            Rgb8 c = q.palette[q.indices[static_cast<size_t>(y) * picture.Width() + x]];
-            out.At(x, y) = {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1};
-        }
     return out;
 }
 

@@ -7,12 +7,10 @@
 namespace art {
 
 Bytes Bmp24(const Canvas& picture);
-// 8 bits per pixel with a full 256-entry colour table (the header's colour count left 0).
+// 8 bits per pixel with a full 256-entry colour table (the header's colour count left 0);
+// the picture must use at most 256 colours.
 Bytes Bmp8(const Canvas& picture);
 // 32 bits per pixel: blue, green, red and alpha (not premultiplied) in each pixel.
 Bytes Bmp32(const Canvas& picture);
-
-// The picture as an 8-bit file would show it, so that later art can match its colours.
-Canvas AsPalettePicture(const Canvas& picture);
 
 }  // namespace art

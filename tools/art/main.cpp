@@ -29,9 +29,7 @@ void WriteSkin(const std::string& game, const Theme& theme) {
         WriteBytes(folder + element + ".bmp", Bmp24(c));
     };
 
-    // The ball tiles carry the empty cell as the palette file shows it, so that a ball's cell
-    // and an empty one share their colours exactly.
-    Canvas field = AsPalettePicture(FieldCell(theme));
+    Canvas field = FieldCell(theme);
     bmp8("field", field);
     bmp24("balls", BouncingBalls(field));
     bmp24("blscr", MarkedBalls(field, theme));
@@ -40,7 +38,7 @@ void WriteSkin(const std::string& game, const Theme& theme) {
     bmp24("cross", RouteCross(field, theme));
 
     Canvas chrome = Chrome(theme);
-    Canvas upper = AsPalettePicture(chrome.Crop(0, 0, 382, 34));
+    Canvas upper = chrome.Crop(0, 0, 382, 34);
     bmp8("uperp", upper);
     bmp8("leftp", chrome.Crop(0, 34, 11, 360));
     bmp8("rghtp", chrome.Crop(371, 34, 11, 360));
