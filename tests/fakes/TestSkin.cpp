@@ -7,11 +7,7 @@ namespace velmo::test {
 
 namespace {
 
-Bytes Str(const std::string& s) {
-    Bytes b = {uint8_t(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
+Bytes Str(const std::string& s) { return Concat({Bytes(1, uint8_t(s.size())), Text(s)}); }
 
 Bytes MakeElement(int e) {
     const SkinElement& el = SKIN_ELEMENTS[e];
