@@ -40,6 +40,7 @@ struct DibCase {
     size_t bitsOffset;  // from Info()
     uint32_t clrUsedAfter;
 };
+void PrintTo(const DibCase& c, std::ostream* os) { *os << c.name; }
 
 class DibImageCases : public testing::TestWithParam<DibCase> {};
 
@@ -82,6 +83,7 @@ struct BadFile {
     const char* name;
     Bytes file;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class DibImageRefuses : public testing::TestWithParam<BadFile> {};
 

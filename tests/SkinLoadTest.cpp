@@ -40,6 +40,7 @@ struct LoadCase {
     std::function<void(const TempFolder&)> prepare;  // writes other.vsn and its elements
     int result;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadSkinResults : public testing::TestWithParam<LoadCase> {};
 
@@ -186,6 +187,7 @@ struct StartupCase {
     std::function<void(const TempFolder&)> prepare;
     std::string text;  // after "File " or "Some element of " and the path
 };
+void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupSkinFallback : public testing::TestWithParam<StartupCase> {};
 

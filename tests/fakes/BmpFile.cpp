@@ -24,12 +24,23 @@ uint8_t B(Pixel p) { return uint8_t(p); }
 }  // namespace
 
 Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int x, int y)>& at, bool topDown) {
-    std::map<Pixel, int> index;
+    std::vector<Pixel> picture(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture[size_t(y) * width + x] = at(x, y);
+    // Indices into the colour table, found once per run of equal colours.
+    std::vector<uint8_t> indices(picture.size());
     std::vector<Pixel> palette;
     if (bitCount <= 8) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (index.emplace(at(x, y), int(palette.size())).second) palette.push_back(at(x, y));
+        std::map<Pixel, uint8_t> index;
+        for (size_t i = 0; i < picture.size(); ++i) {
+            if (i > 0 && picture[i] == picture[i - 1]) {
+                indices[i] = indices[i - 1];
+                continue;
+            }
+            auto [it, added] = index.emplace(picture[i], uint8_t(palette.size()));
+            if (added) palette.push_back(picture[i]);
+            indices[i] = it->second;
+        }
         if (palette.size() > (1u << bitCount)) throw std::invalid_argument("too many colours for the depth");
         palette.resize(1u << bitCount, Rgb(0, 0, 0));
     }
@@ -50,11 +61,12 @@ Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int
         int y = topDown ? fileRow : height - 1 - fileRow;
         Bytes row(stride, 0);
         for (int x = 0; x < width; ++x) {
-            Pixel p = at(x, y);
+            size_t i = size_t(y) * width + x;
+            Pixel p = picture[i];
             switch (bitCount) {
-                case 1: row[x / 8] |= uint8_t(index[p] << (7 - x % 8)); break;
-                case 4: row[x / 2] |= uint8_t(index[p] << (x % 2 ? 0 : 4)); break;
-                case 8: row[x] = uint8_t(index[p]); break;
+                case 1: row[x / 8] |= uint8_t(indices[i] << (7 - x % 8)); break;
+                case 4: row[x / 2] |= uint8_t(indices[i] << (x % 2 ? 0 : 4)); break;
+                case 8: row[x] = indices[i]; break;
                 case 16: {
                     uint16_t v = uint16_t((R(p) >> 3) << 10 | (G(p) >> 3) << 5 | B(p) >> 3);
                     row[2 * x] = uint8_t(v), row[2 * x + 1] = uint8_t(v >> 8);
