@@ -29,7 +29,9 @@ void CGameDialog::DrawPanelButtons() {
 }
 
 // A paint always composes anew: the back buffer may hold a half-finished animation step.
-void CGameDialog::OnPaint() { RedrawAll(); }
+void CGameDialog::OnPaint() {
+    RedrawAll();
+}
 
 void CGameDialog::OnMouseMove(int x, int y) {
     if (TrackPointer(layout, buttonStates, x, y)) DrawPanelButtons();

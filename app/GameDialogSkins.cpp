@@ -11,10 +11,14 @@ namespace {
 // The start-up's wording; `skinFile` is the full path of the skin file.
 std::string StartupSkinMessage(int result, const std::string& skinFile) {
     switch (result) {
-        case SKIN_FILE_CORRUPTED: return "File " + skinFile + " is corrupted !";
-        case SKIN_FILE_NOT_FOUND: return "File " + skinFile + " was not founded !";
-        case SKIN_ELEMENT_CORRUPTED: return "Some element of " + skinFile + " is corrupted !";
-        default: return "Some element of " + skinFile + " was not founded !";
+        case SKIN_FILE_CORRUPTED:
+            return "File " + skinFile + " is corrupted !";
+        case SKIN_FILE_NOT_FOUND:
+            return "File " + skinFile + " was not founded !";
+        case SKIN_ELEMENT_CORRUPTED:
+            return "Some element of " + skinFile + " is corrupted !";
+        default:
+            return "Some element of " + skinFile + " was not founded !";
     }
 }
 
@@ -23,12 +27,14 @@ std::string StartupSkinMessage(int result, const std::string& skinFile) {
 void CGameDialog::LoadSkinAtStartup() {
     int result = LoadSkin();
     if (result == SKIN_OK) return;
-    ShowMessage(StartupSkinMessage(result, gameFolder + options.skinFileName) + " \nStandart skin will be loaded now",
+    ShowMessage(StartupSkinMessage(result, gameFolder + options.skinFileName) +
+                    " \nStandart skin will be loaded now",
                 "Warning", MsgIcon::Warning);
     options.skinFileName = STANDARD_SKIN_FILE;
     result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(StartupSkinMessage(result, gameFolder + options.skinFileName), "Warning", MsgIcon::Warning);
+        ShowMessage(StartupSkinMessage(result, gameFolder + options.skinFileName), "Warning",
+                    MsgIcon::Warning);
         window_.PostQuitMessage(0);
         return;
     }

@@ -15,7 +15,8 @@ void BlitCell(benchmark::State& st) {
     int bits = int(st.range(0));
     CDibImage image = CDibImage::FromBytes(MakeBmp(480, 280, bits, [bits](int x, int y) {
         int colours = bits < 8 ? 1 << bits : 256;
-        return bits <= 8 ? Rgb(uint8_t((x ^ y) % colours), 0, 0) : Rgb(uint8_t(x), uint8_t(y), uint8_t(x ^ y));
+        return bits <= 8 ? Rgb(uint8_t((x ^ y) % colours), 0, 0)
+                         : Rgb(uint8_t(x), uint8_t(y), uint8_t(x ^ y));
     }));
     CBackBuffer buffer(402, 450);
     PixelTarget target{buffer.Data(), buffer.Width(), buffer.Height(), buffer.Stride()};

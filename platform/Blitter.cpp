@@ -13,7 +13,9 @@ constexpr uint32_t BI_BITFIELDS = 3;
 constexpr uint32_t INFO_HEADER_SIZE = 40;
 constexpr uint32_t MASKS_END = 52;  // red, green and blue masks of a V4 or V5 header
 
-uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
 
 struct Channel {
     uint32_t mask = 0;
@@ -43,7 +45,8 @@ void Row1(const uint8_t* row, int x, int count, Pixel* out, const Source& src) {
 }
 
 void Row4(const uint8_t* row, int x, int count, Pixel* out, const Source& src) {
-    for (int i = 0; i < count; ++i, ++x) out[i] = src.palette[(row[x >> 1] >> ((~x & 1) * 4)) & 0xF];
+    for (int i = 0; i < count; ++i, ++x)
+        out[i] = src.palette[(row[x >> 1] >> ((~x & 1) * 4)) & 0xF];
 }
 
 void Row8(const uint8_t* row, int x, int count, Pixel* out, const Source& src) {
@@ -82,7 +85,8 @@ void ReadPalette(const DibView& dib, uint32_t headerSize, uint32_t bitCount, Sou
     uint64_t room = (dib.infoSize - headerSize) / 4;
     count = std::min<uint64_t>({count, room, 256});
     const uint8_t* entry = dib.info + headerSize;
-    for (uint64_t i = 0; i < count; ++i, entry += 4) src.palette[i] = Rgb(entry[2], entry[1], entry[0]);
+    for (uint64_t i = 0; i < count; ++i, entry += 4)
+        src.palette[i] = Rgb(entry[2], entry[1], entry[0]);
 }
 
 // The row converter for this header, with its palette or masks; null when it cannot be drawn.
@@ -93,15 +97,24 @@ RowFn Prepare(const DibView& dib, Source& src) {
     if (headerSize < INFO_HEADER_SIZE || headerSize > dib.infoSize) return nullptr;
     if (compression == BI_RGB) {
         switch (bitCount) {
-            case 1: ReadPalette(dib, headerSize, bitCount, src); return Row1;
-            case 4: ReadPalette(dib, headerSize, bitCount, src); return Row4;
-            case 8: ReadPalette(dib, headerSize, bitCount, src); return Row8;
+            case 1:
+                ReadPalette(dib, headerSize, bitCount, src);
+                return Row1;
+            case 4:
+                ReadPalette(dib, headerSize, bitCount, src);
+                return Row4;
+            case 8:
+                ReadPalette(dib, headerSize, bitCount, src);
+                return Row8;
             case 16:
                 src.red = Channel(0x7C00), src.green = Channel(0x03E0), src.blue = Channel(0x001F);
                 return Row16Masked;
-            case 24: return Row24;
-            case 32: return Row32;
-            default: return nullptr;
+            case 24:
+                return Row24;
+            case 32:
+                return Row32;
+            default:
+                return nullptr;
         }
     }
     // Masks behind a plain 40-byte header would stand where the pixels are taken to start.
@@ -128,7 +141,8 @@ void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, Pixe
     uint32_t bitCount = dib.info[14] | dib.info[15] << 8;
     uint64_t stride = (uint64_t(imageWidth) * bitCount + 31) / 32 * 4;
     bool topDown = storedHeight < 0;
-    int64_t rowsHeld = std::min<int64_t>(topDown ? -storedHeight : storedHeight, int64_t(dib.bitsSize / stride));
+    int64_t rowsHeld =
+        std::min<int64_t>(topDown ? -storedHeight : storedHeight, int64_t(dib.bitsSize / stride));
 
     // Columns: i runs over the rectangle's width, source x = srcX + i, target x = destX + i.
     int64_t i0 = std::max<int64_t>({0, -int64_t(srcX), -int64_t(destX)});

@@ -13,8 +13,12 @@ constexpr size_t CLR_USED_OFFSET = 32;  // within the info header
 constexpr uint32_t BI_RGB = 0;
 constexpr uint32_t BI_BITFIELDS = 3;
 
-uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t U16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 uint32_t ColorCountOf(const uint8_t* header) {
     uint32_t used = U32(header + CLR_USED_OFFSET);
@@ -56,7 +60,8 @@ std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path) {
 
 CDibImage CDibImage::FromBytes(const Bytes& fileBytes) {
     CDibImage image;
-    if (fileBytes.size() < FILE_HEADER_SIZE || fileBytes[0] != 'B' || fileBytes[1] != 'M') return image;
+    if (fileBytes.size() < FILE_HEADER_SIZE || fileBytes[0] != 'B' || fileBytes[1] != 'M')
+        return image;
     const uint8_t* block = fileBytes.data() + FILE_HEADER_SIZE;
     size_t size = fileBytes.size() - FILE_HEADER_SIZE;
     size_t bitsOffset = BitsOffsetIn(block, size);
@@ -74,11 +79,17 @@ CDibImage CDibImage::FromBytes(const Bytes& fileBytes) {
     return image;
 }
 
-int32_t CDibImage::Width() const { return data_ ? int32_t(U32(data_.get() + 4)) : 0; }
+int32_t CDibImage::Width() const {
+    return data_ ? int32_t(U32(data_.get() + 4)) : 0;
+}
 
-int32_t CDibImage::Height() const { return data_ ? int32_t(U32(data_.get() + 8)) : 0; }
+int32_t CDibImage::Height() const {
+    return data_ ? int32_t(U32(data_.get() + 8)) : 0;
+}
 
-uint32_t CDibImage::ColorCount() const { return data_ ? ColorCountOf(data_.get()) : 0; }
+uint32_t CDibImage::ColorCount() const {
+    return data_ ? ColorCountOf(data_.get()) : 0;
+}
 
 DibView CDibImage::View() const {
     if (!data_) return {};

@@ -15,7 +15,7 @@ namespace velmo {
 // colour table, the pixel rows. A file that is not a BMP, or whose headers, colour table or
 // rows run past its end, gives an empty image (width and height 0).
 class CDibImage {
-public:
+  public:
     CDibImage() = default;
 
     // Null when the file cannot be opened for reading; otherwise the image, possibly empty.
@@ -35,7 +35,7 @@ public:
     bool Empty() const { return !data_; }
     DibView View() const;
 
-private:
+  private:
     std::unique_ptr<uint8_t[]> data_;
     size_t size_ = 0;
     size_t bitsOffset_ = 0;

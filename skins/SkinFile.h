@@ -18,7 +18,8 @@ struct SkinFile {
     std::string kind;  // "EXTERNAL" as the wizard writes it; not used
     std::string name;
     std::string author;
-    std::array<std::string, SKIN_ELEMENT_COUNT> paths;  // relative to the game folder, in element order
+    std::array<std::string, SKIN_ELEMENT_COUNT>
+        paths;  // relative to the game folder, in element order
 };
 
 // SKIN_OK with `out` filled, or SKIN_FILE_CORRUPTED for a foreign magic or version or a file

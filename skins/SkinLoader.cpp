@@ -17,12 +17,14 @@ int ReadElement(const std::string& fullPath, int32_t width, int32_t height, CDib
 
 }  // namespace
 
-int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width, int32_t height) {
+int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
+                     int32_t height) {
     CDibImage image;
     return ReadElement(gameFolder + path, width, height, image);
 }
 
-SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName, LoadedSkin& out) {
+SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName,
+                        LoadedSkin& out) {
     std::optional<Bytes> bytes = ReadWholeFile(gameFolder + skinFileName);
     if (!bytes) return SKIN_FILE_NOT_FOUND;
     SkinFile file;
@@ -36,7 +38,8 @@ SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFi
         int check = ReadElement(gameFolder + file.paths[e], element.width, element.height, image);
         if (check == 1) return SKIN_ELEMENT_CORRUPTED;
         if (check == 2) return SKIN_ELEMENT_NOT_FOUND;
-        if (element.image != NOT_A_WINDOW_IMAGE) out.images.images[element.image] = std::move(image);
+        if (element.image != NOT_A_WINDOW_IMAGE)
+            out.images.images[element.image] = std::move(image);
     }
     out.tableImagePath = file.paths[TABLE_ELEMENT];
     out.name = file.name;

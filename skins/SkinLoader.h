@@ -19,10 +19,12 @@ struct LoadedSkin {
 
 // 0 when gameFolder + path opens and has exactly that size, 1 when it opens with another
 // size (or is no BMP), 2 when it does not open.
-int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width, int32_t height);
+int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
+                     int32_t height);
 
 // Reads gameFolder + skinFileName and its elements in the file's order, stopping at the first
 // failure. `out` is complete only on SKIN_OK.
-SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName, LoadedSkin& out);
+SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName,
+                        LoadedSkin& out);
 
 }  // namespace velmo

@@ -29,7 +29,8 @@ struct Timer : testing::Test {
     }
     void Route(std::initializer_list<std::pair<int, int>> cells) {
         int i = 0;
-        for (auto [col, row] : cells) g->state.waypointCol[i] = col, g->state.waypointRow[i++] = row;
+        for (auto [col, row] : cells)
+            g->state.waypointCol[i] = col, g->state.waypointRow[i++] = row;
         g->state.waypointCount = i;
         g->state.crossFrame = 0;
         g->state.crossLastTick = f.media.now;
@@ -38,7 +39,9 @@ struct Timer : testing::Test {
         f.media.now += ms;
         g->OnTimer();
     }
-    Pixel CellPixel(int col, int row) { return g->backBuffer->At(11 + 40 * col + 20, 34 + 40 * row + 20); }
+    Pixel CellPixel(int col, int row) {
+        return g->backBuffer->At(11 + 40 * col + 20, 34 + 40 * row + 20);
+    }
 };
 
 TEST_F(Timer, BounceStepsEveryThirdTickAtAHundredMilliseconds) {
@@ -107,13 +110,15 @@ TEST_F(Timer, AllCrossesTurnOnOneFrameAndWrapAfterFour) {
     ASSERT_EQ(f.window.presents.size(), 3u);
     EXPECT_EQ(f.window.presents[0], (Rect{51, 74, 40, 40}));
     EXPECT_EQ(f.window.presents[2], (Rect{291, 274, 40, 40}));
-    for (auto [col, row] : {std::pair{1, 1}, {1, 6}, {7, 6}}) EXPECT_EQ(CellPixel(col, row), TileColor(SKIN_CROSS, 1, 0));
+    for (auto [col, row] : {std::pair{1, 1}, {1, 6}, {7, 6}})
+        EXPECT_EQ(CellPixel(col, row), TileColor(SKIN_CROSS, 1, 0));
     for (int i = 0; i < 6; ++i) Tick();
     EXPECT_EQ(g->state.crossFrame, 0);
     EXPECT_EQ(CellPixel(7, 6), TileColor(SKIN_CROSS, 0, 0));
     g->state.crossFrame = 2;
     g->RedrawAll();
-    EXPECT_EQ(CellPixel(1, 6), TileColor(SKIN_CROSS, 0, 0)) << "a repaint shows frame 0 until the next step";
+    EXPECT_EQ(CellPixel(1, 6), TileColor(SKIN_CROSS, 0, 0))
+        << "a repaint shows frame 0 until the next step";
     Tick();
     Tick();
     EXPECT_EQ(CellPixel(1, 6), TileColor(SKIN_CROSS, 3, 0));

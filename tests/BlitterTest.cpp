@@ -20,10 +20,18 @@ Bytes Truncate(Bytes b, size_t size) {
     return b;
 }
 
-Bytes Header(int32_t width, int32_t height, int bitCount, uint32_t compression = 0, uint32_t clrUsed = 0,
-             uint32_t biSize = 40) {
-    Bytes b = Concat({Int32(int32_t(biSize)), Int32(width), Int32(height), {1, 0, uint8_t(bitCount), 0},
-                      Int32(int32_t(compression)), Int32(0), Int32(0), Int32(0), Int32(int32_t(clrUsed)), Int32(0)});
+Bytes Header(int32_t width, int32_t height, int bitCount, uint32_t compression = 0,
+             uint32_t clrUsed = 0, uint32_t biSize = 40) {
+    Bytes b = Concat({Int32(int32_t(biSize)),
+                      Int32(width),
+                      Int32(height),
+                      {1, 0, uint8_t(bitCount), 0},
+                      Int32(int32_t(compression)),
+                      Int32(0),
+                      Int32(0),
+                      Int32(0),
+                      Int32(int32_t(clrUsed)),
+                      Int32(0)});
     b.resize(biSize, 0);
     return b;
 }
@@ -42,11 +50,15 @@ struct Target {
     Target(int w, int h) : width(w), height(h), pixels(size_t(w) * h, UNTOUCHED) {}
     PixelTarget View() { return {pixels.data(), width, height, width}; }
     Pixel At(int x, int y) const { return pixels[size_t(y) * width + x]; }
-    std::vector<Pixel> Row(int y) const { return {pixels.begin() + y * width, pixels.begin() + (y + 1) * width}; }
+    std::vector<Pixel> Row(int y) const {
+        return {pixels.begin() + y * width, pixels.begin() + (y + 1) * width};
+    }
 };
 
-void Blit(const Bytes& info, const Bytes& bits, Target& t, int srcX, int srcY, int w, int h, int dx = 0, int dy = 0) {
-    BlitDib({info.data(), info.size(), bits.data(), bits.size()}, srcX, srcY, w, h, t.View(), dx, dy);
+void Blit(const Bytes& info, const Bytes& bits, Target& t, int srcX, int srcY, int w, int h,
+          int dx = 0, int dy = 0) {
+    BlitDib({info.data(), info.size(), bits.data(), bits.size()}, srcX, srcY, w, h, t.View(), dx,
+            dy);
 }
 
 constexpr Pixel U = UNTOUCHED;
@@ -79,7 +91,8 @@ TEST(Blitter, SixteenBitsDefaultToFiveFiveFive) {
     Target t(4, 1);
     Blit(Header(4, 1, 16), Hex("00 7C  E0 03  1F 00  FF FF"), t, 0, 0, 4, 1);
     // The top bit of 5-5-5 is not part of any colour.
-    EXPECT_EQ(t.Row(0), (std::vector<Pixel>{Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 255)}));
+    EXPECT_EQ(t.Row(0), (std::vector<Pixel>{Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255),
+                                            Rgb(255, 255, 255)}));
 }
 
 TEST(Blitter, TrueColourRowsAreBlueGreenRedAndPadded) {
@@ -90,20 +103,24 @@ TEST(Blitter, TrueColourRowsAreBlueGreenRedAndPadded) {
 
     Target t32(2, 1);
     Blit(Header(2, 1, 32), Hex("01 02 03 7F  04 05 06 FF"), t32, 0, 0, 2, 1);
-    EXPECT_EQ(t32.Row(0), (std::vector<Pixel>{Rgb(3, 2, 1), Rgb(6, 5, 4)})) << "the fourth byte is no alpha";
+    EXPECT_EQ(t32.Row(0), (std::vector<Pixel>{Rgb(3, 2, 1), Rgb(6, 5, 4)}))
+        << "the fourth byte is no alpha";
 }
 
 TEST(Blitter, BitFieldsInAVersionFourHeader) {
     Target t(3, 1);
-    Blit(V4Header(3, 1, 16, 0xF800, 0x07E0, 0x001F), Hex("00 F8  E0 07  1F 00  00 00"), t, 0, 0, 3, 1);
+    Blit(V4Header(3, 1, 16, 0xF800, 0x07E0, 0x001F), Hex("00 F8  E0 07  1F 00  00 00"), t, 0, 0, 3,
+         1);
     EXPECT_EQ(t.Row(0), (std::vector<Pixel>{Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)}));
 
     Target t32(2, 1);
-    Blit(V4Header(2, 1, 32, 0x000000FF, 0x0000FF00, 0x00FF0000), Hex("11 22 33 00  44 55 66 00"), t32, 0, 0, 2, 1);
+    Blit(V4Header(2, 1, 32, 0x000000FF, 0x0000FF00, 0x00FF0000), Hex("11 22 33 00  44 55 66 00"),
+         t32, 0, 0, 2, 1);
     EXPECT_EQ(t32.Row(0), (std::vector<Pixel>{Rgb(0x11, 0x22, 0x33), Rgb(0x44, 0x55, 0x66)}));
 
     Target standard(1, 1);
-    Blit(V4Header(1, 1, 32, 0x00FF0000, 0x0000FF00, 0x000000FF), Hex("11 22 33 00"), standard, 0, 0, 1, 1);
+    Blit(V4Header(1, 1, 32, 0x00FF0000, 0x0000FF00, 0x000000FF), Hex("11 22 33 00"), standard, 0, 0,
+         1, 1);
     EXPECT_EQ(standard.At(0, 0), Rgb(0x33, 0x22, 0x11));
 }
 
@@ -121,7 +138,8 @@ TEST(Blitter, DrawsNothingItCannotDecode) {
         {"zero width", Header(0, 1, 24)},
         {"zero height", Header(1, 0, 24)},
         {"header cut short", Truncate(Header(1, 1, 24), 39)},
-        {"header size below 40", [] {
+        {"header size below 40",
+         [] {
              Bytes h = Header(1, 1, 24);
              h[0] = 12;
              return h;
@@ -158,11 +176,13 @@ TEST(Blitter, SourceYCountsFromTheTopOfATopDownImage) {
 
 // A 3 x 3 true-colour image whose pixel (x, y from the top) is Rgb(x, y, 1).
 const Bytes SQUARE_INFO = Header(3, 3, 24);
-const Bytes SQUARE_BITS = Hex(
-    "01 02 00  01 02 01  01 02 02  00 00 00"
-    "01 01 00  01 01 01  01 01 02  00 00 00"
-    "01 00 00  01 00 01  01 00 02  00 00 00");
-Pixel Sq(int x, int y) { return Rgb(uint8_t(x), uint8_t(y), 1); }
+const Bytes SQUARE_BITS =
+    Hex("01 02 00  01 02 01  01 02 02  00 00 00"
+        "01 01 00  01 01 01  01 01 02  00 00 00"
+        "01 00 00  01 00 01  01 00 02  00 00 00");
+Pixel Sq(int x, int y) {
+    return Rgb(uint8_t(x), uint8_t(y), 1);
+}
 
 TEST(Blitter, ClipsTheSourceToTheImage) {
     Target t(5, 5);

@@ -16,12 +16,15 @@ testing::AssertionResult Filled(const CBackBuffer& b, Rect r, Pixel color) {
     for (int y = r.top; y < r.top + r.height; ++y)
         for (int x = r.left; x < r.left + r.width; ++x)
             if (b.At(x, y) != color)
-                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << b.At(x, y)
-                                                   << " instead of " << color;
+                return testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << b.At(x, y)
+                       << " instead of " << color;
     return testing::AssertionSuccess();
 }
 
-Rect Cell(int col, int row) { return {11 + 40 * col, 34 + 40 * row, 40, 40}; }
+Rect Cell(int col, int row) {
+    return {11 + 40 * col, 34 + 40 * row, 40, 40};
+}
 
 struct Rendering : testing::Test {
     GameFixture f;
@@ -38,30 +41,34 @@ struct Rendering : testing::Test {
     }
 };
 
-constexpr const char* BOARD[9] = {
-    "0........", ".1.......", "..2......", "...3.....", "....4....",
-    ".....5...", "......6..", ".........", "........."};
+constexpr const char* BOARD[9] = {"0........", ".1.......", "..2......", "...3.....", "....4....",
+                                  ".....5...", "......6..", ".........", "........."};
 
 TEST_F(Rendering, IdlePictureShowsPanelsBoardAndButtonsOnly) {
     g->RedrawAll();
     ASSERT_FALSE(f.window.presents.empty());
     EXPECT_EQ(f.window.presents.back(), (Rect{0, 0, 382, 430}));
     const CBackBuffer& b = Buffer();
-    EXPECT_TRUE(Filled(b, {0, 0, 382, 34}, TileColor(SKIN_UPERP, 0, 0))) << "no numbers, no coming balls";
+    EXPECT_TRUE(Filled(b, {0, 0, 382, 34}, TileColor(SKIN_UPERP, 0, 0)))
+        << "no numbers, no coming balls";
     EXPECT_TRUE(Filled(b, {0, 34, 11, 360}, TileColor(SKIN_LEFTP, 0, 0)));
     EXPECT_TRUE(Filled(b, {371, 34, 11, 360}, TileColor(SKIN_RGHTP, 0, 0)));
     EXPECT_TRUE(Filled(b, {0, 394, 382, 6}, TileColor(SKIN_DOWNP, 0, 0)));
     EXPECT_TRUE(Filled(b, {0, 425, 382, 5}, TileColor(SKIN_DOWNP, 0, 0)));
-    for (int gap : {0, 81, 154, 227, 300, 373}) EXPECT_TRUE(Filled(b, {gap, 400, gap == 373 ? 9 : 1, 25}, TileColor(SKIN_DOWNP, 0, 0)));
+    for (int gap : {0, 81, 154, 227, 300, 373})
+        EXPECT_TRUE(Filled(b, {gap, 400, gap == 373 ? 9 : 1, 25}, TileColor(SKIN_DOWNP, 0, 0)));
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
             int32_t v = g->state.Cell(col, row);
-            EXPECT_TRUE(Filled(b, Cell(col, row), v == EMPTY_CELL ? TileColor(SKIN_FIELD, 0, 0) : TileColor(SKIN_BALLS, 0, v)))
+            EXPECT_TRUE(
+                Filled(b, Cell(col, row),
+                       v == EMPTY_CELL ? TileColor(SKIN_FIELD, 0, 0) : TileColor(SKIN_BALLS, 0, v)))
                 << col << ", " << row;
         }
     }
     SkinImage buttons[5] = {SKIN_BSTART, SKIN_BOPTIONS, SKIN_BSAVE, SKIN_BLOAD, SKIN_BEXIT};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Filled(b, {9 + 73 * i, 400, 72, 25}, TileColor(buttons[i], 0, 0)));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Filled(b, {9 + 73 * i, 400, 72, 25}, TileColor(buttons[i], 0, 0)));
     EXPECT_TRUE(Filled(b, {382, 0, 20, 450}, Rgb(0, 0, 0))) << "the margin is never drawn";
     EXPECT_TRUE(Filled(b, {0, 430, 402, 20}, Rgb(0, 0, 0)));
 }
@@ -69,7 +76,8 @@ TEST_F(Rendering, IdlePictureShowsPanelsBoardAndButtonsOnly) {
 TEST_F(Rendering, BallColoursAreBandsFromTheBottomOfTheStrip) {
     StartGame(BOARD);
     g->RedrawAll();
-    for (int c = 0; c < 7; ++c) EXPECT_TRUE(Filled(Buffer(), Cell(c, c), TileColor(SKIN_BALLS, 0, c))) << c;
+    for (int c = 0; c < 7; ++c)
+        EXPECT_TRUE(Filled(Buffer(), Cell(c, c), TileColor(SKIN_BALLS, 0, c))) << c;
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 8), TileColor(SKIN_FIELD, 0, 0)));
 }
 
@@ -115,8 +123,12 @@ struct ComingBalls : Rendering {
         s.nextColor[1] = 4, s.nextCol[1] = EMPTY_CELL, s.nextRow[1] = EMPTY_CELL;
         s.nextColor[2] = 6, s.nextCol[2] = 5, s.nextRow[2] = 7;
     }
-    bool OnPanel(int i, int color) { return Filled(Buffer(), {121 + 20 * i, 7, 19, 19}, TileColor(SKIN_SBALLS, 0, color)); }
-    bool OnField(int col, int row, int color) { return Filled(Buffer(), Cell(col, row), TileColor(SKIN_NBALLS, 0, color)); }
+    bool OnPanel(int i, int color) {
+        return Filled(Buffer(), {121 + 20 * i, 7, 19, 19}, TileColor(SKIN_SBALLS, 0, color));
+    }
+    bool OnField(int col, int row, int color) {
+        return Filled(Buffer(), Cell(col, row), TileColor(SKIN_NBALLS, 0, color));
+    }
 };
 
 TEST_F(ComingBalls, ShowOnThePanelAndOnTheirCells) {
@@ -125,7 +137,8 @@ TEST_F(ComingBalls, ShowOnThePanelAndOnTheirCells) {
     EXPECT_TRUE(OnPanel(1, 4)) << "shown on the panel although it has no cell";
     EXPECT_TRUE(OnPanel(2, 6));
     for (int gap : {140, 160, 180})
-        EXPECT_TRUE(Filled(Buffer(), {gap, 7, 1, 19}, TileColor(SKIN_UPERP, 0, 0))) << "one pixel between pictures";
+        EXPECT_TRUE(Filled(Buffer(), {gap, 7, 1, 19}, TileColor(SKIN_UPERP, 0, 0)))
+            << "one pixel between pictures";
     EXPECT_TRUE(OnField(0, 8, 1));
     EXPECT_TRUE(OnField(5, 7, 6));
 }
@@ -181,10 +194,13 @@ TEST_F(Rendering, ScoreAndBestShotAsGlyphs) {
     g->state.score = 1000;
     g->state.bestShot = 7;
     g->RedrawAll();
-    int score[5] = {BLANK_DIGIT, 1, 0, 0, 0}, best[5] = {BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, 7};
+    int score[5] = {BLANK_DIGIT, 1, 0, 0, 0},
+        best[5] = {BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, 7};
     for (int k = 0; k < 5; ++k) {
-        EXPECT_TRUE(Filled(Buffer(), {17 + 16 * k, 6, 16, 21}, TileColor(SKIN_DIGIT, score[k], 0))) << k;
-        EXPECT_TRUE(Filled(Buffer(), {285 + 16 * k, 6, 16, 21}, TileColor(SKIN_DIGIT, best[k], 0))) << k;
+        EXPECT_TRUE(Filled(Buffer(), {17 + 16 * k, 6, 16, 21}, TileColor(SKIN_DIGIT, score[k], 0)))
+            << k;
+        EXPECT_TRUE(Filled(Buffer(), {285 + 16 * k, 6, 16, 21}, TileColor(SKIN_DIGIT, best[k], 0)))
+            << k;
     }
     EXPECT_TRUE(Filled(Buffer(), {17, 27, 80, 7}, TileColor(SKIN_UPERP, 0, 0)));
 }
@@ -195,9 +211,13 @@ TEST_F(Rendering, ButtonStripShowsEachLookAndOnlyTheStripIsShown) {
     g->DrawPanelButtons();
     EXPECT_EQ(f.window.presents.back(), (Rect{9, 400, 364, 25}));
     SkinImage images[5] = {SKIN_BSTART, SKIN_BOPTIONS, SKIN_BSAVE, SKIN_BLOAD, SKIN_BEXIT};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], looks[i], 0))) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], looks[i], 0)))
+            << i;
     g->RedrawAll();
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], looks[i], 0))) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], looks[i], 0)))
+            << i;
 }
 
 TEST_F(Rendering, PointerLightsOneButtonAtATime) {
@@ -206,16 +226,12 @@ TEST_F(Rendering, PointerLightsOneButtonAtATime) {
         std::array<int32_t, 5> looks;
         bool drawn;
     } moves[] = {
-        {5, 410, {0, 0, 0, 0, 0}, false},
-        {9, 400, {1, 0, 0, 0, 0}, true},
+        {5, 410, {0, 0, 0, 0, 0}, false},  {9, 400, {1, 0, 0, 0, 0}, true},
         {40, 412, {1, 0, 0, 0, 0}, false},  // within one button: nothing drawn
         {81, 425, {1, 0, 0, 0, 0}, false},  // the right and bottom edges still count
-        {82, 425, {0, 1, 0, 0, 0}, true},
-        {200, 410, {0, 0, 1, 0, 0}, true},
-        {250, 410, {0, 0, 0, 1, 0}, true},
-        {372, 410, {0, 0, 0, 0, 1}, true},
-        {374, 410, {0, 0, 0, 0, 0}, true},
-        {300, 426, {0, 0, 0, 0, 0}, false},
+        {82, 425, {0, 1, 0, 0, 0}, true},  {200, 410, {0, 0, 1, 0, 0}, true},
+        {250, 410, {0, 0, 0, 1, 0}, true}, {372, 410, {0, 0, 0, 0, 1}, true},
+        {374, 410, {0, 0, 0, 0, 0}, true}, {300, 426, {0, 0, 0, 0, 0}, false},
     };
     g->state.appActive = 0;  // looks follow the pointer in the background too
     for (const Move& m : moves) {

@@ -33,14 +33,18 @@ Bytes Bmp(int width, int height) {
     return MakeBmp(width, height, 8, [](int, int) { return Rgb(1, 2, 3); });
 }
 
-void WriteOther(const TempFolder& dir) { WriteTestSkin(dir, "other.vsn", "other", "Other", "Someone"); }
+void WriteOther(const TempFolder& dir) {
+    WriteTestSkin(dir, "other.vsn", "other", "Other", "Someone");
+}
 
 struct LoadCase {
     const char* name;
     std::function<void(const TempFolder&)> prepare;  // writes other.vsn and its elements
     int result;
 };
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadSkinResults : public testing::TestWithParam<LoadCase> {};
 
@@ -56,28 +60,39 @@ TEST_P(LoadSkinResults, FailingLoadLeavesTheSkinInForce) {
     EXPECT_TRUE(f.window.messages.empty()) << "the loader shows nothing itself";
 }
 
-std::array<std::string, SKIN_ELEMENT_COUNT> OtherPaths() { return SkinPaths("other"); }
+std::array<std::string, SKIN_ELEMENT_COUNT> OtherPaths() {
+    return SkinPaths("other");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Skin, LoadSkinResults,
     testing::Values(
         LoadCase{"Missing", [](const TempFolder&) {}, SKIN_FILE_NOT_FOUND},
-        LoadCase{"Folder", [](const TempFolder& d) { std::filesystem::create_directory(d / "other.vsn"); },
+        LoadCase{"Folder",
+                 [](const TempFolder& d) { std::filesystem::create_directory(d / "other.vsn"); },
                  SKIN_FILE_NOT_FOUND},
         LoadCase{"Version101",
                  [](const TempFolder& d) {
                      WriteOther(d);
-                     d.Write("other.vsn", SkinFileBytes("Other", "Someone", OtherPaths(), "VELMO_SKIN_FILE", 101));
+                     d.Write("other.vsn", SkinFileBytes("Other", "Someone", OtherPaths(),
+                                                        "VELMO_SKIN_FILE", 101));
                  },
                  SKIN_FILE_CORRUPTED},
         LoadCase{"LowerCaseMagic",
                  [](const TempFolder& d) {
                      WriteOther(d);
-                     d.Write("other.vsn", SkinFileBytes("Other", "Someone", OtherPaths(), "velmo_skin_file"));
+                     d.Write("other.vsn",
+                             SkinFileBytes("Other", "Someone", OtherPaths(), "velmo_skin_file"));
                  },
                  SKIN_FILE_CORRUPTED},
-        LoadCase{"Empty", [](const TempFolder& d) { d.Write("other.vsn", Bytes{}); }, SKIN_FILE_CORRUPTED},
-        LoadCase{"EndsInsideVersion", [](const TempFolder& d) { d.Write("other.vsn", Hex("0f" "56454c4d4f5f534b494e5f46494c45" "6400")); },
+        LoadCase{"Empty", [](const TempFolder& d) { d.Write("other.vsn", Bytes{}); },
+                 SKIN_FILE_CORRUPTED},
+        LoadCase{"EndsInsideVersion",
+                 [](const TempFolder& d) {
+                     d.Write("other.vsn", Hex("0f"
+                                              "56454c4d4f5f534b494e5f46494c45"
+                                              "6400"));
+                 },
                  SKIN_FILE_CORRUPTED},
         LoadCase{"EndsBeforeTheLastPath",
                  [](const TempFolder& d) {
@@ -118,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"FieldTopDown",
                  [](const TempFolder& d) {
                      WriteOther(d);
-                     d.Write("skins/other/field.bmp", MakeBmp(40, 40, 8, [](int, int) { return Rgb(1, 1, 1); }, true));
+                     d.Write("skins/other/field.bmp",
+                             MakeBmp(
+                                 40, 40, 8, [](int, int) { return Rgb(1, 1, 1); }, true));
                  },
                  SKIN_ELEMENT_CORRUPTED},
         LoadCase{"FieldCutShort",
@@ -143,14 +160,16 @@ TEST(LoadSkin, SuccessReplacesImagesNameAuthorAndTablePath) {
     WriteTestSkin(f.folder, "other.vsn", "Other", "Other", "Someone");
     f.folder.Write("skins/Other/Field.bmp", Bmp(40, 40));  // found whatever the letter case
     std::filesystem::remove(f.folder / "skins/Other/field.bmp");
-    f.folder.Write("other.vsn", SkinFileBytes("Other", "Someone", SkinPaths("other"), "VELMO_SKIN_FILE", 100, "INTERNAL"));
+    f.folder.Write("other.vsn", SkinFileBytes("Other", "Someone", SkinPaths("other"),
+                                              "VELMO_SKIN_FILE", 100, "INTERNAL"));
     SkinInForce before(g);
     g.options.skinFileName = "other.vsn";
     ASSERT_EQ(g.LoadSkin(), SKIN_OK);
     EXPECT_EQ(g.skinName, "Other");
     EXPECT_EQ(g.skinAuthor, "Someone");
     EXPECT_EQ(g.tableImagePath, "skins\\other\\table.bmp");
-    for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) EXPECT_NE(g.skin.images[i].Info(), before.blocks[i]) << i;
+    for (int i = 0; i < SKIN_IMAGE_COUNT; ++i)
+        EXPECT_NE(g.skin.images[i].Info(), before.blocks[i]) << i;
     EXPECT_EQ(g.skin[SKIN_BALLS].Width(), 480);
     EXPECT_EQ(g.skin[SKIN_NEWBALLS].Height(), 280);
     EXPECT_EQ(g.skin[SKIN_FIELD].ColorCount(), 256u);
@@ -187,7 +206,9 @@ struct StartupCase {
     std::function<void(const TempFolder&)> prepare;
     std::string text;  // after "File " or "Some element of " and the path
 };
-void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartupSkinFallback : public testing::TestWithParam<StartupCase> {};
 
@@ -215,7 +236,8 @@ TEST_P(StartupSkinFallback, WarnsLoadsTheStandardSkinAndStoresItsName) {
 INSTANTIATE_TEST_SUITE_P(
     Startup, StartupSkinFallback,
     testing::Values(
-        StartupCase{"Corrupted", [](const TempFolder& d) { d.Write("other.vsn", "junk"); }, "File %%other.vsn is corrupted !"},
+        StartupCase{"Corrupted", [](const TempFolder& d) { d.Write("other.vsn", "junk"); },
+                    "File %%other.vsn is corrupted !"},
         StartupCase{"NotFound", [](const TempFolder&) {}, "File %%other.vsn was not founded !"},
         StartupCase{"ElementCorrupted",
                     [](const TempFolder& d) {
@@ -250,7 +272,8 @@ TEST(StartupSkin, StandardSkinFailingTooEndsTheProgram) {
         std::string second;
     } cases[] = {
         {[](const TempFolder&) {}, "File %%standart.vsn was not founded !"},
-        {[](const TempFolder& d) { d.Write("standart.vsn", "junk"); }, "File %%standart.vsn is corrupted !"},
+        {[](const TempFolder& d) { d.Write("standart.vsn", "junk"); },
+         "File %%standart.vsn is corrupted !"},
     };
     for (const Case& c : cases) {
         GameFixture f;

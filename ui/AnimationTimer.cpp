@@ -8,7 +8,8 @@ namespace {
 
 void StepBounce(GameState& s, IGameEnv& env) {
     s.bounceCheckTick = env.Now();
-    if (uint32_t(s.bounceCheckTick - s.bounceLastTick) <= uint32_t(env.Delays().bounceDelay)) return;
+    if (uint32_t(s.bounceCheckTick - s.bounceLastTick) <= uint32_t(env.Delays().bounceDelay))
+        return;
     s.bounceLastTick = s.bounceCheckTick = env.Now();
     if (++s.bounceFrame == BOUNCE_FRAME_COUNT) s.bounceFrame = 0;
     if (!OnBoard(s.selCol, s.selRow)) return;
@@ -21,7 +22,8 @@ void StepCrosses(GameState& s, IGameEnv& env) {
     s.crossLastTick = s.crossCheckTick = env.Now();
     if (++s.crossFrame == CROSS_FRAME_COUNT) s.crossFrame = 0;
     int count = std::min<int>(s.waypointCount, MAX_WAYPOINTS);
-    for (int i = 0; i < count; ++i) env.UpdateCell(SKIN_CROSS, s.crossFrame, 0, s.waypointCol[i], s.waypointRow[i]);
+    for (int i = 0; i < count; ++i)
+        env.UpdateCell(SKIN_CROSS, s.crossFrame, 0, s.waypointCol[i], s.waypointRow[i]);
 }
 
 }  // namespace

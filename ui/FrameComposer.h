@@ -24,7 +24,8 @@ struct FrameSources {
 void ComposeFrame(const FrameSources& in, CBackBuffer& buffer);
 
 // The five buttons in their looks.
-void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&buttonStates)[5], CBackBuffer& buffer);
+void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&buttonStates)[5],
+                 CBackBuffer& buffer);
 
 // The strip that shows the five buttons and the gaps between them.
 Rect ButtonStripRect(const Layout& layout);

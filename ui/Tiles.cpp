@@ -6,7 +6,8 @@
 
 namespace velmo {
 
-void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow, CBackBuffer& buffer, int x, int y) {
+void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow,
+              CBackBuffer& buffer, int x, int y) {
     TileSize t = TILE_SIZES[image];
     // Tile numbers come from the game state, which a saved game may fill with anything.
     int64_t srcX = int64_t(tileCol) * t.width, srcY = int64_t(tileRow) * t.height;

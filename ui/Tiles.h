@@ -36,6 +36,7 @@ inline constexpr std::array<TileSize, SKIN_IMAGE_COUNT> TILE_SIZES = {{
 
 // Tile row n of a picture is the n-th band counted from its bottom edge (for the usual
 // bottom-up files), so the colour-0 row is the lowest one. An absent picture draws nothing.
-void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow, CBackBuffer& buffer, int x, int y);
+void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow,
+              CBackBuffer& buffer, int x, int y);
 
 }  // namespace velmo

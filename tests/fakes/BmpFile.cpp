@@ -17,13 +17,20 @@ void Put32(Bytes& b, uint32_t v) {
     Put16(b, v >> 16);
 }
 
-uint8_t R(Pixel p) { return uint8_t(p >> 16); }
-uint8_t G(Pixel p) { return uint8_t(p >> 8); }
-uint8_t B(Pixel p) { return uint8_t(p); }
+uint8_t R(Pixel p) {
+    return uint8_t(p >> 16);
+}
+uint8_t G(Pixel p) {
+    return uint8_t(p >> 8);
+}
+uint8_t B(Pixel p) {
+    return uint8_t(p);
+}
 
 }  // namespace
 
-Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int x, int y)>& at, bool topDown) {
+Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int x, int y)>& at,
+              bool topDown) {
     std::vector<Pixel> picture(size_t(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) picture[size_t(y) * width + x] = at(x, y);
@@ -41,7 +48,8 @@ Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int
             if (added) palette.push_back(picture[i]);
             indices[i] = it->second;
         }
-        if (palette.size() > (1u << bitCount)) throw std::invalid_argument("too many colours for the depth");
+        if (palette.size() > (1u << bitCount))
+            throw std::invalid_argument("too many colours for the depth");
         palette.resize(1u << bitCount, Rgb(0, 0, 0));
     }
     size_t stride = (size_t(width) * bitCount + 31) / 32 * 4;
@@ -64,17 +72,28 @@ Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int
             size_t i = size_t(y) * width + x;
             Pixel p = picture[i];
             switch (bitCount) {
-                case 1: row[x / 8] |= uint8_t(indices[i] << (7 - x % 8)); break;
-                case 4: row[x / 2] |= uint8_t(indices[i] << (x % 2 ? 0 : 4)); break;
-                case 8: row[x] = indices[i]; break;
+                case 1:
+                    row[x / 8] |= uint8_t(indices[i] << (7 - x % 8));
+                    break;
+                case 4:
+                    row[x / 2] |= uint8_t(indices[i] << (x % 2 ? 0 : 4));
+                    break;
+                case 8:
+                    row[x] = indices[i];
+                    break;
                 case 16: {
                     uint16_t v = uint16_t((R(p) >> 3) << 10 | (G(p) >> 3) << 5 | B(p) >> 3);
                     row[2 * x] = uint8_t(v), row[2 * x + 1] = uint8_t(v >> 8);
                     break;
                 }
-                case 24: row[3 * x] = B(p), row[3 * x + 1] = G(p), row[3 * x + 2] = R(p); break;
-                case 32: row[4 * x] = B(p), row[4 * x + 1] = G(p), row[4 * x + 2] = R(p); break;
-                default: throw std::invalid_argument("unsupported depth");
+                case 24:
+                    row[3 * x] = B(p), row[3 * x + 1] = G(p), row[3 * x + 2] = R(p);
+                    break;
+                case 32:
+                    row[4 * x] = B(p), row[4 * x + 1] = G(p), row[4 * x + 2] = R(p);
+                    break;
+                default:
+                    throw std::invalid_argument("unsupported depth");
             }
         }
         b.insert(b.end(), row.begin(), row.end());

@@ -7,11 +7,14 @@ namespace velmo::test {
 
 namespace {
 
-Bytes Str(const std::string& s) { return Concat({Bytes(1, uint8_t(s.size())), Text(s)}); }
+Bytes Str(const std::string& s) {
+    return Concat({Bytes(1, uint8_t(s.size())), Text(s)});
+}
 
 Bytes MakeElement(int e) {
     const SkinElement& el = SKIN_ELEMENTS[e];
-    if (el.image == NOT_A_WINDOW_IMAGE) return MakeBmp(el.width, el.height, 8, [](int, int) { return TABLE_COLOR; });
+    if (el.image == NOT_A_WINDOW_IMAGE)
+        return MakeBmp(el.width, el.height, 8, [](int, int) { return TABLE_COLOR; });
     SkinImage image = SkinImage(el.image);
     TileSize t = TILE_SIZES[image];
     return MakeBmp(el.width, el.height, 8, [&](int x, int y) {
@@ -31,8 +34,8 @@ const Bytes& TestElementBmp(int element) {
 }
 
 Bytes SkinFileBytes(const std::string& name, const std::string& author,
-                    const std::array<std::string, SKIN_ELEMENT_COUNT>& paths, const std::string& magic,
-                    int32_t version, const std::string& kind) {
+                    const std::array<std::string, SKIN_ELEMENT_COUNT>& paths,
+                    const std::string& magic, int32_t version, const std::string& kind) {
     Bytes b = Concat({Str(magic), Int32(version), Str(kind), Str(name), Str(author)});
     for (const std::string& p : paths) b = Concat({b, Str(p)});
     return b;
@@ -40,7 +43,8 @@ Bytes SkinFileBytes(const std::string& name, const std::string& author,
 
 std::array<std::string, SKIN_ELEMENT_COUNT> SkinPaths(const std::string& folder) {
     std::array<std::string, SKIN_ELEMENT_COUNT> paths;
-    for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e) paths[e] = "skins\\" + folder + "\\" + SKIN_ELEMENTS[e].fileName;
+    for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e)
+        paths[e] = "skins\\" + folder + "\\" + SKIN_ELEMENTS[e].fileName;
     return paths;
 }
 

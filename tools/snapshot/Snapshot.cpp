@@ -16,7 +16,7 @@ using namespace velmo;
 namespace {
 
 class NullWindow : public IWindow {
-public:
+  public:
     void Present(const Rect&) override {}
     int MessageBox(const MessageBoxRequest& request) override {
         std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
@@ -30,21 +30,21 @@ public:
     FileDialogResult FileDialog(const FileDialogRequest&) override { return {}; }
     bool ShowHelp() override { return false; }
 
-private:
+  private:
     bool quit_ = false;
 };
 
 // A clock that only sleeps move, no sound and no music, and a fixed date so that the same
 // folder always gives the same game.
 class NullMedia : public IMedia {
-public:
+  public:
     uint32_t TimeGetTime() override { return now_; }
     void Sleep(int ms) override { now_ += uint32_t(ms); }
     int SendCommand(const std::string&) override { return 1; }
     void PlaySoundAsync(const std::string&) override {}
     int64_t CalendarSeconds() override { return 1'700'000'000; }
 
-private:
+  private:
     uint32_t now_ = 1000;
 };
 
@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     game.OnInitDialog();
     if (start) game.OnNewGame();
     game.ComposeFrame();
-    if (!WriteFileAtomically(out, Bmp24(*game.backBuffer, game.layout.windowWidth, game.layout.windowHeight))) {
+    if (!WriteFileAtomically(
+            out, Bmp24(*game.backBuffer, game.layout.windowWidth, game.layout.windowHeight))) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 2;
     }
