@@ -1,10 +1,18 @@
 #include "fuzz/FuzzEntries.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "fuzz/NullGameEnv.h"
 #include "game/Routes.h"
 #include "platform/Archive.h"
+#include "platform/BackBuffer.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
+#include "skins/DibImage.h"
+#include "skins/SkinFile.h"
+#include "ui/Layout.h"
+#include "ui/Tiles.h"
 
 namespace velmo::fuzz {
 
@@ -20,6 +28,31 @@ void PlayPresses(GameState& state, const uint8_t* presses, size_t count) {
             BoardRightPress(state, env, col, row);
         else
             BoardLeftPress(state, env, col, row);
+    }
+}
+
+// Every tile of the image at this tile size, with the tiles just outside it; the first and
+// the last also across each edge of the buffer and far off it. Images of more tiles than the
+// game's largest picture are drawn only as far as that.
+void DrawTiles(const DibView& dib, int32_t width, int32_t height, TileSize tile,
+               CBackBuffer& buffer) {
+    PixelTarget target{buffer.Data(), buffer.Width(), buffer.Height(), buffer.Stride()};
+    const int places[][2] = {{-tile.width / 2, -tile.height / 2},
+                             {buffer.Width() - tile.width / 2, buffer.Height() - tile.height / 2},
+                             {buffer.Width(), 0},
+                             {-100000, buffer.Height() / 2},
+                             {INT_MIN, INT_MAX}};
+    int64_t absHeight = height < 0 ? -int64_t(height) : height;
+    int cols = int(std::min<int64_t>(std::max<int64_t>(width, 0) / tile.width, 12));
+    int rows = int(std::min<int64_t>(absHeight / tile.height, 7));
+    auto draw = [&](int col, int row, int x, int y) {
+        BlitDib(dib, col * tile.width, row * tile.height, tile.width, tile.height, target, x, y);
+    };
+    for (int row = -1; row <= rows; ++row)
+        for (int col = -1; col <= cols; ++col) draw(col, row, 0, 0);
+    for (const auto& place : places) {
+        draw(0, 0, place[0], place[1]);
+        draw(cols - 1, rows - 1, place[0], place[1]);
     }
 }
 
@@ -60,10 +93,30 @@ void FuzzSavedGame(const uint8_t* data, size_t size) {
     PlayPresses(saved->state, data + end, size - end);
 }
 
+void FuzzSkin(const uint8_t* data, size_t size) {
+    SkinFile file;
+    ReadSkinFile(Bytes(data, data + size), file);
+}
+
+void FuzzDib(const uint8_t* data, size_t size) {
+    CDibImage image = CDibImage::FromBytes(Bytes(data, data + size));
+    image.ColorCount();
+    // One buffer for all runs: a fresh one each time would cost more than the drawing.
+    static CBackBuffer buffer(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
+    for (size_t i = 0; i < TILE_SIZES.size(); ++i) {
+        TileSize tile = TILE_SIZES[i];
+        auto same = [&](TileSize t) { return t.width == tile.width && t.height == tile.height; };
+        if (std::none_of(TILE_SIZES.begin(), TILE_SIZES.begin() + i, same))
+            DrawTiles(image.View(), image.Width(), image.Height(), tile, buffer);
+    }
+}
+
 Entry EntryByName(const std::string& name) {
     if (name == "archive") return FuzzArchive;
     if (name == "options") return FuzzOptions;
     if (name == "savedgame") return FuzzSavedGame;
+    if (name == "skin") return FuzzSkin;
+    if (name == "dib") return FuzzDib;
     return nullptr;
 }
 

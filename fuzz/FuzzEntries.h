@@ -14,6 +14,10 @@ void FuzzArchive(const uint8_t* data, size_t size);
 void FuzzOptions(const uint8_t* data, size_t size);
 // A saved game; when it loads, the bytes behind the record are played on it as board presses.
 void FuzzSavedGame(const uint8_t* data, size_t size);
+void FuzzSkin(const uint8_t* data, size_t size);
+// A BMP file, and every tile of it drawn into a back buffer the size of the window at the
+// tile sizes the game uses, also at places partly or wholly off the buffer.
+void FuzzDib(const uint8_t* data, size_t size);
 
 // One press played on a loaded saved game: the low 7 bits pick the cell of an 11 by 11 grid
 // around the board (the rim presses outside it), the top bit is the right button.
