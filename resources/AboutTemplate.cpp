@@ -1,5 +1,6 @@
 #include "resources/AboutTemplate.h"
 
+#include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 
 namespace velmo {

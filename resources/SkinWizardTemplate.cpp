@@ -1,5 +1,6 @@
 #include "resources/SkinWizardTemplate.h"
 
+#include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 
 namespace velmo {
@@ -27,7 +28,8 @@ const DialogTemplate& SkinWizardTemplate() {
             {ControlKind::Edit, IDC_WIZARD_OUTPUT, "", 132, 62, 57, 12, EDIT},
             {ControlKind::StaticLeft, CONTROL_NO_ID, ".vsn", 189, 64, 12, 8},
             {ControlKind::PushButton, IDC_WIZARD_CREATE, "Create Skin", 131, 76, 58, 20},
-            {ControlKind::StaticLeft, CONTROL_NO_ID, "Click this button when you'll enter", 22, 76, 106, 8},
+            {ControlKind::StaticLeft, CONTROL_NO_ID, "Click this button when you'll enter", 22, 76,
+             106, 8},
             {ControlKind::StaticLeft, CONTROL_NO_ID, "all information", 21, 87, 44, 8},
         }};
     return t;

@@ -63,19 +63,22 @@ void CSkinWizardDialog::OnCreateSkin() {
     if (outputFileName.empty()) return Tell("Please enter Skin Output File Name !");
     std::string output = gameFolder + outputFileName + ".vsn";
     if (FileOpensForReading(output))
-        return Tell("File " + outputFileName + ".vsn already exist, please enter another Skin Output File Name !");
+        return Tell("File " + outputFileName +
+                    ".vsn already exist, please enter another Skin Output File Name !");
     if (sourceDirectory.empty()) return Tell("Please enter Skin Source Directory !");
     for (const SkinElement& e : SKIN_ELEMENTS)
         if (CheckBitmap(e.fileName, e.width, e.height) == 0) return;
 
     // Created beside its final name and linked into place, so a file that appeared meanwhile is
     // never replaced and no half-written skin file is ever left behind.
-    if (!CreateFileAtomically(output, EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
-        Host().MessageBox(
-            {"I/O Error accessing file" + outputFileName + ".vsn", "Warning", MsgIcon::Warning, MsgButtons::Ok});
+    if (!CreateFileAtomically(output,
+                              EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
+        Host().MessageBox({"I/O Error accessing file" + outputFileName + ".vsn", "Warning",
+                           MsgIcon::Warning, MsgButtons::Ok});
         return;
     }
-    Host().MessageBox({"Skin was created successfully !", "Velmo", MsgIcon::Information, MsgButtons::Ok});
+    Host().MessageBox(
+        {"Skin was created successfully !", "Velmo", MsgIcon::Information, MsgButtons::Ok});
     sourceDirectory.clear();
     skinName.clear();
     outputFileName.clear();
@@ -83,14 +86,16 @@ void CSkinWizardDialog::OnCreateSkin() {
     FieldsToControls();
 }
 
-Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author, const std::string& sourceDirectory) {
+Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author,
+                           const std::string& sourceDirectory) {
     CArchiveWriter out;
     out.WriteString(SKIN_MAGIC);
     out.WriteInt(SKIN_VERSION);
     out.WriteString("EXTERNAL");
     out.WriteString(name);
     out.WriteString(author);
-    for (const SkinElement& e : SKIN_ELEMENTS) out.WriteString("skins\\" + sourceDirectory + "\\" + e.fileName);
+    for (const SkinElement& e : SKIN_ELEMENTS)
+        out.WriteString("skins\\" + sourceDirectory + "\\" + e.fileName);
     return out.Data();
 }
 

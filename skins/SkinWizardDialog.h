@@ -11,7 +11,7 @@
 namespace velmo {
 
 class CSkinWizardDialog : public CDialog {
-public:
+  public:
     CSkinWizardDialog();
 
     bool OnInitDialog() override;
@@ -28,7 +28,7 @@ public:
     std::string outputFileName;
     std::string skinAuthor;
 
-private:
+  private:
     void FieldsFromControls();
     void FieldsToControls();
     void Tell(const std::string& text);
@@ -36,6 +36,7 @@ private:
 
 // The bytes of a skin file as the wizard writes it: magic, version, "EXTERNAL", name, author,
 // and the 18 element paths "skins\<folder>\<file>" in element order.
-Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author, const std::string& sourceDirectory);
+Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author,
+                           const std::string& sourceDirectory);
 
 }  // namespace velmo

@@ -8,7 +8,7 @@
 namespace velmo {
 
 class CAboutDialog : public CDialog {
-public:
+  public:
     CAboutDialog();
 
     bool OnInitDialog() override;
