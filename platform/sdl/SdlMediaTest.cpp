@@ -123,6 +123,30 @@ TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
     EXPECT_EQ(media.SendCommand("close all"), 0);
 }
 
+TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {
+    CSdlMedia media;
+    // One half-second note at the default tempo.
+    WriteFile("midi/note.mid", std::string("MThd\0\0\0\6\0\0\0\1\x01\xE0MTrk\0\0\0\x0D"
+                                           "\0\x90\x3C\x40\x83\x60\x80\x3C\0\0\xFF\x2F\0",
+                                           35));
+    ASSERT_EQ(media.SendCommand("open midi\\note.mid type sequencer alias MUSIC"), 0);
+    ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    int end = -1;
+    for (int i = 0; i < 50 && end != media.MusicTick();
+         ++i) {  // the player lets the last notes ring out
+        end = media.MusicTick();
+        Wait(200);
+    }
+    ASSERT_GE(end, 480);
+    ASSERT_EQ(media.MusicTick(), end) << "the tune has ended";
+    EXPECT_EQ(media.SendCommand("play MUSIC notify"), 0);
+    Wait(300);
+    EXPECT_EQ(media.MusicTick(), end);
+    EXPECT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    EXPECT_TRUE(Eventually([&] { return media.MusicTick() < end; }))
+        << "from the start it plays again";
+}
+
 TEST_F(SdlMediaTest, OpenRefusesWhatIsNotAMidiFileAndUnknownCommandsFail) {
     CSdlMedia media;
     WriteFile("midi/garbage.mid", std::string(2000, '\x5A'));
