@@ -24,6 +24,10 @@ bool CQtHelpWindow::ShowPage(const QString& path) {
     page.close();
     browser_->setSource(QUrl::fromLocalFile(path));
     browser_->verticalScrollBar()->setValue(0);
+    if (!placed_ && parentWidget()) {
+        move(parentWidget()->frameGeometry().topRight() + QPoint(8, 0));  // beside the board
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();

@@ -16,6 +16,7 @@ public:
 
 private:
     QTextBrowser* browser_;
+    bool placed_ = false;
 };
 
 }  // namespace velmo
