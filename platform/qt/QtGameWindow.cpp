@@ -60,7 +60,11 @@ CQtGameWindow::CQtGameWindow() : helpPath_(QCoreApplication::applicationFilePath
             [this](Qt::ApplicationState state) { OnApplicationState(state); });
 }
 
-CQtGameWindow::~CQtGameWindow() = default;
+// The game may be gone already: nothing that Qt still sends while closing may reach it.
+CQtGameWindow::~CQtGameWindow() {
+    handlers_ = nullptr;
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 bool CQtGameWindow::Start() {
     started_ = true;

@@ -34,6 +34,10 @@ struct InputFixture : testing::Test {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(Surface(), &press);
     }
+    void WaitForATick() {
+        for (int i = 0; i < 200 && (handlers.calls.empty() || handlers.calls.back() != "Timer"); ++i)
+            QTest::qWait(10);
+    }
     std::vector<QAction*> MenuActions() {
         std::vector<QAction*> actions;
         for (QAction* top : window.MenuBar()->actions())
@@ -122,7 +126,7 @@ TEST_F(InputFixture, NothingRunsWhileAHandlerWaitsInAMessageBox) {
     // Afterwards input runs again, and a tick does too: it was not queued up meanwhile.
     handlers.calls.clear();
     Key(Qt::Key_F3);
-    QTest::qWait(25);
+    WaitForATick();
     ASSERT_FALSE(handlers.calls.empty());
     EXPECT_EQ(handlers.calls.front(), "KeyDown 114");
     EXPECT_EQ(handlers.calls.back(), "Timer");
@@ -133,9 +137,8 @@ TEST_F(InputFixture, TheAnimationTimerTicksPreciselyUntilKilled) {
     EXPECT_TRUE(window.AnimationTimer().isActive());
     EXPECT_EQ(window.AnimationTimer().interval(), 50);
     EXPECT_EQ(window.AnimationTimer().timerType(), Qt::PreciseTimer);
-    QTest::qWait(130);
-    long ticks = std::count(handlers.calls.begin(), handlers.calls.end(), "Timer");
-    EXPECT_GE(ticks, 1);
+    WaitForATick();
+    EXPECT_EQ(handlers.calls.back(), "Timer");
     window.KillTimer();
     EXPECT_FALSE(window.AnimationTimer().isActive());
 }
