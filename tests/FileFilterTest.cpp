@@ -12,7 +12,8 @@ TEST(FileFilter, GameFiltersBecomeTheToolkitList) {
 }
 
 TEST(FileFilter, DescriptionsWithoutTheirPatternsGetThemAppended) {
-    EXPECT_EQ(NameFilterList("Pictures|*.bmp;*.dib|Everything|*||"), "Pictures (*.bmp *.dib);;Everything (*)");
+    EXPECT_EQ(NameFilterList("Pictures|*.bmp;*.dib|Everything|*||"),
+              "Pictures (*.bmp *.dib);;Everything (*)");
     // The description names other patterns than the filter uses: the real ones are added.
     EXPECT_EQ(NameFilterList("Saves (*.vsv)|*.sav||"), "Saves (*.vsv) (*.sav)");
 }
@@ -40,5 +41,6 @@ TEST(FileFilter, DefaultExtensionOnlyForNamesWithoutOne) {
         {"/games/mine", "", "/games/mine"},
         {"/games/", "vsv", "/games/"},
     };
-    for (const Case& c : cases) EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.expected) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.expected) << c.path;
 }

@@ -7,7 +7,7 @@
 namespace velmo {
 
 class IGameHandlers {
-public:
+  public:
     virtual ~IGameHandlers() = default;
 
     virtual void InitDialog() = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class CGameDialogHandlers final : public IGameHandlers {
-public:
+  public:
     explicit CGameDialogHandlers(CGameDialog& game) : game_(game) {}
 
     void InitDialog() override { game_.OnInitDialog(); }
@@ -44,7 +44,7 @@ public:
     void Cancel() override { game_.OnCancel(); }
     void Destroy() override { game_.OnDestroy(); }
 
-private:
+  private:
     CGameDialog& game_;
 };
 

@@ -18,7 +18,8 @@ void BuildGameMenu(QMenuBar& bar, const MenuBar& menu, const std::function<void(
             QAction* action = qmenu->addAction(ToQString(item.text));
             action->setData(item.command);
             int command = item.command;
-            QObject::connect(action, &QAction::triggered, &bar, [onCommand, command] { onCommand(command); });
+            QObject::connect(action, &QAction::triggered, &bar,
+                             [onCommand, command] { onCommand(command); });
         }
     }
     // A menu bar has no right-aligned item of its own; a flat button in its corner stands in.
@@ -28,7 +29,8 @@ void BuildGameMenu(QMenuBar& bar, const MenuBar& menu, const std::function<void(
     right->setFocusPolicy(Qt::NoFocus);
     right->setProperty("command", menu.rightItem.command);
     int command = menu.rightItem.command;
-    QObject::connect(right, &QToolButton::clicked, &bar, [onCommand, command] { onCommand(command); });
+    QObject::connect(right, &QToolButton::clicked, &bar,
+                     [onCommand, command] { onCommand(command); });
     bar.setCornerWidget(right, Qt::TopRightCorner);
 }
 

@@ -32,13 +32,16 @@ void CQtGameSurface::paintEvent(QPaintEvent* event) {
 
 void CQtGameSurface::mousePressEvent(QMouseEvent* event) {
     QPoint p = ClientPoint(*event);
-    if (event->button() == Qt::LeftButton) window_.Dispatch([p](IGameHandlers& h) { h.LButtonDown(p.x(), p.y()); });
-    if (event->button() == Qt::RightButton) window_.Dispatch([p](IGameHandlers& h) { h.RButtonDown(p.x(), p.y()); });
+    if (event->button() == Qt::LeftButton)
+        window_.Dispatch([p](IGameHandlers& h) { h.LButtonDown(p.x(), p.y()); });
+    if (event->button() == Qt::RightButton)
+        window_.Dispatch([p](IGameHandlers& h) { h.RButtonDown(p.x(), p.y()); });
 }
 
 void CQtGameSurface::mouseReleaseEvent(QMouseEvent* event) {
     QPoint p = ClientPoint(*event);
-    if (event->button() == Qt::LeftButton) window_.Dispatch([p](IGameHandlers& h) { h.LButtonUp(p.x(), p.y()); });
+    if (event->button() == Qt::LeftButton)
+        window_.Dispatch([p](IGameHandlers& h) { h.LButtonUp(p.x(), p.y()); });
 }
 
 void CQtGameSurface::mouseMoveEvent(QMouseEvent* event) {

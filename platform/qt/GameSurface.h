@@ -9,19 +9,19 @@ namespace velmo {
 class CQtGameWindow;
 
 class CQtGameSurface : public QWidget {
-public:
+  public:
     static constexpr int WIDTH = 382;
     static constexpr int HEIGHT = 430;
 
     explicit CQtGameSurface(CQtGameWindow& window);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     CQtGameWindow& window_;
 };
 

@@ -8,13 +8,13 @@ class QTextBrowser;
 namespace velmo {
 
 class CQtHelpWindow : public QDialog {
-public:
+  public:
     explicit CQtHelpWindow(QWidget* parent);
 
     // Shows the page at its top; false when it cannot be read.
     bool ShowPage(const QString& path);
 
-private:
+  private:
     QTextBrowser* browser_;
     bool placed_ = false;
 };

@@ -21,17 +21,23 @@ namespace {
 
 constexpr const char* TEMPLATE_TEXT = "templateText";  // a label's text with its access marks
 
-int DluX(int units) { return int(std::lround(units * DLU_X_PIXELS)); }
-int DluY(int units) { return int(std::lround(units * DLU_Y_PIXELS)); }
+int DluX(int units) {
+    return int(std::lround(units * DLU_X_PIXELS));
+}
+int DluY(int units) {
+    return int(std::lround(units * DLU_Y_PIXELS));
+}
 
 QRect PixelRect(const ControlTemplate& c) {
-    return QRect(QPoint(DluX(c.x), DluY(c.y)), QPoint(DluX(c.x + c.width) - 1, DluY(c.y + c.height) - 1));
+    return QRect(QPoint(DluX(c.x), DluY(c.y)),
+                 QPoint(DluX(c.x + c.width) - 1, DluY(c.y + c.height) - 1));
 }
 
 QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | (c.kind == ControlKind::StaticCenter ? Qt::AlignHCenter : Qt::AlignLeft));
+    label->setAlignment(Qt::AlignTop |
+                        (c.kind == ControlKind::StaticCenter ? Qt::AlignHCenter : Qt::AlignLeft));
     label->setProperty(TEMPLATE_TEXT, ToQString(c.text));
     label->setText(WithoutAccessMarks(ToQString(c.text)));
     if (c.style & STYLE_BORDER) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -102,7 +108,8 @@ QWidget* CQtDialogHost::BuildControl(size_t index) {
             return box;
         }
         case ControlKind::StaticLeft:
-        case ControlKind::StaticCenter: return MakeLabel(c, this);
+        case ControlKind::StaticCenter:
+            return MakeLabel(c, this);
         case ControlKind::Picture: {
             QLabel* picture = MakeLabel(c, this);
             picture->setPixmap(ResourcePixmap(c.resource));
@@ -151,13 +158,17 @@ void CQtDialogHost::Clicked(size_t index) {
     const ControlTemplate& c = cs[index];
     if (c.kind == ControlKind::RadioButton) {
         for (size_t i : RadioGroup(index))
-            if (auto* radio = qobject_cast<QRadioButton*>(Control(cs[i].id))) radio->setChecked(i == index);
+            if (auto* radio = qobject_cast<QRadioButton*>(Control(cs[i].id)))
+                radio->setChecked(i == index);
     }
     int id = c.id;
     RunHandler([this, id] {
-        if (id == IDOK) dialog_.OnOK();
-        else if (id == IDCANCEL) dialog_.OnCancel();
-        else dialog_.OnCommand(id);
+        if (id == IDOK)
+            dialog_.OnOK();
+        else if (id == IDCANCEL)
+            dialog_.OnCancel();
+        else
+            dialog_.OnCommand(id);
     });
 }
 
@@ -200,16 +211,20 @@ std::string CQtDialogHost::GetText(int id) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQString(edit->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQString(button->text());
     if (auto* box = qobject_cast<QGroupBox*>(w)) return FromQString(box->title());
-    if (auto* label = qobject_cast<QLabel*>(w)) return FromQString(label->property(TEMPLATE_TEXT).toString());
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return FromQString(label->property(TEMPLATE_TEXT).toString());
     return {};
 }
 
 void CQtDialogHost::SetText(int id, const std::string& text) {
     QWidget* w = Control(id);
     QString q = ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(q);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(q);
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(q);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(q);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(q);
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        box->setTitle(q);
     else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setProperty(TEMPLATE_TEXT, q);
         label->setText(WithoutAccessMarks(q));
@@ -247,7 +262,9 @@ int CQtDialogHost::MessageBox(const MessageBoxRequest& request) {
     return owner_.AskMessageBox(isVisible() ? this : parentWidget(), request);
 }
 
-void CQtDialogHost::Invalidate() { update(); }
+void CQtDialogHost::Invalidate() {
+    update();
+}
 
 void CQtDialogHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -256,14 +273,16 @@ void CQtDialogHost::paintEvent(QPaintEvent*) {
     painter_ = nullptr;
 }
 
-void CQtDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) {
+void CQtDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int height,
+                               int stride) {
     if (!painter_ || width <= 0 || height <= 0) return;
-    QImage image(reinterpret_cast<const uchar*>(pixels), width, height, qsizetype(stride) * qsizetype(sizeof(Pixel)),
-                 QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
+                 qsizetype(stride) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
     painter_->drawImage(x, y, image);
 }
 
-void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color) {
+void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSpec& font,
+                             Pixel color) {
     if (!painter_) return;
     QFont qfont = PaintFont(font);
     painter_->setFont(qfont);

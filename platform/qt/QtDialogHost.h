@@ -17,7 +17,7 @@ namespace velmo {
 class CQtGameWindow;
 
 class CQtDialogHost : public QDialog, public IDialogHost {
-public:
+  public:
     CQtDialogHost(CDialog& dialog, CQtGameWindow& owner, QWidget* parent);
     ~CQtDialogHost() override;
 
@@ -40,16 +40,17 @@ public:
     int MessageBox(const MessageBoxRequest& request) override;
     void Invalidate() override;
     void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) override;
-    void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color) override;
+    void DrawText(int x, int y, const std::string& text, const FontSpec& font,
+                  Pixel color) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void accept() override;
     void reject() override;  // Escape and the close box
 
-private:
+  private:
     void Build();
     QWidget* BuildControl(size_t index);
     void Clicked(size_t index);

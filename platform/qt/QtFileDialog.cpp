@@ -22,7 +22,8 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
 
     FileDialogResult result;
     result.ok = true;
-    result.pathName = WithDefaultExtension(FromQString(dialog.selectedFiles().front()), request.defaultExt);
+    result.pathName =
+        WithDefaultExtension(FromQString(dialog.selectedFiles().front()), request.defaultExt);
     result.fileName = FromQString(QFileInfo(ToQString(result.pathName)).fileName());
     return result;
 }

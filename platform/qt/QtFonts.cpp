@@ -12,7 +12,8 @@ namespace {
 
 // Faces with metric-compatible stand-ins from the Liberation fonts.
 QString HostFace(const std::string& face) {
-    if (face.empty() || face == "Arial" || face == "MS Sans Serif" || face == "MS Shell Dlg") return "Liberation Sans";
+    if (face.empty() || face == "Arial" || face == "MS Sans Serif" || face == "MS Shell Dlg")
+        return "Liberation Sans";
     if (face == "Times New Roman") return "Liberation Serif";
     if (face == "Courier New") return "Liberation Mono";
     return ToQString(face);

@@ -27,13 +27,20 @@ namespace {
 int GameKey(const QKeyEvent& event) {
     if (event.modifiers() & Qt::AltModifier) return 0;  // left to the window manager
     switch (event.key()) {
-        case Qt::Key_F1: return VK_F1;
-        case Qt::Key_F2: return VK_F2;
-        case Qt::Key_F3: return VK_F3;
-        case Qt::Key_F4: return VK_F4;
-        case Qt::Key_F5: return VK_F5;
-        case Qt::Key_Escape: return VK_ESCAPE;
-        default: return 0;
+        case Qt::Key_F1:
+            return VK_F1;
+        case Qt::Key_F2:
+            return VK_F2;
+        case Qt::Key_F3:
+            return VK_F3;
+        case Qt::Key_F4:
+            return VK_F4;
+        case Qt::Key_F5:
+            return VK_F5;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        default:
+            return 0;
     }
 }
 
@@ -49,13 +56,15 @@ CQtGameWindow::CQtGameWindow() : helpPath_(QCoreApplication::applicationFilePath
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     menuBar_ = new QMenuBar(this);
-    BuildGameMenu(*menuBar_, GameMenu(), [this](int id) { Dispatch([id](IGameHandlers& h) { h.Command(id); }); });
+    BuildGameMenu(*menuBar_, GameMenu(),
+                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.Command(id); }); });
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
 
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { Dispatch([](IGameHandlers& h) { h.Timer(); }); });
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { Dispatch([](IGameHandlers& h) { h.Timer(); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { OnApplicationState(state); });
 }
@@ -71,8 +80,9 @@ bool CQtGameWindow::Start() {
     Dispatch([](IGameHandlers& h) { h.InitDialog(); });
     if (finished_) return false;
     if (CBackBuffer* buffer = handlers_->BackBuffer())
-        picture_ = QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
-                          qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+        picture_ =
+            QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
+                   qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
     show();
     surface_->setFocus();
     return true;
@@ -101,8 +111,10 @@ void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler)
     handlerRunning_ = true;
     handler(*handlers_);
     handlerRunning_ = false;
-    if (quitRequested_) Finish();
-    else if (activationMissed_) DeliverActivation();
+    if (quitRequested_)
+        Finish();
+    else if (activationMissed_)
+        DeliverActivation();
 }
 
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
@@ -111,8 +123,10 @@ void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
         Dispatch([](IGameHandlers& h) { h.Paint(); });
         composingForPaint_ = false;
     }
-    if (picture_.isNull()) painter.fillRect(rect, Qt::black);
-    else painter.drawImage(rect, picture_, rect);
+    if (picture_.isNull())
+        painter.fillRect(rect, Qt::black);
+    else
+        painter.drawImage(rect, picture_, rect);
 }
 
 void CQtGameWindow::Present(const Rect& rect) {
@@ -127,7 +141,9 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
     return ShowMessageBox(parent, request);
 }
 
-int CQtGameWindow::MessageBox(const MessageBoxRequest& request) { return AskMessageBox(MessageParent(), request); }
+int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    return AskMessageBox(MessageParent(), request);
+}
 
 void CQtGameWindow::PostQuitMessage(int exitCode) {
     quitRequested_ = true;
@@ -135,9 +151,13 @@ void CQtGameWindow::PostQuitMessage(int exitCode) {
     if (!handlerRunning_) Finish();
 }
 
-void CQtGameWindow::SetTimer(unsigned periodMs) { timer_.start(int(periodMs)); }
+void CQtGameWindow::SetTimer(unsigned periodMs) {
+    timer_.start(int(periodMs));
+}
 
-void CQtGameWindow::KillTimer() { timer_.stop(); }
+void CQtGameWindow::KillTimer() {
+    timer_.stop();
+}
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
     if (quitRequested_) return IDCANCEL;

@@ -18,7 +18,7 @@ class CQtGameSurface;
 class CQtHelpWindow;
 
 class CQtGameWindow : public QWidget, public IWindow {
-public:
+  public:
     CQtGameWindow();
     ~CQtGameWindow() override;
 
@@ -62,11 +62,11 @@ public:
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
     bool ShowHelp() override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void OnApplicationState(Qt::ApplicationState state);
     void DeliverActivation();
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }

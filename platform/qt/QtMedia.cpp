@@ -15,10 +15,14 @@ void CQtMedia::Sleep(int ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-int CQtMedia::SendCommand(const std::string&) { return 1; }
+int CQtMedia::SendCommand(const std::string&) {
+    return 1;
+}
 
 void CQtMedia::PlaySoundAsync(const std::string&) {}
 
-int64_t CQtMedia::CalendarSeconds() { return int64_t(std::time(nullptr)); }
+int64_t CQtMedia::CalendarSeconds() {
+    return int64_t(std::time(nullptr));
+}
 
 }  // namespace velmo

@@ -7,7 +7,7 @@
 namespace velmo {
 
 class CQtMedia : public IMedia {
-public:
+  public:
     uint32_t TimeGetTime() override;
     void Sleep(int ms) override;
     int SendCommand(const std::string& command) override;

@@ -11,7 +11,9 @@ QString ToQString(const std::string& text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-std::string FromQString(const QString& text) { return text.toStdString(); }
+std::string FromQString(const QString& text) {
+    return text.toStdString();
+}
 
 QString WithoutAccessMarks(const QString& text) {
     QString shown;

@@ -14,7 +14,8 @@ QPixmap ResourcePixmap([[maybe_unused]] int id) {
 #ifdef VELMO_HAVE_RESOURCE_IMAGES
     const auto& bmp = ResourceBitmap(id);
     if (std::size(bmp) > 0)
-        pixmap.loadFromData(reinterpret_cast<const uchar*>(std::data(bmp)), uint(std::size(bmp)), "BMP");
+        pixmap.loadFromData(reinterpret_cast<const uchar*>(std::data(bmp)), uint(std::size(bmp)),
+                            "BMP");
 #endif
     return pixmap;
 }

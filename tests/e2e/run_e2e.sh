@@ -52,13 +52,15 @@ xdotool mousemove --window "$wid" 45 $((412 + top)) click 1
 sleep 1
 import -window "$wid" "$work/game.png"
 board="360x360+11+$((34 + top))"
-differing=$(compare -metric AE <(convert "$work/idle.png" -crop "$board" png:-) \
-                                <(convert "$work/game.png" -crop "$board" png:-) null: 2>&1 || true)
+convert "$work/idle.png" -crop "$board" +repage "$work/idle-board.png"
+convert "$work/game.png" -crop "$board" +repage "$work/game-board.png"
+differing=$(compare -metric AE "$work/idle-board.png" "$work/game-board.png" null: 2>&1 || true)
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
 if [ -e "$data/standart.vsn" ]; then
-    [ "${differing%% *}" != "0" ] || fail "the board did not change after Start"
+    [ "$differing" -gt 0 ] || fail "the board did not change after Start"
     echo "Start changed $differing board pixels"
 else
-    echo "no standard skin in this build: the board is not drawn, its change not checked"
+    echo "no standard skin in this build: the board is not drawn, its change not checked ($differing pixels)"
 fi
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended before Escape"

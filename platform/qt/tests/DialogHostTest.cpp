@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "QtTestWindow.h"
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialogHost.h"
-#include "QtTestWindow.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -21,13 +21,27 @@ using namespace velmo::test;
 namespace {
 
 enum : int {
-    NAME = 1001, SHOWN = 1002, SOUND = 1003, EASY = 1004, NORMAL = 1005, HARD = 1006, ON = 1007, OFF = 1008,
-    LABEL = 1009, SECRET = 1010, CLEAR = 1011
+    NAME = 1001,
+    SHOWN = 1002,
+    SOUND = 1003,
+    EASY = 1004,
+    NORMAL = 1005,
+    HARD = 1006,
+    ON = 1007,
+    OFF = 1008,
+    LABEL = 1009,
+    SECRET = 1010,
+    CLEAR = 1011
 };
 
 const DialogTemplate& TestTemplate() {
     static const DialogTemplate t{
-        900, "Test dialog", 200, 100, "MS Sans Serif", 8,
+        900,
+        "Test dialog",
+        200,
+        100,
+        "MS Sans Serif",
+        8,
         {
             {ControlKind::GroupBox, CONTROL_NO_ID, "Level", 100, 5, 90, 60},
             {ControlKind::Edit, NAME, "ignored", 10, 10, 80, 12, STYLE_BORDER | STYLE_AUTOHSCROLL},
@@ -54,10 +68,11 @@ struct TestDialog : CDialog {
     bool OnInitDialog() override {
         calls.push_back("init");
         if (init) init(Qt());
-        if (script) QTimer::singleShot(0, &Qt(), [this] {
-            scriptRan = true;
-            script(Qt());
-        });
+        if (script)
+            QTimer::singleShot(0, &Qt(), [this] {
+                scriptRan = true;
+                script(Qt());
+            });
         return true;
     }
     void OnOK() override {
@@ -84,8 +99,8 @@ struct TestDialog : CDialog {
     std::function<void(int)> onCommand;
     bool refuseCancel = false;
     bool scriptRan = false;
-    Pixel pixels[8] = {Rgb(10, 20, 30), Rgb(10, 20, 30), Rgb(10, 20, 30), 0, Rgb(40, 50, 60), Rgb(40, 50, 60),
-                       Rgb(40, 50, 60), 0};
+    Pixel pixels[8] = {Rgb(10, 20, 30), Rgb(10, 20, 30), Rgb(10, 20, 30), 0,
+                       Rgb(40, 50, 60), Rgb(40, 50, 60), Rgb(40, 50, 60), 0};
 };
 
 using Calls = std::vector<std::string>;
@@ -233,7 +248,8 @@ TEST_F(DialogFixture, EndingInsideInitialisationNeverShows) {
 
 TEST_F(DialogFixture, MessagesBelongToTheDialogAndAQuitEndsIt) {
     dialog.onCommand = [this](int) {
-        dialog.Host().MessageBox({"Please enter an integer.", "Velmo", MsgIcon::Exclamation, MsgButtons::Ok});
+        dialog.Host().MessageBox(
+            {"Please enter an integer.", "Velmo", MsgIcon::Exclamation, MsgButtons::Ok});
         window.PostQuitMessage(0);
     };
     QWidget* dialogWidget = nullptr;

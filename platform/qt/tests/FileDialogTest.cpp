@@ -27,7 +27,8 @@ void AnswerWith(const QString& name, std::function<void(QFileDialog&)> check) {
 }
 
 FileDialogRequest SaveRequest(const TempFolder& folder, bool save) {
-    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||", folder.Path()};
+    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
+            folder.Path()};
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
 
 TEST(FileDialog, OpenFormTakesANameThatDoesNotExist) {
     TempFolder folder;
-    AnswerWith("nothere.vsv", [](QFileDialog& d) { EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen); });
+    AnswerWith("nothere.vsv",
+               [](QFileDialog& d) { EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen); });
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.pathName, folder / "nothere.vsv");

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/qt/GameSurface.h"
 #include "QtTestWindow.h"
+#include "platform/qt/GameSurface.h"
 #include "resources/Menu.h"
 #include "resources/ResourceIds.h"
 
@@ -35,7 +35,8 @@ struct InputFixture : testing::Test {
         QApplication::sendEvent(Surface(), &press);
     }
     void WaitForATick() {
-        for (int i = 0; i < 200 && (handlers.calls.empty() || handlers.calls.back() != "Timer"); ++i)
+        for (int i = 0; i < 200 && (handlers.calls.empty() || handlers.calls.back() != "Timer");
+             ++i)
             QTest::qWait(10);
     }
     std::vector<QAction*> MenuActions() {
@@ -63,8 +64,8 @@ TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
     QTest::mousePress(Surface(), Qt::RightButton, {}, QPoint(2, 3));
     QTest::mouseRelease(Surface(), Qt::RightButton, {}, QPoint(2, 3));
     QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(381, 429));
-    QMouseEvent move(QEvent::MouseMove, QPointF(130.0, 57.75), QPointF(130.0, 57.75), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(130.0, 57.75), QPointF(130.0, 57.75), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(Surface(), &move);
     EXPECT_EQ(handlers.calls, (Calls{"LButtonDown 45 412", "LButtonUp 45 412", "RButtonDown 2 3",
                                      "LButtonDown 381 429", "MouseMove 130 57"}));
@@ -72,11 +73,12 @@ TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
 }
 
 TEST_F(InputFixture, FunctionKeysAndEscapeAreTheGameKeysAndRepeat) {
-    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape}) Key(k);
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape})
+        Key(k);
     Key(Qt::Key_F2, true);
     Key(Qt::Key_F2, true);
-    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115", "KeyDown 116",
-                                     "KeyDown 27", "KeyDown 113", "KeyDown 113"}));
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115",
+                                     "KeyDown 116", "KeyDown 27", "KeyDown 113", "KeyDown 113"}));
 }
 
 TEST_F(InputFixture, EnterAndOtherKeysReachNothing) {
@@ -114,7 +116,9 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
 
 TEST_F(InputFixture, NothingRunsWhileAHandlerWaitsInAMessageBox) {
     window.SetTimer(10);
-    handlers.onCommand = [&](int) { window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok}); };
+    handlers.onCommand = [&](int) {
+        window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok});
+    };
     window.whileAsking = [&] {
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
         Key(Qt::Key_F2);

@@ -7,13 +7,13 @@
 #include <QTest>
 #include <filesystem>
 
+#include "QtTestWindow.h"
 #include "app/GameApp.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/TempFolder.h"
 #include "platform/Dialog.h"
 #include "platform/qt/GameHandlers.h"
 #include "platform/qt/GameSurface.h"
-#include "QtTestWindow.h"
 #include "resources/ResourceIds.h"
 
 using namespace velmo;
@@ -52,7 +52,8 @@ TEST_F(GameWindowFixture, StartsInTheCurrentFolderAndShowsItsBackBuffer) {
     EXPECT_TRUE(window.AnimationTimer().isActive());
     EXPECT_EQ(window.AnimationTimer().interval(), 50);
     Game().backBuffer->Data()[0] = Rgb(1, 2, 3);
-    EXPECT_EQ(window.Surface()->grab().toImage().pixel(0, 0), Rgb(1, 2, 3)) << "shown without a copy";
+    EXPECT_EQ(window.Surface()->grab().toImage().pixel(0, 0), Rgb(1, 2, 3))
+        << "shown without a copy";
     EXPECT_TRUE(window.messages.empty());
 }
 

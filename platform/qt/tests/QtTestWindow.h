@@ -14,7 +14,7 @@
 namespace velmo::test {
 
 class TestWindow : public CQtGameWindow {
-public:
+  public:
     int AskMessageBox(QWidget* parent, const MessageBoxRequest& request) override {
         messages.push_back(request);
         parents.push_back(parent);
@@ -28,13 +28,13 @@ public:
 
     std::vector<MessageBoxRequest> messages;
     std::vector<QWidget*> parents;
-    std::deque<int> answers;             // Yes/No boxes; empty: No
-    std::function<void()> whileAsking;   // runs while a box is "open"
+    std::deque<int> answers;            // Yes/No boxes; empty: No
+    std::function<void()> whileAsking;  // runs while a box is "open"
 };
 
 // Records each message as text, e.g. "LButtonDown 45 412".
 class RecordingHandlers : public IGameHandlers {
-public:
+  public:
     void InitDialog() override { Record("InitDialog"); }
     CBackBuffer* BackBuffer() override { return &buffer; }
     void Paint() override { ++paints; }
@@ -57,7 +57,7 @@ public:
     CBackBuffer buffer{402, 450};
     std::function<void(int)> onCommand;
 
-private:
+  private:
     static std::string Xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
     void Record(const std::string& call) { calls.push_back(call); }
 };
