@@ -56,8 +56,4 @@ int CGameDialog::CheckSkinElement(const std::string& path, int32_t width, int32_
     return velmo::CheckSkinElement(gameFolder, path, width, height);
 }
 
-void CGameDialog::OnSkin() {}
-void CGameDialog::OnSkinWizard() {}
-void CGameDialog::OnAbout() {}
-
 }  // namespace velmo
