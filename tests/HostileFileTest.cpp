@@ -1,0 +1,285 @@
+// Files made to hurt: huge files behind a valid magic, bitmaps whose headers claim far more
+// than the file holds, saved games with every field at its extreme. The game must cope with
+// each, and never need more memory than a few times the file's own size.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <string>
+
+#include "fakes/GameFixture.h"
+#include "platform/Archive.h"
+#include "settings/OptionsFile.h"
+#include "settings/SavedGame.h"
+#include "skins/DibImage.h"
+#include "skins/SkinFile.h"
+#include "skins/SkinLoader.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+constexpr size_t MB = 1 << 20;
+constexpr size_t HUGE_SIZE = 100 * MB;
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+    return -1;
+}
+
+// How far the resident memory rose above where it stood while `load` ran, in bytes; -1 when
+// the peak cannot be reset here.
+template <typename Load>
+long PeakGrowth(Load&& load) {
+    if (!(std::ofstream("/proc/self/clear_refs") << "5")) return -1;
+    long before = StatusKb("VmRSS:");
+    load();
+    long peak = StatusKb("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
+}
+
+// Room for the file read whole, a value as long as the file, a copy of it and what the
+// allocator keeps around (a sanitizer's quarantine holds freed blocks).
+void ExpectBoundedBy(long growth, size_t fileSize) {
+    if (growth < 0) GTEST_SKIP() << "the peak memory cannot be measured here";
+    EXPECT_LE(size_t(growth), 6 * fileSize + 32 * MB) << "for a file of " << fileSize << " bytes";
+}
+
+// A skin file written with the archive writer, so that a name can be of any length.
+Bytes SkinFileWith(const std::string& name, const std::string& elementFolder) {
+    CArchiveWriter out;
+    out.WriteString(SKIN_MAGIC);
+    out.WriteInt(SKIN_VERSION);
+    out.WriteString("EXTERNAL");
+    out.WriteString(name);
+    out.WriteString("Tester");
+    for (const std::string& path : SkinPaths(elementFolder)) out.WriteString(path);
+    return out.Data();
+}
+
+// A BMP file header and a 40-byte info header with the given fields, nothing behind them.
+Bytes BmpHeaders(uint32_t headerSize, int32_t width, int32_t height, uint16_t bitCount,
+                 uint32_t colorsUsed) {
+    Bytes b = {'B', 'M'};
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    };
+    put32(0);  // bfSize
+    put32(0);  // reserved
+    put32(54);
+    put32(headerSize);
+    put32(uint32_t(width));
+    put32(uint32_t(height));
+    put16(1);
+    put16(bitCount);
+    for (int i = 0; i < 4; ++i) put32(0);  // compression, size, resolutions
+    put32(colorsUsed);
+    put32(0);
+    return b;
+}
+
+}  // namespace
+
+// Each huge file is made by the test before the measurement starts.
+TEST(HugeFile, OptionsWithAHundredMegabytesBehindTheirValuesReadAsUsual) {
+    TempFolder dir;
+    GameOptions mine;
+    mine.ballsAnimationDelay = 321;
+    Bytes file = EncodeOptions(mine);
+    file.resize(HUGE_SIZE);
+    dir.Write("velmo.dat", file);
+    file = {};
+    GameOptions read;
+    long growth = PeakGrowth([&] { EXPECT_EQ(LoadOptions(dir.Path(), read), 1); });
+    EXPECT_EQ(read, mine);
+    ExpectBoundedBy(growth, HUGE_SIZE);
+}
+
+TEST(HugeFile, OptionsWithAHundredMegabyteSkinNameReadAsUsual) {
+    TempFolder dir;
+    GameOptions mine;
+    mine.skinFileName.assign(HUGE_SIZE, 'n');
+    dir.Write("velmo.dat", EncodeOptions(mine));
+    mine.skinFileName = {};
+    GameOptions read;
+    long growth = PeakGrowth([&] { EXPECT_EQ(LoadOptions(dir.Path(), read), 1); });
+    EXPECT_EQ(read.skinFileName.size(), HUGE_SIZE);
+    ExpectBoundedBy(growth, HUGE_SIZE);
+}
+
+TEST(HugeFile, SavedGameWithAHundredMegabytesBehindItLoads) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnNewGame();
+    GameState saved = g.state;
+    saved.score = 777;
+    Bytes file = EncodeSavedGame(saved, 2);
+    file.resize(HUGE_SIZE);
+    f.folder.Write("velmo.vsv", file);
+    file = {};
+    f.window.messages.clear();
+    f.window.answers.push_back(IDYES);
+    long growth = PeakGrowth([&] { g.OnQuickLoad(); });
+    EXPECT_EQ(f.window.MessageTexts(),
+              std::vector<std::string>{"Do you want to cancel current game ?"});
+    EXPECT_EQ(g.state.score, 777);
+    ExpectBoundedBy(growth, HUGE_SIZE);
+}
+
+TEST(HugeFile, SkinFileWithAHundredMegabyteNameLoads) {
+    TempFolder dir;
+    WriteTestSkin(dir, "huge.vsn", "test");
+    dir.Write("huge.vsn", SkinFileWith(std::string(HUGE_SIZE, 's'), "test"));
+    LoadedSkin loaded;
+    long growth = PeakGrowth([&] { EXPECT_EQ(ReadSkin(dir.Path(), "huge.vsn", loaded), SKIN_OK); });
+    EXPECT_EQ(loaded.name.size(), HUGE_SIZE);
+    ExpectBoundedBy(growth, HUGE_SIZE);
+}
+
+TEST(HugeFile, BitmapOfAHundredMegabytesIsReadAndFoundTooLargeForTheSkin) {
+    TempFolder dir;
+    WriteTestSkin(dir, "huge.vsn", "test");
+    constexpr int32_t width = 5000, height = 7000;  // 24 bits: 15000 bytes a row
+    Bytes bmp = BmpHeaders(40, width, height, 24, 0);
+    bmp.resize(bmp.size() + size_t(15000) * height, 0x5A);
+    const size_t size = bmp.size();
+    dir.Write("skins/test/balls.bmp", bmp);
+    dir.Write("big.bmp", bmp);
+    bmp = {};
+    long growth = PeakGrowth([&] {
+        std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "big.bmp");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Width(), width);
+        EXPECT_EQ(image->Height(), height);
+    });
+    ExpectBoundedBy(growth, size);
+    LoadedSkin loaded;
+    growth = PeakGrowth(
+        [&] { EXPECT_EQ(ReadSkin(dir.Path(), "huge.vsn", loaded), SKIN_ELEMENT_CORRUPTED); });
+    ExpectBoundedBy(growth, size);
+}
+
+namespace {
+
+struct LyingBmp {
+    const char* name;
+    Bytes file;
+};
+void PrintTo(const LyingBmp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+Bytes Padded(Bytes b, size_t size) {
+    b.resize(size);
+    return b;
+}
+
+class LyingBitmap : public ::testing::TestWithParam<LyingBmp> {};
+
+}  // namespace
+
+// A skin chosen earlier whose balls.bmp claims what its few bytes cannot hold: the start-up
+// reports the element, falls back to the standard skin, and needs no memory for the claim.
+TEST_P(LyingBitmap, IsACorruptedElementThatCostsNothing) {
+    GameFixture f;
+    WriteTestSkin(f.folder, "lying.vsn", "lying");
+    f.folder.Write("skins/lying/balls.bmp", GetParam().file);
+    GameOptions options;
+    options.skinFileName = "lying.vsn";
+    ASSERT_EQ(SaveOptions(f.folder.Path(), options), 1);
+    long growth = PeakGrowth([&] { f.Start(); });
+    ASSERT_FALSE(f.window.messages.empty());
+    EXPECT_EQ(f.window.messages[0].text,
+              "Some element of " + f.folder.Path() +
+                  "lying.vsn is corrupted ! \nStandart skin will be loaded now");
+    EXPECT_EQ(f.game->options.skinFileName, "standart.vsn");
+    EXPECT_EQ(f.game->skinName, "Test skin");
+    EXPECT_FALSE(f.window.quitRequested);
+    if (growth < 0) GTEST_SKIP() << "the peak memory cannot be measured here";
+    EXPECT_LE(size_t(growth), 16 * MB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bmp, LyingBitmap,
+    ::testing::Values(
+        LyingBmp{"HundredThousandSquare", Padded(BmpHeaders(40, 100000, 100000, 24, 0), 4096)},
+        LyingBmp{"HundredThousandSquareOfNoBits",
+                 Padded(BmpHeaders(40, 100000, 100000, 0, 0), 4096)},
+        LyingBmp{"RightSizeRowsMissing", Padded(BmpHeaders(40, 480, 280, 8, 0), 4096)},
+        LyingBmp{"InfoHeaderOfFourGigabytes", Padded(BmpHeaders(0xFFFFFFFF, 480, 280, 8, 0), 4096)},
+        LyingBmp{"FourBillionColours", Padded(BmpHeaders(40, 480, 280, 8, 0xFFFFFFFF), 4096)},
+        LyingBmp{"SixtyFiveThousandBitsAPixel", Padded(BmpHeaders(40, 480, 280, 0xFFFF, 0), 4096)},
+        LyingBmp{"MostNegativeSize", Padded(BmpHeaders(40, INT_MIN, INT_MIN, 24, 0), 4096)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every field of a saved record in turn at the most negative and the largest value: the game
+// either refuses the file whole, or loads it and goes on playing, drawing and ticking with it.
+TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.OnNewGame();
+    const GameState running = g.state;
+    const int32_t difficulty = g.options.difficulty;
+    const Bytes good = EncodeSavedGame(running, difficulty);
+    const std::string refused = "File " + f.folder.Path() + "velmo.vsv is not Velmo save file";
+    int loaded = 0, refusals = 0;
+    for (size_t offset = 20; offset + 4 <= good.size(); offset += 4) {
+        for (uint32_t value : {uint32_t(INT32_MIN), uint32_t(INT32_MAX)}) {
+            SCOPED_TRACE("offset " + std::to_string(offset) + " value " +
+                         std::to_string(int32_t(value)));
+            Bytes file = good;
+            for (int i = 0; i < 4; ++i) file[offset + i] = uint8_t(value >> (8 * i));
+            f.folder.Write("velmo.vsv", file);
+            g.state = running;
+            g.options.difficulty = difficulty;
+            f.window.messages.clear();
+            f.window.answers = {IDYES, IDYES};
+            g.OnQuickLoad();
+            ASSERT_FALSE(f.window.messages.empty());
+            if (f.window.MessageTexts().back() == refused) {
+                ++refusals;
+                ASSERT_EQ(EncodeSavedGame(g.state, g.options.difficulty), good);
+                continue;
+            }
+            ++loaded;
+            ASSERT_EQ(EncodeSavedGame(g.state, g.options.difficulty), file);
+            for (int tick = 0; tick < 3; ++tick) {
+                f.media.now += 5000;
+                g.OnTimer();
+            }
+            for (int cell : {0, 4, 8}) {
+                Rect r = g.layout.CellRect(cell, 8 - cell);
+                g.OnLButtonDown(r.left + 5, r.top + 5);
+                g.OnRButtonDown(r.left + 5, r.top + 5);
+            }
+            g.OnPaint();
+            // A new game takes every difficulty number afresh but the count of its first balls.
+            if (offset == 28) g.OnNewGame();
+        }
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refusals, 0);
+
+    // All of them at once, either way.
+    for (uint8_t fill : {0x80, 0x7F}) {
+        Bytes file = good;
+        for (size_t offset = 20; offset < file.size(); offset += 4) {
+            file[offset] = fill == 0x80 ? 0 : 0xFF;
+            file[offset + 1] = file[offset + 2] = fill == 0x80 ? 0 : 0xFF;
+            file[offset + 3] = fill;
+        }
+        f.folder.Write("velmo.vsv", file);
+        g.state = running;
+        f.window.messages.clear();
+        g.OnQuickLoad();
+        EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{refused});
+        EXPECT_EQ(EncodeSavedGame(g.state, g.options.difficulty), good);
+    }
+}
