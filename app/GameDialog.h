@@ -123,6 +123,8 @@ private:
     void PressPanelButtons(int x, int y);
     void ReleasePanelButtons(int x, int y);
     void OnBoardLButtonDown(int x, int y);
+    // level 0 only shows the tables; 1 to 3 places the result first.
+    void RunBestPlayersDialog(const std::string& name, int32_t score, int32_t bestShot, int level);
 
     IWindow& window_;
     IMedia& media_;
