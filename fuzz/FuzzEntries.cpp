@@ -1,0 +1,30 @@
+#include "fuzz/FuzzEntries.h"
+
+#include "platform/Archive.h"
+#include "settings/OptionsFile.h"
+
+namespace velmo::fuzz {
+
+void FuzzArchive(const uint8_t* data, size_t size) {
+    CArchiveReader in(data, size);
+    // Alternate the two kinds of value as the data files do, until the reader gives up.
+    for (int i = 0; !in.Failed() && i < 10000; ++i) {
+        std::string text;
+        int32_t value = 0;
+        if (i % 2 == 0) in.ReadString(text);
+        else in.ReadInt(value);
+    }
+}
+
+void FuzzOptions(const uint8_t* data, size_t size) {
+    std::optional<GameOptions> options = DecodeOptions(Bytes(data, data + size));
+    if (options) EncodeOptions(*options);
+}
+
+Entry EntryByName(const std::string& name) {
+    if (name == "archive") return FuzzArchive;
+    if (name == "options") return FuzzOptions;
+    return nullptr;
+}
+
+}  // namespace velmo::fuzz
