@@ -11,7 +11,6 @@ namespace {
 
 constexpr int PICTURE_X = 15, PICTURE_Y = 13;
 constexpr int PICTURE_WIDTH = 118, PICTURE_HEIGHT = 355;
-constexpr int PICTURE_BITMAP_WIDTH = 128, PICTURE_BITMAP_HEIGHT = 365;
 
 // Each row is drawn light first, then dark this far right and down: a light rim at its upper left.
 constexpr int SHADOW_OFFSET = 2;
