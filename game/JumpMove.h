@@ -1,0 +1,31 @@
+// Carrying out a move: the jump move along the route with its removal and points, and the
+// one-step move to a neighbouring cell. Every completed move brings the coming balls.
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameEnv.h"
+#include "game/GameState.h"
+#include "game/Segment.h"
+
+namespace velmo {
+
+// Points for n balls removed in one move: n(n+1)/2 up to 20 balls, 250 from 21 on.
+int32_t PointsForJump(int n);
+
+// score + points, held at the largest 32-bit value instead of wrapping.
+int32_t AddPoints(int32_t score, int32_t points);
+
+// Ends the route on the empty cell t, whose segment has passed TestSegment with its balls
+// marked tentatively. Refused silently when the route jumps fewer than curMinJumpBalls balls;
+// otherwise animates the move, scores it and brings the coming balls (which may end the game).
+void JumpMove(GameState& s, IGameEnv& env, CellPos t);
+
+// Carries the selected ball cell by cell along the route, removing the balls it jumps, then
+// clears the selection and the route and puts the ball on the route's last point.
+void AnimateMove(GameState& s, IGameEnv& env);
+
+// Puts the selected ball on the empty cell t at once and brings the coming balls.
+void OneStepMove(GameState& s, IGameEnv& env, CellPos t);
+
+}  // namespace velmo

@@ -1,0 +1,149 @@
+#include "game/Routes.h"
+
+#include <cstdlib>
+
+#include "game/JumpMove.h"
+
+namespace velmo {
+
+namespace {
+
+bool IsNeighbour(const GameState& s, int col, int row) {
+    int dc = std::abs(col - s.selCol), dr = std::abs(row - s.selRow);
+    return dc <= 1 && dr <= 1 && (dc | dr) != 0;
+}
+
+// The first route point on (col, row), or -1.
+int RoutePointAt(const GameState& s, CellPos t) {
+    for (int i = 0; i < RouteLength(s); ++i)
+        if (RoutePoint(s, i) == t) return i;
+    return -1;
+}
+
+void SetMarks(GameState& s, int32_t from, int32_t to) {
+    for (int32_t& m : s.jumpMarks)
+        if (m == from) m = to;
+}
+
+}  // namespace
+
+void BoardLeftPress(GameState& s, IGameEnv& env, int col, int row) {
+    if (!OnBoard(col, row)) return;
+    int32_t v = s.Cell(col, row);
+    if (IsBallColor(v))
+        SelectBall(s, env, col, row);
+    else if (v == EMPTY_CELL && s.ballSelected == 1)
+        OnEmptyCellClick(s, env, col, row);
+}
+
+void BoardRightPress(GameState& s, IGameEnv& env, int col, int row) {
+    if (!OnBoard(col, row) || s.ballSelected != 1) return;
+    if (s.Cell(col, row) == EMPTY_CELL) AddRoutePoint(s, env, col, row, 1);
+}
+
+void SelectBall(GameState& s, IGameEnv& env, int col, int row) {
+    if (env.Options().selectBallSound == 1) env.PlaySound(SOUND_SELECT);
+    s.ballSelected = 1;
+    s.selCol = col;
+    s.selRow = row;
+    s.bounceLastTick = s.bounceCheckTick = env.Now();
+    s.bounceFrame = 0;
+    ResetRoute(s);
+    env.RedrawAll();
+}
+
+void OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
+    if (SelectedBallColor(s) < 0) return;
+    if (!IsNeighbour(s, col, row)) {
+        AddRoutePoint(s, env, col, row, 0);
+        return;
+    }
+    if (s.waypointCount > 0) {
+        AddRoutePoint(s, env, col, row, 0);
+        if (s.waypointCount == 0) return;  // carried out, or the route's first point reset it
+    }
+    OneStepMove(s, env, {col, row});
+}
+
+void AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, int isWaypoint) {
+    if (SelectedBallColor(s) < 0 || !OnBoard(col, row)) return;
+    if (s.waypointCount < 0 || s.waypointCount >= MAX_WAYPOINTS) return;
+    CellPos t{col, row};
+    int k = RoutePointAt(s, t);
+    if (k == 0) {
+        ResetRoute(s);
+        env.RedrawAll();
+        return;
+    }
+    if (k > 0) {
+        TruncateRoute(s, k);
+        env.RedrawAll();
+        return;
+    }
+    if (!TestSegment(s, SegmentStart(s, s.waypointCount), t)) {
+        DropTentativeMarks(s);
+        return;
+    }
+    if (isWaypoint == 0) {
+        JumpMove(s, env, t);
+        return;
+    }
+    AcceptTentativeMarks(s);
+    if (s.waypointCount == 0) {
+        s.crossLastTick = s.crossCheckTick = env.Now();
+        s.crossFrame = 0;
+    }
+    s.waypointCol[s.waypointCount] = col;
+    s.waypointRow[s.waypointCount] = row;
+    ++s.waypointCount;
+    env.RedrawAll();
+}
+
+bool TestSegment(GameState& s, CellPos from, CellPos to) {
+    const CellPos ballCell{s.selCol, s.selRow};
+    bool prevJumped = false, jumpsNew = false;
+    for (CellPos c : SegmentCells(from, to)) {
+        int32_t v = s.Cell(c.col, c.row);
+        // The ball has left its own cell, and balls jumped before may be passed over again.
+        if (v == EMPTY_CELL || c == ballCell || s.Mark(c.col, c.row) == MARK_JUMPED) {
+            prevJumped = false;
+            continue;
+        }
+        if (!IsBallColor(v)) return false;
+        if (s.jumpColor == EMPTY_CELL) s.jumpColor = v;
+        if (v != s.jumpColor || prevJumped) return false;  // two balls in a row cannot be jumped
+        s.Mark(c.col, c.row) = MARK_TENTATIVE;
+        prevJumped = jumpsNew = true;
+    }
+    return jumpsNew;
+}
+
+void TruncateRoute(GameState& s, int k) {
+    int count = RouteLength(s);
+    if (k < 0 || k >= count) return;
+    for (int i = count - 1; i >= k; --i) {
+        std::vector<CellPos> cells = SegmentCells(SegmentStart(s, i), RoutePoint(s, i));
+        if (cells.empty()) continue;
+        cells.push_back(SegmentStart(s, i));
+        for (CellPos c : cells) s.Mark(c.col, c.row) = MARK_NONE;
+    }
+    s.waypointCount = k;
+    // A removed segment may have crossed a ball that a kept one jumps; that ball still goes.
+    if (!IsBallColor(s.jumpColor)) return;
+    const CellPos ballCell{s.selCol, s.selRow};
+    for (int i = 0; i < k; ++i)
+        for (CellPos c : SegmentCells(SegmentStart(s, i), RoutePoint(s, i)))
+            if (c != ballCell && s.Cell(c.col, c.row) == s.jumpColor)
+                s.Mark(c.col, c.row) = MARK_JUMPED;
+}
+
+void AcceptTentativeMarks(GameState& s) {
+    SetMarks(s, MARK_TENTATIVE, MARK_JUMPED);
+}
+
+void DropTentativeMarks(GameState& s) {
+    SetMarks(s, MARK_TENTATIVE, MARK_NONE);
+    if (s.waypointCount == 0) s.jumpColor = EMPTY_CELL;
+}
+
+}  // namespace velmo

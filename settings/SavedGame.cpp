@@ -1,0 +1,133 @@
+#include "settings/SavedGame.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+
+namespace velmo {
+
+namespace {
+
+// Every field after the version, in file order; `f` gets each one as int32_t& or uint32_t&.
+template <typename Saved, typename F>
+void ForEachField(Saved& saved, F&& f) {
+    auto& s = saved.state;
+    for (auto* field : {&s.curColorCount, &s.curBallsPerTurn, &s.curInitialBallCount,
+                        &s.curMinJumpBalls, &saved.difficulty})
+        f(*field);
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            f(s.board[CellIndex(col, row)]);
+            f(s.jumpMarks[CellIndex(col, row)]);
+        }
+    for (auto* field : {&saved.gameIdle, &s.selCol, &s.selRow, &s.ballSelected}) f(*field);
+    f(s.bounceLastTick);
+    f(s.bounceCheckTick);
+    f(s.bounceFrame);
+    f(s.appActive);
+    f(s.waypointCount);
+    for (int i = 0; i < MAX_WAYPOINTS; ++i) {
+        f(s.waypointCol[i]);
+        f(s.waypointRow[i]);
+    }
+    f(s.jumpColor);
+    f(s.crossLastTick);
+    f(s.crossCheckTick);
+    for (auto* field : {&s.crossFrame, &s.score, &s.bestShot}) f(*field);
+    for (int i = 0; i < MAX_NEXT_BALLS; ++i) {
+        f(s.nextColor[i]);
+        f(s.nextCol[i]);
+        f(s.nextRow[i]);
+    }
+}
+
+bool InRange(int32_t v, int32_t low, int32_t high) {
+    return v >= low && v <= high;
+}
+bool IsCoordinate(int32_t v) {
+    return InRange(v, 0, BOARD_SIZE - 1);
+}
+bool IsColorOrNone(int32_t v) {
+    return InRange(v, 0, MAX_COLORS - 1) || v == EMPTY_CELL;
+}
+
+bool BoardIsWellFormed(const GameState& s) {
+    auto mark = [](int32_t v) { return v == MARK_NONE || v == MARK_TENTATIVE || v == MARK_JUMPED; };
+    return std::all_of(s.board.begin(), s.board.end(), IsColorOrNone) &&
+           std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(), mark);
+}
+
+// Each segment must be a straight run of at least one cell ending on an empty cell: the
+// rules walk it cell by cell and would not reach its end otherwise.
+bool RouteIsWellFormed(const GameState& s) {
+    if (!InRange(s.waypointCount, 0, MAX_WAYPOINTS)) return false;
+    int32_t fromCol = s.selCol, fromRow = s.selRow;
+    for (int i = 0; i < s.waypointCount; ++i) {
+        int32_t col = s.waypointCol[i], row = s.waypointRow[i];
+        if (!IsCoordinate(col) || !IsCoordinate(row) || s.Cell(col, row) != EMPTY_CELL)
+            return false;
+        bool straight = (col == fromCol) != (row == fromRow);
+        if (!straight) return false;
+        fromCol = col;
+        fromRow = row;
+    }
+    return true;
+}
+
+bool ComingBallsAreWellFormed(const GameState& s) {
+    for (int i = 0; i < MAX_NEXT_BALLS; ++i) {
+        bool noCell = s.nextCol[i] == EMPTY_CELL && s.nextRow[i] == EMPTY_CELL;
+        bool cell = IsCoordinate(s.nextCol[i]) && IsCoordinate(s.nextRow[i]);
+        if (!IsColorOrNone(s.nextColor[i]) || !(noCell || cell)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void WriteGameRecord(CArchiveWriter& out, const GameState& state, int32_t difficulty) {
+    out.WriteString(SAVE_FILE_MAGIC);
+    out.WriteInt(SAVE_FILE_VERSION);
+    const SavedGame saved{state, difficulty, state.gameIdle};
+    ForEachField(saved, [&](const auto& v) { out.WriteInt(int32_t(v)); });
+}
+
+bool ReadGameRecord(CArchiveReader& in, SavedGame& saved) {
+    ForEachField(saved, [&](auto& v) {
+        int32_t read = 0;
+        in.ReadInt(read);
+        v = static_cast<std::remove_reference_t<decltype(v)>>(read);
+    });
+    return !in.Failed();
+}
+
+bool IsWellFormed(const SavedGame& saved) {
+    const GameState& s = saved.state;
+    return InRange(s.curColorCount, 2, MAX_COLORS) &&
+           InRange(s.curBallsPerTurn, 1, MAX_NEXT_BALLS) && BoardIsWellFormed(s) &&
+           IsCoordinate(s.selCol) && IsCoordinate(s.selRow) &&
+           InRange(s.bounceFrame, 0, BOUNCE_FRAME_COUNT - 1) &&
+           InRange(s.crossFrame, 0, CROSS_FRAME_COUNT - 1) && RouteIsWellFormed(s) &&
+           ComingBallsAreWellFormed(s);
+}
+
+Bytes EncodeSavedGame(const GameState& state, int32_t difficulty) {
+    CArchiveWriter out;
+    WriteGameRecord(out, state, difficulty);
+    return out.Data();
+}
+
+std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes) {
+    CArchiveReader in(bytes);
+    std::string magic;
+    int32_t version = 0;
+    in.ReadString(magic);
+    in.ReadInt(version);
+    if (in.Failed() || magic != SAVE_FILE_MAGIC || version != SAVE_FILE_VERSION)
+        return std::nullopt;
+    SavedGame saved;
+    if (!ReadGameRecord(in, saved) || !IsWellFormed(saved)) return std::nullopt;
+    return saved;
+}
+
+}  // namespace velmo

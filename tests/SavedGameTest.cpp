@@ -1,0 +1,439 @@
+// Saved games: the record byte for byte, the four commands with every refusal and message, and
+// damaged files that must leave the running game as it was.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "fakes/GameFixture.h"
+#include "resources/ResourceIds.h"
+#include "settings/SavedGame.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+constexpr const char* CANCEL_QUESTION = "Do you want to cancel current game ?";
+
+// Lower-case hex of `n` bytes from `offset`, for comparing with hand-written values.
+std::string HexAt(const Bytes& b, size_t offset, size_t n = 4) {
+    std::string out;
+    char digits[3];
+    for (size_t i = offset; i < offset + n && i < b.size(); ++i) {
+        std::snprintf(digits, sizeof digits, "%02x", b[i]);
+        out += digits;
+    }
+    return out;
+}
+
+void Patch(Bytes& b, size_t offset, int32_t value) {
+    Bytes v = Int32(value);
+    std::copy(v.begin(), v.end(), b.begin() + std::ptrdiff_t(offset));
+}
+
+void ExpectSameGame(const GameState& a, const GameState& b) {
+    EXPECT_EQ(BoardText(a), BoardText(b));
+    EXPECT_EQ(a.board, b.board);
+    EXPECT_EQ(a.jumpMarks, b.jumpMarks);
+    EXPECT_EQ(a.gameIdle, b.gameIdle);
+    EXPECT_EQ(a.selCol, b.selCol);
+    EXPECT_EQ(a.selRow, b.selRow);
+    EXPECT_EQ(a.ballSelected, b.ballSelected);
+    EXPECT_EQ(a.bounceLastTick, b.bounceLastTick);
+    EXPECT_EQ(a.bounceCheckTick, b.bounceCheckTick);
+    EXPECT_EQ(a.bounceFrame, b.bounceFrame);
+    EXPECT_EQ(a.appActive, b.appActive);
+    EXPECT_EQ(a.waypointCount, b.waypointCount);
+    EXPECT_EQ(a.waypointCol, b.waypointCol);
+    EXPECT_EQ(a.waypointRow, b.waypointRow);
+    EXPECT_EQ(a.jumpColor, b.jumpColor);
+    EXPECT_EQ(a.crossLastTick, b.crossLastTick);
+    EXPECT_EQ(a.crossCheckTick, b.crossCheckTick);
+    EXPECT_EQ(a.crossFrame, b.crossFrame);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.bestShot, b.bestShot);
+    EXPECT_EQ(a.nextColor, b.nextColor);
+    EXPECT_EQ(a.nextCol, b.nextCol);
+    EXPECT_EQ(a.nextRow, b.nextRow);
+    EXPECT_EQ(a.curColorCount, b.curColorCount);
+    EXPECT_EQ(a.curBallsPerTurn, b.curBallsPerTurn);
+    EXPECT_EQ(a.curInitialBallCount, b.curInitialBallCount);
+    EXPECT_EQ(a.curMinJumpBalls, b.curMinJumpBalls);
+}
+
+// A game with a ball selected at (0, 4) and a route (4, 4), (4, 7) that jumps the colour-2
+// balls at (2, 4) and (4, 6); three coming balls on row 0.
+void SetKnownGame(GameState& s) {
+    SetBoard(s, {"3.......4", ".........", "..5......", ".........", "0.2......", ".........",
+                 "....2....", ".........", "6.......1"});
+    s.jumpMarks.fill(MARK_NONE);
+    s.Mark(2, 4) = s.Mark(4, 6) = MARK_JUMPED;
+    s.ballSelected = 1;
+    s.selCol = 0;
+    s.selRow = 4;
+    s.bounceLastTick = 5000;
+    s.bounceCheckTick = 5050;
+    s.bounceFrame = 7;
+    s.waypointCount = 2;
+    s.waypointCol[0] = 4, s.waypointRow[0] = 4;
+    s.waypointCol[1] = 4, s.waypointRow[1] = 7;
+    s.jumpColor = 2;
+    s.crossLastTick = 5100;
+    s.crossCheckTick = 5150;
+    s.crossFrame = 2;
+    s.score = 21;
+    s.bestShot = 6;
+    s.nextColor = {1, 5, 3, 99, 99, 99, 99};
+    s.nextCol = {5, 6, 7, 99, 99, 99, 99};
+    s.nextRow = {0, 0, 0, 99, 99, 99, 99};
+}
+
+struct SavedGames : ::testing::Test {
+    GameFixture f;
+    CGameDialog* g = nullptr;
+
+    // A running game in the known position; the fixture's messages start empty.
+    CGameDialog& StartKnownGame() {
+        g = &f.Start();
+        g->OnNewGame();
+        SetKnownGame(g->state);
+        f.window.messages.clear();
+        return *g;
+    }
+    std::string QuickPath() const { return f.folder.Path() + "velmo.vsv"; }
+    void ChooseFile(const std::string& path) {
+        f.window.fileResults.push_back({true, path, "x.vsv"});
+    }
+};
+
+}  // namespace
+
+TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
+    GameState s;
+    s.curColorCount = 5;
+    s.curBallsPerTurn = 4;
+    s.curInitialBallCount = 8;
+    s.curMinJumpBalls = 3;
+    s.Cell(2, 1) = 6;
+    s.Mark(2, 1) = 1;
+    s.Cell(8, 8) = 3;
+    s.Mark(8, 8) = 0;
+    s.gameIdle = 0;
+    s.selCol = 7;
+    s.selRow = 2;
+    s.ballSelected = 1;
+    s.bounceLastTick = 0xFFFFFFF0u;
+    s.bounceCheckTick = 0x01020304u;
+    s.bounceFrame = 11;
+    s.appActive = 1;
+    s.waypointCount = 1;
+    s.waypointCol[0] = 7, s.waypointRow[0] = 5;
+    s.waypointCol[99] = 8, s.waypointRow[99] = 6;  // written though unused
+    s.jumpColor = 6;
+    s.crossLastTick = 70000;
+    s.crossCheckTick = 70050;
+    s.crossFrame = 3;
+    s.score = 1234;
+    s.bestShot = 21;
+    s.nextColor[0] = 4, s.nextCol[0] = 0, s.nextRow[0] = 8;
+    s.nextColor[6] = 2, s.nextCol[6] = 5, s.nextRow[6] = 1;
+
+    Bytes b = EncodeSavedGame(s, 4);
+    ASSERT_EQ(b.size(), 1632u);
+    EXPECT_EQ(HexAt(b, 0, 40),
+              "0f56454c4d4f5f534156455f46494c45"  // 15, "VELMO_SAVE_FILE"
+              "64000000"                          // version 100
+              "05000000040000000800000003000000"  // colours, per turn, initial, minimum
+              "04000000");                        // Custom
+    struct Expect {
+        size_t offset;
+        const char* hex;
+    } expects[] = {
+        {40, "6300000063000000"},            // cell (0, 0): empty, unmarked
+        {48, "6300000063000000"},            // cell (1, 0): the inner loop runs over the columns
+        {128, "0600000001000000"},           // cell (2, 1) at 40 + 8 * (9 * 1 + 2)
+        {680, "0300000000000000"},           // cell (8, 8), the last pair
+        {688, "00000000"},                   // gameIdle
+        {692, "070000000200000001000000"},   // selCol, selRow, ballSelected
+        {704, "f0ffffff04030201"},           // the bounce clock, unsigned readings stored raw
+        {712, "0b000000"},                   // bounceFrame 11
+        {716, "01000000"},                   // appActive
+        {720, "01000000"},                   // waypointCount
+        {724, "0700000005000000"},           // route point 0
+        {732, "0000000000000000"},           // route point 1, unused
+        {1516, "0800000006000000"},          // route point 99
+        {1524, "06000000"},                  // jumpColor
+        {1528, "70110100a2110100"},          // crossLastTick 70000, crossCheckTick 70050
+        {1536, "03000000d204000015000000"},  // crossFrame, score 1234, bestShot 21
+        {1548, "040000000000000008000000"},  // coming ball 0: colour 4 for (0, 8)
+        {1560, "630000006300000063000000"},  // coming ball 1: none
+        {1620, "020000000500000001000000"},  // coming ball 6, the last triple
+    };
+    for (const Expect& e : expects) {
+        std::string hex = e.hex;
+        EXPECT_EQ(HexAt(b, e.offset, hex.size() / 2), hex) << "offset " << e.offset;
+    }
+}
+
+TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
+    for (bool quick : {true, false}) {
+        SCOPED_TRACE(quick ? "quick" : "named");
+        CGameDialog& game = StartKnownGame();
+        game.state.curColorCount = 5;
+        game.state.curMinJumpBalls = 3;
+        game.options.difficulty = DIFFICULTY_CUSTOM;
+        const GameState saved = game.state;
+        const Bytes optionsFile = f.folder.Read("velmo.dat");
+        std::string path = quick ? QuickPath() : f.folder / "mine.vsv";
+        if (quick) {
+            game.OnQuickSave();
+        } else {
+            ChooseFile(path);
+            game.OnCommand(ID_SAVE_AS);
+        }
+        EXPECT_TRUE(f.window.messages.empty());
+        ASSERT_EQ(f.folder.Read(quick ? "velmo.vsv" : "mine.vsv").size(), 1632u);
+
+        // Play on: a move, points, new coming balls, another level in memory.
+        game.state.Cell(0, 4) = EMPTY_CELL;
+        game.state.Cell(4, 4) = 0;
+        ClearSelectionAndRoute(game.state);
+        game.state.score = 99;
+        game.state.bestShot = 9;
+        game.state.nextColor.fill(4);
+        game.state.curColorCount = 7;
+        game.options.difficulty = DIFFICULTY_EASY;
+        f.window.presents.clear();
+
+        f.window.answers = {IDYES};
+        if (quick) {
+            game.OnQuickLoad();
+        } else {
+            ChooseFile(path);
+            game.OnCommand(ID_LOAD);
+        }
+        EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
+        ExpectSameGame(game.state, saved);
+        EXPECT_EQ(game.options.difficulty, DIFFICULTY_CUSTOM);
+        EXPECT_EQ(f.folder.Read("velmo.dat"), optionsFile)
+            << "the level reaches the file only with a save";
+        EXPECT_FALSE(f.window.presents.empty()) << "redrawn";
+    }
+}
+
+TEST_F(SavedGames, QuickLoadWhileIdleLoadsWithoutAQuestion) {
+    CGameDialog& game = StartKnownGame();
+    game.OnQuickSave();
+    const GameState saved = game.state;
+    game.state.gameIdle = 1;  // the game has ended
+    WriteIdlePicture(game.state);
+    ResetGameState(game.state);
+    game.OnQuickLoad();
+    EXPECT_TRUE(f.window.messages.empty());
+    ExpectSameGame(game.state, saved);
+    EXPECT_EQ(game.state.gameIdle, 0);
+}
+
+TEST_F(SavedGames, SavingIsRefusedWhileNoGameRuns) {
+    CGameDialog& game = f.Start();
+    game.OnQuickSave();
+    game.OnCommand(ID_SAVE_AS);
+    ASSERT_EQ(f.window.messages.size(), 2u);
+    EXPECT_EQ(f.window.messages[0].text, "Quick Save available only during the game");
+    EXPECT_EQ(f.window.messages[1].text, "Saving game available only during the game");
+    for (const MessageBoxRequest& m : f.window.messages) {
+        EXPECT_EQ(m.caption, "Attention");
+        EXPECT_EQ(m.icon, MsgIcon::Information);
+    }
+    EXPECT_TRUE(f.window.fileRequests.empty());
+    EXPECT_FALSE(f.folder.Exists("velmo.vsv"));
+}
+
+TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
+    CGameDialog& game = StartKnownGame();
+    game.OnSaveAs();  // cancelled: nothing written
+    game.OnLoad();    // cancelled: nothing asked, nothing changed
+    ASSERT_EQ(f.window.fileRequests.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const FileDialogRequest& r = f.window.fileRequests[size_t(i)];
+        EXPECT_EQ(r.save, i == 0);
+        EXPECT_EQ(r.defaultExt, "vsv");
+        EXPECT_EQ(r.initialName, "untitled");
+        EXPECT_EQ(r.filter, "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||");
+        EXPECT_EQ(r.initialFolder, f.folder.Path());
+    }
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1)
+        << "only velmo.dat";
+}
+
+TEST_F(SavedGames, QuickSaveReplacesItsFileWithoutAQuestion) {
+    CGameDialog& game = StartKnownGame();
+    f.folder.Write("velmo.vsv", "an older save");
+    game.OnQuickSave();
+    EXPECT_TRUE(f.window.messages.empty());
+    Bytes written = f.folder.Read("velmo.vsv");
+    ASSERT_EQ(written.size(), 1632u);
+    EXPECT_EQ(HexAt(written, 1540), "15000000");  // score 21
+}
+
+TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+    CGameDialog& game = StartKnownGame();
+    std::string missingFolder = f.folder / "gone/mine.vsv";
+    ChooseFile(missingFolder);
+    game.OnSaveAs();
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(f.window.messages[0].text, "I/O Error accessing file " + missingFolder);
+    EXPECT_EQ(f.window.messages[0].caption, "Warning");
+    EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Warning);
+
+    // A disk that fills up during the quick save: the earlier save stays whole.
+    f.folder.Write("velmo.vsv", "the earlier save");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {
+            100, 100
+        };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        f.window.messages.clear();
+        game.OnQuickSave();
+        bool reported = f.window.messages.size() == 1 &&
+                        f.window.messages[0].text == "I/O Error accessing file " + QuickPath() &&
+                        f.window.messages[0].caption == "Warning";
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported";
+    EXPECT_EQ(f.folder.Read("velmo.vsv"), Text("the earlier save"));
+}
+
+TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
+    CGameDialog& game = StartKnownGame();
+    const GameState running = game.state;
+    Bytes good = EncodeSavedGame(running, 2);
+    Bytes foreign = good;
+    foreign[1] = 'v';  // "vELMO_SAVE_FILE": the magic is case-sensitive
+    Bytes newer = good;
+    Patch(newer, 16, 101);
+    const std::string notSave = "File " + QuickPath() + " is not Velmo save file";
+
+    struct Case {
+        const char* name;
+        bool quick;
+        const Bytes* file;  // nullptr: no file
+        std::deque<int> answers;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"quick, no file", true, nullptr, {}, {"Save game is absent"}},
+        {"quick, foreign magic", true, &foreign, {IDYES}, {notSave}},
+        {"quick, version 101", true, &newer, {IDYES}, {notSave}},
+        {"quick, valid, No", true, &good, {IDNO}, {CANCEL_QUESTION}},
+        {"named, No before opening", false, &foreign, {IDNO}, {CANCEL_QUESTION}},
+        {"named, Yes, foreign", false, &foreign, {IDYES}, {CANCEL_QUESTION, notSave}},
+        {"named, Yes, no file", false, nullptr, {IDYES}, {CANCEL_QUESTION, "Save game is absent"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(QuickPath());
+        if (c.file) f.folder.Write("velmo.vsv", *c.file);
+        f.window.messages.clear();
+        f.window.answers = c.answers;
+        if (c.quick) {
+            game.OnQuickLoad();
+        } else {
+            ChooseFile(QuickPath());
+            game.OnLoad();
+        }
+        EXPECT_EQ(f.window.MessageTexts(), c.texts);
+        for (const MessageBoxRequest& m : f.window.messages) {
+            bool warning = m.text == notSave, question = m.text == CANCEL_QUESTION;
+            EXPECT_EQ(m.caption, warning ? "Warning" : "Attention") << m.text;
+            EXPECT_EQ(m.icon, warning    ? MsgIcon::Warning
+                              : question ? MsgIcon::Question
+                                         : MsgIcon::Information);
+        }
+        ExpectSameGame(game.state, running);
+        EXPECT_EQ(game.options.difficulty, DIFFICULTY_NORMAL);
+    }
+}
+
+TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
+    CGameDialog& game = StartKnownGame();
+    game.OnQuickSave();
+    const Bytes good = f.folder.Read("velmo.vsv");
+    ASSERT_EQ(good.size(), 1632u);
+    game.state.score = 500;  // the running game differs from the file
+    const GameState running = game.state;
+
+    struct Damage {
+        const char* name;
+        size_t offset;
+        int32_t value;
+    } damages[] = {
+        {"one colour", 20, 1},
+        {"eight colours", 20, 8},
+        {"no balls per turn", 24, 0},
+        {"eight balls per turn", 24, 8},
+        {"colour 7 on the board", 280, 7},
+        {"a new ball waiting", 280, 100},
+        {"negative cell", 280, -1},
+        {"mark 2", 284, 2},
+        {"selected column 9", 692, 9},
+        {"selected row -1", 696, -1},
+        {"bounce frame 12", 712, 12},
+        {"101 route points", 720, 101},
+        {"negative route points", 720, -1},
+        {"route point off the board", 724, 9},
+        {"route point on a ball", 724, 2},  // (2, 4) holds the jumped ball
+        {"diagonal segment", 732, 5},       // (4, 4) to (5, 7)
+        {"segment of no length", 736, 4},   // (4, 4) to (4, 4)
+        {"cross frame 4", 1536, 4},
+        {"coming colour 7", 1548, 7},
+        {"coming colour -1", 1548, -1},
+        {"coming column without row", 1564, 99},
+        {"coming row 9", 1580, 9},
+    };
+    auto expectRefused = [&](const Bytes& file, const std::string& name) {
+        SCOPED_TRACE(name);
+        f.folder.Write("velmo.vsv", file);
+        f.window.messages.clear();
+        f.window.answers = {IDYES};
+        game.OnQuickLoad();
+        EXPECT_EQ(f.window.MessageTexts(),
+                  std::vector<std::string>{"File " + QuickPath() + " is not Velmo save file"});
+        ExpectSameGame(game.state, running);
+    };
+    for (const Damage& d : damages) {
+        Bytes file = good;
+        Patch(file, d.offset, d.value);
+        expectRefused(file, d.name);
+    }
+    for (size_t size : {0, 15, 20, 688, 1631})
+        expectRefused(Bytes(good.begin(), good.begin() + std::ptrdiff_t(size)),
+                      "cut to " + std::to_string(size) + " bytes");
+}
+
+TEST_F(SavedGames, ValuesTheGameNeverUsesAreNotChecked) {
+    CGameDialog& game = StartKnownGame();
+    game.OnQuickSave();
+    Bytes file = f.folder.Read("velmo.vsv");
+    Patch(file, 724 + 8 * 50, 12345);  // route point 50, beyond the two in use
+    Patch(file, 1548 + 12 * 6, EMPTY_CELL);
+    file.push_back(0x7f);  // a byte after the record
+    f.folder.Write("velmo.vsv", file);
+    game.state.score = 1;
+    f.window.answers = {IDYES};
+    game.OnQuickLoad();
+    EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
+    EXPECT_EQ(game.state.score, 21);
+    EXPECT_EQ(game.state.waypointCol[50], 12345);
+}
