@@ -80,6 +80,7 @@ bool CGameDialog::OnInitDialog() {
 
 void CGameDialog::OnDestroy() {
     options.musicEnabled = CloseMusic();
+    skin = SkinImages{};
     backBuffer.reset();
     window_.KillTimer();
 }

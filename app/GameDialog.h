@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "settings/GameOptions.h"
+#include "skins/SkinImages.h"
 #include "ui/Layout.h"
 
 namespace velmo {
@@ -81,6 +82,9 @@ public:
 
     // The skin named by options.skinFileName; a SkinLoadResult (0 success, 1 to 4 failures).
     int LoadSkin();
+    // 0 when the element at this path (relative to the game folder) has exactly this size, 1
+    // for another size, 2 when it does not open.
+    int CheckSkinElement(const std::string& path, int32_t width, int32_t height);
 
     // Settings file in the game folder.
     int LoadOptions();
@@ -112,6 +116,7 @@ public:
     std::string tableImagePath;
     std::string skinName;
     std::string skinAuthor;
+    SkinImages skin;
 
 private:
     void ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon);

@@ -1,26 +1,45 @@
-// The game window's drawing: composing the back buffer and showing parts of it.
+// The game window's drawing: composing the back buffer and showing parts of it, the timer's
+// animations and the buttons' looks.
 #include "app/GameDialog.h"
+#include "ui/AnimationTimer.h"
+#include "ui/FrameComposer.h"
+#include "ui/PanelButtons.h"
+#include "ui/Tiles.h"
 
 namespace velmo {
 
-void CGameDialog::ComposeFrame() {}
+void CGameDialog::ComposeFrame() {
+    if (backBuffer) velmo::ComposeFrame({skin, layout, state, options, buttonStates}, *backBuffer);
+}
 
 void CGameDialog::RedrawAll() {
     ComposeFrame();
     window_.Present({0, 0, layout.windowWidth, layout.windowHeight});
 }
 
-void CGameDialog::UpdateCell(SkinImage, int, int, int col, int row) { window_.Present(layout.CellRect(col, row)); }
-
-void CGameDialog::DrawPanelButtons() {
-    const Rect& first = layout.buttonRects[0];
-    window_.Present({first.left, first.top, 5 * first.width + 4, first.height});
+void CGameDialog::UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) {
+    Rect cell = layout.CellRect(col, row);
+    if (backBuffer) DrawTile(skin, image, tileCol, tileRow, *backBuffer, cell.left, cell.top);
+    window_.Present(cell);
 }
 
-void CGameDialog::OnPaint() { RedrawAll(); }
+void CGameDialog::DrawPanelButtons() {
+    if (backBuffer) DrawButtons(skin, layout, buttonStates, *backBuffer);
+    window_.Present(ButtonStripRect(layout));
+}
 
-void CGameDialog::OnMouseMove(int, int) {}
+// A paint always composes anew: the back buffer may hold a half-finished animation step.
+void CGameDialog::OnPaint() {
+    RedrawAll();
+}
 
-void CGameDialog::OnTimer() {}
+void CGameDialog::OnMouseMove(int x, int y) {
+    if (TrackPointer(layout, buttonStates, x, y)) DrawPanelButtons();
+}
+
+void CGameDialog::OnTimer() {
+    if (!AnimationTick(state, *this)) return;
+    MusicClockTick();
+}
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 // An off-screen 32-bit picture that keeps its content between drawings.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/Color.h"

@@ -268,8 +268,8 @@ TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
         EXPECT_EQ(r.initialFolder, f.folder.Path());
     }
     EXPECT_TRUE(f.window.messages.empty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1)
-        << "only velmo.dat";
+    for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".vsv") << "a cancelled dialog saves nothing";
 }
 
 TEST_F(SavedGames, QuickSaveReplacesItsFileWithoutAQuestion) {

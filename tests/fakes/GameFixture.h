@@ -8,6 +8,7 @@
 #include "fakes/FakeMedia.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/TempFolder.h"
+#include "fakes/TestSkin.h"
 
 namespace velmo::test {
 
@@ -16,9 +17,12 @@ struct GameFixture {
     FakeWindow window;
     FakeMedia media;
     std::unique_ptr<CGameDialog> game;
+    // Start() puts the test skin in as "standart.vsn" unless that file is there already.
+    bool withTestSkin = true;
 
     // Prepare the folder first (files, answers), then Start().
     CGameDialog& Start() {
+        if (withTestSkin && !folder.Exists("standart.vsn")) WriteTestSkin(folder);
         game = std::make_unique<CGameDialog>(window, media);
         game->OnInitDialog();
         return *game;

@@ -1,0 +1,82 @@
+// The skin commands of the game window: choosing a skin, the skin wizard and the About box.
+#include <algorithm>
+#include <cctype>
+
+#include "app/GameDialog.h"
+#include "platform/HostPath.h"
+#include "settings/OptionsFile.h"
+#include "skins/SkinLoadResult.h"
+#include "skins/SkinWizardDialog.h"
+#include "ui/AboutDialog.h"
+
+namespace velmo {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// True when `path` names a file directly in `folder`, letter case aside; both are normalised
+// first so that "skins/../x.vsn" counts as the file it names.
+bool LiesDirectlyIn(const std::string& folder, const std::string& fileName,
+                    const std::string& path) {
+    return Lower(NormalisePath(folder + fileName)) == Lower(NormalisePath(path));
+}
+
+std::string SkinFailureText(int result, const std::string& skin) {
+    switch (result) {
+        case SKIN_FILE_CORRUPTED:
+            return "File " + skin + " is corrupted !";
+        case SKIN_FILE_NOT_FOUND:
+            return "File " + skin + " was not founded !";
+        case SKIN_ELEMENT_CORRUPTED:
+            return "Some element of " + skin + " is corrupted or has wrong size!";
+        default:
+            return "Some element of " + skin + " was not founded !";
+    }
+}
+
+}  // namespace
+
+void CGameDialog::OnSkin() {
+    FileDialogResult chosen =
+        window_.FileDialog({false, "vsn", "untitled",
+                            "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||", gameFolder});
+    if (!chosen.ok) return;
+    if (!LiesDirectlyIn(gameFolder, chosen.fileName, chosen.pathName)) {
+        ShowMessage("Skin file must be situated in the game folder", "Attention",
+                    MsgIcon::Information);
+        return;
+    }
+    std::string previous = options.skinFileName;
+    options.skinFileName = Lower(chosen.fileName);
+    int result = LoadSkin();
+    if (result != SKIN_OK) {
+        ShowMessage(SkinFailureText(result, gameFolder + options.skinFileName), "Warning",
+                    MsgIcon::Warning);
+        options.skinFileName = previous;
+        return;
+    }
+    if (SaveOptions() == 0) ReportOptionsFileError();
+    RedrawAll();
+}
+
+void CGameDialog::OnSkinWizard() {
+    bool paused = PauseMusicForDialog();
+    CSkinWizardDialog wizard;
+    wizard.gameFolder = gameFolder;
+    window_.RunModal(wizard);
+    ResumeMusicAfterDialog(paused);
+}
+
+void CGameDialog::OnAbout() {
+    CAboutDialog about;
+    about.skinNameText = skinName;
+    about.skinAuthorText = skinAuthor;
+    window_.RunModal(about);
+}
+
+}  // namespace velmo

@@ -1,0 +1,44 @@
+// One BMP file held in memory as a device-independent bitmap, ready to be drawn in place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Blitter.h"
+#include "platform/FileIo.h"
+
+namespace velmo {
+
+// Holds the file's bytes after its 14-byte file header in one block: the info header, its
+// colour table, the pixel rows. A file that is not a BMP, or whose headers, colour table or
+// rows run past its end, gives an empty image (width and height 0).
+class CDibImage {
+  public:
+    CDibImage() = default;
+
+    // Null when the file cannot be opened for reading; otherwise the image, possibly empty.
+    static std::unique_ptr<CDibImage> FromFile(const std::string& path);
+    static CDibImage FromBytes(const Bytes& fileBytes);
+
+    // As the header stores them: a top-down bitmap has a negative height.
+    int32_t Width() const;
+    int32_t Height() const;
+    // biClrUsed when set, else 2^bitcount up to 8 bits, else 0.
+    uint32_t ColorCount() const;
+
+    // The info header followed by the colour table, whose size biClrUsed always states.
+    const uint8_t* Info() const { return data_.get(); }
+    // The pixel rows, taken to follow the colour table directly.
+    const uint8_t* Bits() const { return data_ ? data_.get() + bitsOffset_ : nullptr; }
+    bool Empty() const { return !data_; }
+    DibView View() const;
+
+  private:
+    std::unique_ptr<uint8_t[]> data_;
+    size_t size_ = 0;
+    size_t bitsOffset_ = 0;
+};
+
+}  // namespace velmo

@@ -1,0 +1,50 @@
+#include "skins/SkinLoader.h"
+
+#include "skins/SkinFile.h"
+
+namespace velmo {
+
+namespace {
+
+// The element's image when it opens and has the size, else the CheckSkinElement code.
+int ReadElement(const std::string& fullPath, int32_t width, int32_t height, CDibImage& image) {
+    std::unique_ptr<CDibImage> read = CDibImage::FromFile(fullPath);
+    if (!read) return 2;
+    if (read->Width() != width || read->Height() != height) return 1;
+    image = std::move(*read);
+    return 0;
+}
+
+}  // namespace
+
+int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
+                     int32_t height) {
+    CDibImage image;
+    return ReadElement(gameFolder + path, width, height, image);
+}
+
+SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName,
+                        LoadedSkin& out) {
+    std::optional<Bytes> bytes = ReadWholeFile(gameFolder + skinFileName);
+    if (!bytes) return SKIN_FILE_NOT_FOUND;
+    SkinFile file;
+    if (SkinLoadResult r = ReadSkinFile(*bytes, file); r != SKIN_OK) return r;
+
+    // Each element is tested on the very image that is kept, so a file that changes on disc
+    // meanwhile cannot slip in unchecked.
+    for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e) {
+        const SkinElement& element = SKIN_ELEMENTS[e];
+        CDibImage image;
+        int check = ReadElement(gameFolder + file.paths[e], element.width, element.height, image);
+        if (check == 1) return SKIN_ELEMENT_CORRUPTED;
+        if (check == 2) return SKIN_ELEMENT_NOT_FOUND;
+        if (element.image != NOT_A_WINDOW_IMAGE)
+            out.images.images[element.image] = std::move(image);
+    }
+    out.tableImagePath = file.paths[TABLE_ELEMENT];
+    out.name = file.name;
+    out.author = file.author;
+    return SKIN_OK;
+}
+
+}  // namespace velmo

@@ -1,0 +1,102 @@
+#include "skins/SkinWizardDialog.h"
+
+#include <memory>
+
+#include "platform/Archive.h"
+#include "resources/SkinWizardTemplate.h"
+#include "skins/DibImage.h"
+#include "skins/SkinElements.h"
+#include "skins/SkinFile.h"
+
+namespace velmo {
+
+CSkinWizardDialog::CSkinWizardDialog() : CDialog(SkinWizardTemplate()) {}
+
+bool CSkinWizardDialog::OnInitDialog() {
+    sourceDirectory.clear();
+    skinName.clear();
+    outputFileName.clear();
+    skinAuthor.clear();
+    FieldsToControls();
+    return true;
+}
+
+void CSkinWizardDialog::OnCommand(int controlId) {
+    if (controlId == IDC_WIZARD_CREATE) OnCreateSkin();
+}
+
+void CSkinWizardDialog::FieldsFromControls() {
+    sourceDirectory = Host().GetText(IDC_WIZARD_SOURCE);
+    skinName = Host().GetText(IDC_WIZARD_NAME);
+    outputFileName = Host().GetText(IDC_WIZARD_OUTPUT);
+    skinAuthor = Host().GetText(IDC_WIZARD_AUTHOR);
+}
+
+void CSkinWizardDialog::FieldsToControls() {
+    Host().SetText(IDC_WIZARD_SOURCE, sourceDirectory);
+    Host().SetText(IDC_WIZARD_NAME, skinName);
+    Host().SetText(IDC_WIZARD_OUTPUT, outputFileName);
+    Host().SetText(IDC_WIZARD_AUTHOR, skinAuthor);
+}
+
+void CSkinWizardDialog::Tell(const std::string& text) {
+    Host().MessageBox({text, "Attention", MsgIcon::Information, MsgButtons::Ok});
+}
+
+int CSkinWizardDialog::CheckBitmap(const std::string& fileName, int32_t width, int32_t height) {
+    std::string path = gameFolder + "skins\\" + sourceDirectory + "\\" + fileName;
+    std::unique_ptr<CDibImage> image = CDibImage::FromFile(path);
+    if (!image) {
+        Tell("File " + path + " was not founded\nPlease fix it and try again !");
+        return 0;
+    }
+    if (image->Width() == width && image->Height() == height) return 1;
+    Tell("File " + path + " has wrong size.\nIt must be " + std::to_string(uint32_t(width)) + "x" +
+         std::to_string(uint32_t(height)) + ". Please fix it and try again !");
+    return 0;
+}
+
+void CSkinWizardDialog::OnCreateSkin() {
+    FieldsFromControls();
+    if (skinName.empty()) return Tell("Please enter Skin Name !");
+    if (skinAuthor.empty()) return Tell("Please enter Skin Author !");
+    if (outputFileName.empty()) return Tell("Please enter Skin Output File Name !");
+    std::string output = gameFolder + outputFileName + ".vsn";
+    if (FileOpensForReading(output))
+        return Tell("File " + outputFileName +
+                    ".vsn already exist, please enter another Skin Output File Name !");
+    if (sourceDirectory.empty()) return Tell("Please enter Skin Source Directory !");
+    for (const SkinElement& e : SKIN_ELEMENTS)
+        if (CheckBitmap(e.fileName, e.width, e.height) == 0) return;
+
+    // Created beside its final name and linked into place, so a file that appeared meanwhile is
+    // never replaced and no half-written skin file is ever left behind.
+    if (!CreateFileAtomically(output,
+                              EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
+        Host().MessageBox({"I/O Error accessing file" + outputFileName + ".vsn", "Warning",
+                           MsgIcon::Warning, MsgButtons::Ok});
+        return;
+    }
+    Host().MessageBox(
+        {"Skin was created successfully !", "Velmo", MsgIcon::Information, MsgButtons::Ok});
+    sourceDirectory.clear();
+    skinName.clear();
+    outputFileName.clear();
+    skinAuthor.clear();
+    FieldsToControls();
+}
+
+Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author,
+                           const std::string& sourceDirectory) {
+    CArchiveWriter out;
+    out.WriteString(SKIN_MAGIC);
+    out.WriteInt(SKIN_VERSION);
+    out.WriteString("EXTERNAL");
+    out.WriteString(name);
+    out.WriteString(author);
+    for (const SkinElement& e : SKIN_ELEMENTS)
+        out.WriteString("skins\\" + sourceDirectory + "\\" + e.fileName);
+    return out.Data();
+}
+
+}  // namespace velmo
