@@ -1,16 +1,21 @@
 #include "scores/BestPlayersDialog.h"
 
+#include "platform/Blitter.h"
 #include "platform/Color.h"
 #include "resources/BestPlayersTemplate.h"
 #include "scores/BestPlayersFile.h"
 #include "settings/GameOptions.h"
+#include "skins/DibImage.h"
+#include "skins/SkinElements.h"
 
 namespace velmo {
 
 namespace {
 
 constexpr int PICTURE_X = 15, PICTURE_Y = 13;
-constexpr int PICTURE_WIDTH = 118, PICTURE_HEIGHT = 355;
+constexpr int PICTURE_WIDTH = SKIN_ELEMENTS[TABLE_ELEMENT].width;
+constexpr int PICTURE_HEIGHT = SKIN_ELEMENTS[TABLE_ELEMENT].height;
+constexpr int PICTURE_BITMAP_WIDTH = 128, PICTURE_BITMAP_HEIGHT = 365;
 
 // Each row is drawn light first, then dark this far right and down: a light rim at its upper left.
 constexpr int SHADOW_OFFSET = 2;
@@ -85,8 +90,16 @@ void CBestPlayersDialog::ReportFileError() {
     OnOK();
 }
 
+// The picture passed the skin loader's test when the skin was chosen, but the file may have
+// changed since: it gets the same test again, and the area stays blank when it fails.
 void CBestPlayersDialog::LoadPicture() {
-    pictureBitmap.reset();
+    ReleasePicture();
+    std::unique_ptr<CDibImage> picture = CDibImage::FromFile(gameFolder + tableImagePath);
+    if (!picture || picture->Width() != PICTURE_WIDTH || picture->Height() != PICTURE_HEIGHT) return;
+    pictureBitmap = std::make_unique<CBackBuffer>(PICTURE_BITMAP_WIDTH, PICTURE_BITMAP_HEIGHT);
+    PixelTarget target{pictureBitmap->Data(), pictureBitmap->Width(), pictureBitmap->Height(),
+                       pictureBitmap->Stride()};
+    BlitDib(picture->View(), 0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, target, 0, 0);
 }
 
 void CBestPlayersDialog::ReleasePicture() { pictureBitmap.reset(); }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "fakes/BmpFile.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/TempFolder.h"
 #include "platform/Color.h"
@@ -137,6 +138,40 @@ TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
         EXPECT_EQ(t.font.cellHeight, 18);
         EXPECT_EQ(t.font.weight, 950);
         EXPECT_EQ(t.font.face, "Arial");
+    }
+}
+
+namespace {
+Pixel PicturePixel(int x, int y) { return Rgb(uint8_t(x * 2), uint8_t(y % 256), uint8_t(y / 256 * 100 + 7)); }
+}  // namespace
+
+TEST(BestPlayersDialog, PaintsTheTablePictureBesideTheRows) {
+    DialogRun run;
+    run.folder.Write("skins/test/table.bmp", MakeBmp(118, 355, 24, PicturePixel));
+    run.dialog.tableImagePath = "skins\\test\\table.bmp";
+    run.Run();
+    ASSERT_EQ(run.pictures.size(), 1u);
+    const DrawnPixels& p = run.pictures[0];
+    EXPECT_EQ(p.x, 15);
+    EXPECT_EQ(p.y, 13);
+    ASSERT_EQ(p.width, 118);
+    ASSERT_EQ(p.height, 355);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{117, 0}, std::pair{0, 354}, std::pair{117, 354}, std::pair{60, 300}})
+        EXPECT_EQ(p.pixels[size_t(y) * 118 + x], PicturePixel(x, y)) << x << "," << y;
+}
+
+// Gone or replaced since the skin was loaded: the area stays blank, the table works as ever.
+TEST(BestPlayersDialog, PictureThatCanNoLongerBeReadLeavesItsAreaBlank) {
+    for (Bytes file : {Bytes{}, Text("not a bitmap"), MakeBmp(118, 354, 24, PicturePixel)}) {
+        DialogRun run;
+        if (!file.empty()) run.folder.Write("table.bmp", file);
+        run.dialog.tableImagePath = "table.bmp";
+        run.Result("Ann", 70, 7, 2);
+        run.Run();
+        EXPECT_TRUE(run.pictures.empty());
+        EXPECT_EQ(run.texts.size(), 80u);
+        EXPECT_EQ(run.messageText, FIRST);
+        EXPECT_EQ(FileTables(run.folder).Of(2)[0].playerName, "Ann");
     }
 }
 

@@ -53,6 +53,7 @@ TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
     g.options.difficulty = DIFFICULTY_HARD;  // chosen during the game: counts from the next one
+    g.tableImagePath = "skins\\night\\table.bmp";
     std::string shownMessage;
     int32_t shownLevel = 0;
     f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
@@ -64,6 +65,7 @@ TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
         shownMessage = table.message;
         shownLevel = table.shownLevel;
         EXPECT_EQ(table.gameFolder, f.folder.Path());
+        EXPECT_EQ(table.tableImagePath, "skins\\night\\table.bmp");
     });
     g.GameOver();
     EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
@@ -99,43 +101,102 @@ TEST(GameOver, CustomNumbersTellThePlayerAndAskNoName) {
     ExpectIdle(g);
 }
 
-// The music operations decide which commands they send; here only the order of the steps is
-// checked: which tune may have been asked for while each dialog is open.
-TEST(GameOver, MusicStepsComeInOrderAndStopTheGameMusic) {
+namespace {
+
+using Commands = std::vector<std::string>;
+
+Commands Play(const std::string& file) {
+    return {"close all", "open " + file + " type sequencer alias MUSIC", "play MUSIC from 0"};
+}
+
+Commands Join(std::initializer_list<Commands> parts) {
+    Commands all;
+    for (const Commands& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The music commands sent by the time each dialog opened, and in all.
+struct GameOverMusic {
+    Commands duringName, duringTable, all;
+};
+
+GameOverMusic EndWithMusic(GameFixture& f, CGameDialog& g) {
+    GameOverMusic m;
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringName = f.media.commands; });
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringTable = f.media.commands; });
+    g.GameOver();
+    m.all = f.media.commands;
+    return m;
+}
+
+}  // namespace
+
+TEST(GameOver, GameOverTuneThroughTheNameEntryThenTheTableTuneThenSilence) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
     g.music.musicPlaying = 1;
-    std::vector<std::string> duringName, duringTable;
-    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) {
-        duringName = f.media.commands;
-        EXPECT_EQ(g.music.musicPlaying, 0);
-    });
-    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { duringTable = f.media.commands; });
-    g.GameOver();
-    auto mentions = [](const std::vector<std::string>& commands, size_t from, const std::string& word) {
-        for (size_t i = from; i < commands.size(); ++i)
-            if (commands[i].find(word) != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_FALSE(mentions(duringName, 0, "table.mid"));
-    EXPECT_FALSE(mentions(duringTable, duringName.size(), "gameover.mid"));
-    EXPECT_FALSE(mentions(f.media.commands, duringTable.size(), "open"));
+    GameOverMusic m = EndWithMusic(f, g);
+    Commands overTune = Join({{"close all"}, Play("midi\\gameover.mid")});
+    Commands tableTune = Join({{"close all"}, Play("midi\\table.mid")});
+    EXPECT_EQ(m.duringName, overTune);
+    EXPECT_EQ(m.duringTable, Join({overTune, tableTune}));
+    EXPECT_EQ(m.all, Join({overTune, tableTune, {"close all"}}));
     EXPECT_EQ(g.music.musicPlaying, 0);
+    EXPECT_EQ(g.options.musicEnabled, 1);
 }
 
-TEST(GameOver, WithoutMusicNothingIsSent) {
-    for (auto [enabled, gameOver, table] : {std::tuple{0, 1, 1}, std::tuple{1, 0, 0}}) {
+TEST(GameOver, CustomGameLeavesTheGameOverTunePlaying) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 5, 3, 2);
+    g.GameOver();
+    EXPECT_EQ(f.media.commands, Join({{"close all"}, Play("midi\\gameover.mid")}));
+}
+
+TEST(GameOver, TuneSettingsAndTheMasterSwitch) {
+    struct Case {
+        const char* name;
+        int32_t enabled, gameOver, table;
+        Commands all;
+    };
+    for (const Case& c : {Case{"MusicOff", 0, 1, 1, {}},
+                          Case{"BothTunesOff", 1, 0, 0, {"close all", "close all", "close all"}},
+                          Case{"TableTuneOnly", 1, 0, 1,
+                               Join({{"close all", "close all"}, Play("midi\\table.mid"), {"close all"}})}}) {
+        SCOPED_TRACE(c.name);
         GameFixture f;
         CGameDialog& g = GameEnding(f, 6, 3, 2);
-        g.options.musicEnabled = enabled;
-        g.options.gameOverMusic = gameOver;
-        g.options.tableMusic = table;
-        g.GameOver();
-        for (const std::string& c : f.media.commands) {
-            if (enabled == 0) ADD_FAILURE() << "sent with music off: " << c;
-            EXPECT_EQ(c.find(".mid"), std::string::npos) << c;
-        }
+        g.options.musicEnabled = c.enabled;
+        g.options.gameOverMusic = c.gameOver;
+        g.options.tableMusic = c.table;
+        EXPECT_EQ(EndWithMusic(f, g).all, c.all);
+        EXPECT_EQ(f.window.dialogsRun.size(), 2u);
     }
+}
+
+TEST(GameOver, FailedMusicCommandSwitchesMusicOffForTheRest) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 6, 3, 2);
+    f.media.commandResult = [](const std::string& c) { return c.find("gameover.mid") != std::string::npos ? 1 : 0; };
+    GameOverMusic m = EndWithMusic(f, g);
+    EXPECT_EQ(m.all, (Commands{"close all", "close all", "open midi\\gameover.mid type sequencer alias MUSIC"}));
+    EXPECT_EQ(g.options.musicEnabled, 0);
+    EXPECT_EQ(f.window.dialogsRun.size(), 2u) << "game over goes on without music";
+}
+
+TEST(BestScores, GameMusicPausesWhileTheTableIsOpen) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.state.gameIdle = 0;
+    g.music.musicPlaying = 1;
+    Commands duringDialog;
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) {
+        duringDialog = f.media.commands;
+        EXPECT_EQ(g.music.musicPlaying, 0);
+    });
+    g.OnCommand(ID_BEST_SCORES);
+    EXPECT_EQ(duringDialog, Commands{"stop MUSIC"});
+    EXPECT_EQ(f.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
+    EXPECT_EQ(g.music.musicPlaying, 1);
 }
 
 TEST(BestScores, MenuCommandShowsTheEasyTableWithoutAResult) {
