@@ -7,6 +7,7 @@
 #include "game/Routes.h"
 #include "platform/Archive.h"
 #include "platform/BackBuffer.h"
+#include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 #include "skins/DibImage.h"
@@ -111,12 +112,18 @@ void FuzzDib(const uint8_t* data, size_t size) {
     }
 }
 
+void FuzzTables(const uint8_t* data, size_t size) {
+    std::optional<BestPlayersTables> tables = DecodeTables(Bytes(data, data + size));
+    if (tables) PlaceResult(*tables, DIFFICULTY_NORMAL, "fuzz", 40, 5);
+}
+
 Entry EntryByName(const std::string& name) {
     if (name == "archive") return FuzzArchive;
     if (name == "options") return FuzzOptions;
     if (name == "savedgame") return FuzzSavedGame;
     if (name == "skin") return FuzzSkin;
     if (name == "dib") return FuzzDib;
+    if (name == "tables") return FuzzTables;
     return nullptr;
 }
 

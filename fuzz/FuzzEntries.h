@@ -12,6 +12,7 @@ using Entry = void (*)(const uint8_t* data, size_t size);
 
 void FuzzArchive(const uint8_t* data, size_t size);
 void FuzzOptions(const uint8_t* data, size_t size);
+void FuzzTables(const uint8_t* data, size_t size);
 // A saved game; when it loads, the bytes behind the record are played on it as board presses.
 void FuzzSavedGame(const uint8_t* data, size_t size);
 void FuzzSkin(const uint8_t* data, size_t size);

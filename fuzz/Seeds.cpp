@@ -8,6 +8,7 @@
 #include "fuzz/NullGameEnv.h"
 #include "game/Routes.h"
 #include "game/Spawning.h"
+#include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 
@@ -80,5 +81,9 @@ int main(int argc, char** argv) {
     WriteSeed(root, "options", "long-skin-name.dat", velmo::EncodeOptions(options));
     WriteSeed(root, "archive", "options.dat", velmo::EncodeOptions(velmo::GameOptions{}));
     WriteSavedGameSeeds(root);
+    velmo::BestPlayersTables tables;
+    WriteSeed(root, "tables", "defaults.dat", velmo::EncodeTables(tables));
+    tables.Of(velmo::DIFFICULTY_HARD)[0] = {std::string(300, 'n'), 120, 7};
+    WriteSeed(root, "tables", "long-name.dat", velmo::EncodeTables(tables));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/QtFonts.h"
@@ -35,7 +36,9 @@ QRect PixelRect(const ControlTemplate& c) {
 
 QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setWordWrap(true);
+    // A label one line high keeps its text on that line: our stand-in face runs a little wider
+    // than the one the layout was drawn for, and a wrapped second line would be cut off.
+    label->setWordWrap(c.height >= 16);
     label->setAlignment(Qt::AlignTop |
                         (c.kind == ControlKind::StaticCenter ? Qt::AlignHCenter : Qt::AlignLeft));
     label->setProperty(TEMPLATE_TEXT, ToQString(c.text));
@@ -43,6 +46,16 @@ QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
     if (c.style & STYLE_BORDER) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+// Narrows the label's font until its text fits its width, so that nothing is cut off and no
+// neighbour is overlapped; 8 pixels is the smallest size still readable.
+void FitOnOneLine(QLabel& label, int width) {
+    QFont font = label.font();
+    while (label.sizeHint().width() > width && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label.setFont(font);
+    }
 }
 
 }  // namespace
@@ -63,7 +76,10 @@ void CQtDialogHost::Build() {
     for (size_t i = 0; i < t.controls.size(); ++i) {
         QWidget* widget = BuildControl(i);
         const ControlTemplate& c = t.controls[i];
-        widget->setGeometry(PixelRect(c));
+        QRect rect = PixelRect(c);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
+            FitOnOneLine(*label, rect.width());
+        widget->setGeometry(rect);
         if (c.style & STYLE_HIDDEN) widget->hide();
         if (c.style & STYLE_DISABLED) widget->setEnabled(false);
         if (c.id != CONTROL_NO_ID) controls_[c.id] = widget;

@@ -11,6 +11,7 @@
 #include "app/GameApp.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/TempFolder.h"
+#include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
 #include "platform/qt/GameHandlers.h"
 #include "platform/qt/GameSurface.h"
@@ -32,6 +33,7 @@ struct GameWindowFixture : testing::Test {
 
     CGameDialog& Game() { return app.Dialog(); }
     bool Start() {
+        if (!folder.Exists("standart.vsn")) WriteTestSkin(folder);
         window.Attach(handlers);
         return window.Start();
     }
@@ -51,9 +53,9 @@ TEST_F(GameWindowFixture, StartsInTheCurrentFolderAndShowsItsBackBuffer) {
     EXPECT_EQ(folder.Read("velmo.dat").size(), 108u);
     EXPECT_TRUE(window.AnimationTimer().isActive());
     EXPECT_EQ(window.AnimationTimer().interval(), 50);
-    Game().backBuffer->Data()[0] = Rgb(1, 2, 3);
-    EXPECT_EQ(window.Surface()->grab().toImage().pixel(0, 0), Rgb(1, 2, 3))
-        << "shown without a copy";
+    QImage shown = window.Surface()->grab().toImage();  // an exposure composes anew
+    for (QPoint p : {QPoint(0, 0), QPoint(200, 200), QPoint(381, 429)})
+        EXPECT_EQ(shown.pixel(p), Game().backBuffer->At(p.x(), p.y()));
     EXPECT_TRUE(window.messages.empty());
 }
 
