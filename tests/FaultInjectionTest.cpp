@@ -10,19 +10,27 @@
 #include <random>
 
 #include "fakes/FaultyChild.h"
+#include "resources/BestPlayersTemplate.h"
 #include "resources/OptionsTemplate.h"
+#include "resources/PlayerNameTemplate.h"
+#include "resources/ResourceIds.h"
+#include "resources/SkinWizardTemplate.h"
+#include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
+#include "skins/SkinWizardDialog.h"
 
 using namespace velmo;
 using namespace velmo::test;
 
 namespace {
 
+// The last message shown, after `before` others (a question, say).
 struct Expected {
     std::string text;
     std::string caption;
     bool quits = false;
+    size_t before = 0;
 };
 
 // One save the player can make: what the folder holds before, the save, and its message.
@@ -33,12 +41,18 @@ struct SaveCase {
     std::function<Expected(const GameFixture&)> expected;
 };
 
-// A game folder with settings and a quick save of the player's own, and a game running.
+// A game folder with settings, best players, a quick save and a skin source folder of the
+// player's own, and a game running.
 void PlayerFolder(GameFixture& f) {
     GameOptions mine;
     mine.ballsAnimationDelay = 250;
     mine.gameMusic = 0;
     ASSERT_EQ(SaveOptions(f.folder.Path(), mine), 1);
+    BestPlayersTables best;
+    best.Of(DIFFICULTY_NORMAL)[0] = {"Kept", 50, 5};
+    ASSERT_EQ(SaveTables(f.folder.Path(), best), 1);
+    WriteTestSkin(f.folder, "autumn.vsn", "autumn");
+    std::filesystem::remove(f.folder / "autumn.vsn");
     CGameDialog& g = f.Start();
     g.OnNewGame();
     g.OnQuickSave();
@@ -73,6 +87,44 @@ const SaveCase SAVE_CASES[] = {
      },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "mine.vsv", "Warning"};
+     }},
+    {"GameOverResult", PlayerFolder,
+     [](GameFixture& f) {
+         GameState& s = f.game->state;
+         s.curColorCount = 6, s.curBallsPerTurn = 3, s.curMinJumpBalls = 2;  // Normal
+         s.score = 70;
+         f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) {
+             h.Type(IDC_PLAYER_NAME, "Ann");
+             h.Click(IDOK);
+         });
+         f.game->GameOver();
+     },
+     [](const GameFixture& f) {
+         return Expected{"I/O Error accessing file " + f.folder.Path() + "velmot.dat", "Warning"};
+     }},
+    {"ClearTable", PlayerFolder,
+     [](GameFixture& f) {
+         f.window.answers.push_back(IDYES);
+         f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) { h.Click(IDC_CLEAR); });
+         f.game->OnBestScores();
+     },
+     [](const GameFixture& f) {
+         return Expected{"I/O Error accessing file " + f.folder.Path() + "velmot.dat", "Warning",
+                         false, 1};
+     }},
+    {"SkinWizard", PlayerFolder,
+     [](GameFixture& f) {
+         f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) {
+             h.Type(IDC_WIZARD_SOURCE, "autumn");
+             h.Type(IDC_WIZARD_NAME, "Autumn");
+             h.Type(IDC_WIZARD_AUTHOR, "Leaf");
+             h.Type(IDC_WIZARD_OUTPUT, "autumn");
+             h.Click(IDC_WIZARD_CREATE);
+         });
+         f.game->OnSkinWizard();
+     },
+     [](const GameFixture&) {
+         return Expected{"I/O Error accessing fileautumn.vsn", "Warning"};
      }},
     {"StartOverForeignOptions",
      [](GameFixture& f) {
@@ -114,10 +166,10 @@ TEST_P(FailedSave, IsReportedAndLosesNothing) {
     if (!r.notMade.empty()) GTEST_SKIP() << "cannot make the fault here: " << r.notMade;
 
     Expected e = c.expected(f);
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0].text, e.text);
-    EXPECT_EQ(r.messages[0].caption, e.caption);
-    EXPECT_EQ(r.messages[0].icon, MsgIcon::Warning);
+    ASSERT_EQ(r.messages.size(), e.before + 1);
+    EXPECT_EQ(r.messages.back().text, e.text);
+    EXPECT_EQ(r.messages.back().caption, e.caption);
+    EXPECT_EQ(r.messages.back().icon, MsgIcon::Warning);
     EXPECT_EQ(r.quitRequested, e.quits);
     // Byte for byte as before, and no temporary file left behind: seen from inside the fault
     // and, where the fault outlives nothing, in the folder itself.
@@ -133,44 +185,90 @@ INSTANTIATE_TEST_SUITE_P(EveryFileAndFault, FailedSave,
                                     FaultName(std::get<1>(info.param));
                          });
 
-// A child saves the settings and the quick save over and over, alternating two versions of
-// each, and is killed at a random moment; hundreds of times. After every kill each file must be
-// one version or the other, whole, and the game must start and load from what is left.
+namespace {
+
+// A file the game writes over again: its two versions, and the save of one of them.
+struct Rewritten {
+    std::string name;
+    Bytes versions[2];
+    std::function<void(int version)> save;
+};
+
+bool IsTemporaryName(const std::string& name) {
+    size_t at = name.rfind(".tmp");
+    return at != std::string::npos && name.size() == at + 4 + 6;
+}
+
+}  // namespace
+
+// A child saves the settings, the quick save and the best players over and over, alternating
+// two versions of each, and creates skins with the wizard, until it is killed at a random
+// moment; hundreds of times. After every kill each file must be one version or the other,
+// whole, every skin file whole, and the game must start and load from what is left.
 TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     GameFixture f;
     CGameDialog& g = f.Start();
     g.OnNewGame();
-    GameOptions optionsA = g.options, optionsB = g.options;
+    WriteTestSkin(f.folder, "autumn.vsn", "autumn");
+    std::filesystem::remove(f.folder / "autumn.vsn");
+    const std::string folder = f.folder.Path();
+
+    GameOptions optionsB = g.options;
     optionsB.ballsAnimationDelay = 777;
     optionsB.selectBallSound = 0;
-    GameState gameA = g.state, gameB = g.state;
+    GameState gameB = g.state;
     gameB.curMinJumpBalls = 3;
     gameB.score = 4321;
     gameB.bestShot = 7;
-    const std::string folder = f.folder.Path();
-    const Bytes files[2][2] = {{EncodeOptions(optionsA), EncodeOptions(optionsB)},
-                               {EncodeSavedGame(gameA, g.options.difficulty),
-                                EncodeSavedGame(gameB, g.options.difficulty)}};
-    const char* names[2] = {"velmo.dat", "velmo.vsv"};
-    g.options = optionsA;
-    g.state = gameA;
-    ASSERT_EQ(g.SaveOptions(), 1);
-    g.OnQuickSave();
+    BestPlayersTables tablesB;
+    tablesB.Of(DIFFICULTY_EASY)[0] = {"Ann", 90, 6};
+    tablesB.Of(DIFFICULTY_HARD)[9] = {"Bob", 3, 3};
+    const GameOptions options[2] = {g.options, optionsB};
+    const GameState games[2] = {g.state, gameB};
+    const BestPlayersTables tables[2] = {BestPlayersTables{}, tablesB};
+    const int32_t difficulty = g.options.difficulty;
+    std::vector<Rewritten> files = {
+        {"velmo.dat",
+         {EncodeOptions(options[0]), EncodeOptions(options[1])},
+         [&](int v) {
+             g.options = options[v];
+             g.SaveOptions();
+         }},
+        {"velmo.vsv",
+         {EncodeSavedGame(games[0], difficulty), EncodeSavedGame(games[1], difficulty)},
+         [&](int v) {
+             g.state = games[v];
+             g.OnQuickSave();
+         }},
+        {"velmot.dat",
+         {EncodeTables(tables[0]), EncodeTables(tables[1])},
+         [&](int v) { SaveTables(folder, tables[v]); }},
+    };
+    for (Rewritten& file : files) file.save(0);
+    const Bytes skinFile = EncodeWizardSkinFile("Autumn", "Leaf", "autumn");
+    auto createSkin = [&](const std::string& output) {
+        f.window.dialogScripts.push_back([output](CDialog&, FakeDialogHost& h) {
+            h.Type(IDC_WIZARD_SOURCE, "autumn");
+            h.Type(IDC_WIZARD_NAME, "Autumn");
+            h.Type(IDC_WIZARD_AUTHOR, "Leaf");
+            h.Type(IDC_WIZARD_OUTPUT, output);
+            h.Click(IDC_WIZARD_CREATE);
+        });
+        g.OnSkinWizard();
+    };
     ASSERT_TRUE(f.window.messages.empty());
 
     constexpr int KILLS = 300;
     std::mt19937 random(20261230);
     std::uniform_int_distribution<int> delayUs(0, 20000);
-    int seen[2][2] = {};
+    std::vector<int> replaced(files.size());
     for (int kill = 0; kill < KILLS; ++kill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 1;; ++i) {
-                g.options = i % 2 ? optionsB : optionsA;
-                g.SaveOptions();
-                g.state = i % 2 ? gameB : gameA;
-                g.OnQuickSave();
+                for (Rewritten& file : files) file.save(i % 2);
+                createSkin("k" + std::to_string(kill) + "-" + std::to_string(i));
             }
         }
         ::usleep(useconds_t(delayUs(random)));
@@ -178,35 +276,35 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
-        for (int file = 0; file < 2; ++file) {
-            Bytes now = f.folder.Read(names[file]);
-            int version = now == files[file][0] ? 0 : now == files[file][1] ? 1 : -1;
-            ASSERT_NE(version, -1) << names[file] << " is neither version after kill " << kill
+        for (size_t k = 0; k < files.size(); ++k) {
+            Bytes now = f.folder.Read(files[k].name);
+            int version = now == files[k].versions[0] ? 0 : now == files[k].versions[1] ? 1 : -1;
+            ASSERT_NE(version, -1) << files[k].name << " is neither version after kill " << kill
                                    << " (" << now.size() << " bytes)";
-            ++seen[file][version];
+            replaced[k] += version;
         }
     }
-    for (int file = 0; file < 2; ++file)
-        EXPECT_GT(seen[file][1], 0) << names[file] << ": no save got through before a kill";
 
     // Each killed save can leave its temporary file: never read by the game, never listed as a
     // skin or saved game, and no more of them than kills.
-    int leftovers = 0;
+    int leftovers = 0, skins = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (name == names[0] || name == names[1] || name == "standart.vsn" || name == "skins")
-            continue;
-        bool temporary =
-            (name.rfind("velmo.dat.tmp", 0) == 0 || name.rfind("velmo.vsv.tmp", 0) == 0) &&
-            name.size() == std::string("velmo.dat.tmp").size() + 6;
-        EXPECT_TRUE(temporary) << name;
-        ++leftovers;
+        if (IsTemporaryName(name)) {
+            ++leftovers;
+        } else if (name[0] == 'k') {
+            ++skins;
+            EXPECT_EQ(f.folder.Read(name), skinFile) << name;
+        }
     }
+    for (size_t k = 0; k < files.size(); ++k)
+        EXPECT_GT(replaced[k], 0) << files[k].name << ": no save got through before a kill";
+    EXPECT_GT(skins, 0);
     EXPECT_LE(leftovers, KILLS);
-    RecordProperty("kills", KILLS);
-    RecordProperty("leftoverTemporaryFiles", leftovers);
-    std::cout << KILLS << " kills, " << leftovers << " temporary files left, settings saved "
-              << seen[0][1] << " times and game " << seen[1][1] << " times before a kill\n";
+    std::cout << KILLS << " kills; " << leftovers
+              << " temporary files left; the second version found " << replaced[0] << ", "
+              << replaced[1] << " and " << replaced[2]
+              << " times (settings, quick save, best players); " << skins << " skins created\n";
 
     // The next run of the game starts and loads from what the kills left, without a word.
     FakeWindow window;
@@ -214,7 +312,12 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     CGameDialog next(window, media);
     next.OnInitDialog();
     next.OnQuickLoad();
+    window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
+    if (std::filesystem::exists(folder + "k0-1.vsn")) next.OnSkin();
     EXPECT_TRUE(window.messages.empty());
     EXPECT_TRUE(next.options.ballsAnimationDelay == 100 || next.options.ballsAnimationDelay == 777);
-    EXPECT_TRUE(next.state.score == gameA.score || next.state.score == gameB.score);
+    EXPECT_TRUE(next.state.score == games[0].score || next.state.score == games[1].score);
+    BestPlayersTables read;
+    EXPECT_EQ(LoadTables(folder, read), 1);
+    EXPECT_TRUE(read == tables[0] || read == tables[1]);
 }
