@@ -50,12 +50,18 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
+// Only plain files hold data: a device such as /dev/zero never ends and a pipe blocks the
+// open until someone writes, so a path from a shared skin that leads to one must not be read.
+bool IsRegularFile(const std::string& host) {
+    struct stat st {};
+    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 bool FileOpensForReading(const std::string& path) {
     std::string host = HostPath(path);
-    struct stat st {};
-    if (::stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (!IsRegularFile(host)) return false;
     int fd = ::open(host.c_str(), O_RDONLY);
     if (fd < 0) return false;
     ::close(fd);
@@ -64,8 +70,7 @@ bool FileOpensForReading(const std::string& path) {
 
 std::optional<Bytes> ReadWholeFile(const std::string& path) {
     std::string host = HostPath(path);
-    struct stat st {};
-    if (::stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    if (!IsRegularFile(host)) return std::nullopt;
     std::ifstream in(host, std::ios::binary);
     if (!in) return std::nullopt;
     Bytes bytes;

@@ -10,10 +10,10 @@ namespace velmo {
 
 using Bytes = std::vector<uint8_t>;
 
-// True when the file exists and opens for reading.
+// True when the file exists, is a plain file (no folder, device or pipe) and opens for reading.
 bool FileOpensForReading(const std::string& path);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it cannot be opened or read or is no plain file.
 std::optional<Bytes> ReadWholeFile(const std::string& path);
 
 // Writes a temporary file beside the target, checks every write, flushes it to disk and

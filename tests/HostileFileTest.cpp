@@ -3,7 +3,11 @@
 // each, and never need more memory than a few times the file's own size.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -218,6 +222,59 @@ INSTANTIATE_TEST_SUITE_P(
         LyingBmp{"SixtyFiveThousandBitsAPixel", Padded(BmpHeaders(40, 480, 280, 0xFFFF, 0), 4096)},
         LyingBmp{"MostNegativeSize", Padded(BmpHeaders(40, INT_MIN, INT_MIN, 24, 0), 4096)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A shared skin whose element leads to something that is no file: a device that never ends
+// (reached up through "..", or by a link), a pipe that would wait forever for a writer. The
+// element is not found, and the start-up goes on with the standard skin.
+TEST(NoPlainFile, AsASkinElementIsNotFound) {
+    ::alarm(60);  // a read that waits on the pipe would hang the run
+    struct Case {
+        const char* name;
+        std::function<void(TempFolder&)> make;
+    };
+    const Case cases[] = {
+        {"DeviceUpTheFolders",
+         [](TempFolder& dir) {
+             std::array<std::string, SKIN_ELEMENT_COUNT> paths = SkinPaths("test");
+             paths[0] = "..\\..\\..\\..\\..\\..\\..\\..\\dev\\null";
+             dir.Write("other.vsn", SkinFileBytes("Other", "Someone", paths));
+         }},
+        {"LinkToADevice",
+         [](TempFolder& dir) {
+             WriteTestSkin(dir, "other.vsn", "other");
+             std::filesystem::remove(dir / "skins/other/balls.bmp");
+             std::filesystem::create_symlink("/dev/null", dir / "skins/other/balls.bmp");
+         }},
+        {"Pipe",
+         [](TempFolder& dir) {
+             WriteTestSkin(dir, "other.vsn", "other");
+             std::filesystem::remove(dir / "skins/other/balls.bmp");
+             ASSERT_EQ(::mkfifo((dir / "skins/other/balls.bmp").c_str(), 0644), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        c.make(f.folder);
+        GameOptions options;
+        options.skinFileName = "other.vsn";
+        ASSERT_EQ(SaveOptions(f.folder.Path(), options), 1);
+        f.Start();
+        EXPECT_EQ(f.window.MessageTexts(),
+                  std::vector<std::string>{
+                      "Some element of " + f.folder.Path() +
+                      "other.vsn was not founded ! \nStandart skin will be loaded now"});
+        EXPECT_EQ(f.game->skinName, "Test skin");
+        EXPECT_FALSE(f.window.quitRequested);
+    }
+    // Nor is a pipe a saved game.
+    GameFixture f;
+    f.Start();
+    ASSERT_EQ(::mkfifo((f.folder / "velmo.vsv").c_str(), 0644), 0);
+    f.game->OnQuickLoad();
+    EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{"Save game is absent"});
+    ::alarm(0);
+}
 
 // Every field of a saved record in turn at the most negative and the largest value: the game
 // either refuses the file whole, or loads it and goes on playing, drawing and ticking with it.
