@@ -12,6 +12,8 @@
 #include "settings/SavedGame.h"
 #include "skins/DibImage.h"
 #include "skins/SkinFile.h"
+#include "ui/AnimationTimer.h"
+#include "ui/FrameComposer.h"
 #include "ui/Layout.h"
 #include "ui/Tiles.h"
 
@@ -19,9 +21,20 @@ namespace velmo::fuzz {
 
 namespace {
 
-// Each byte is one press, as PressByte makes it.
+// The whole window picture of the game as it stands. With no skin nothing is drawn, but every
+// number and position the picture is made from is taken from the state.
+void Compose(const GameState& state, const GameOptions& options) {
+    static const SkinImages noSkin;
+    static const Layout layout;
+    static CBackBuffer buffer(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
+    const int32_t buttons[5] = {0, 0, 0, 0, 0};
+    ComposeFrame({noSkin, layout, state, options, buttons}, buffer);
+}
+
+// Each byte is one press, as PressByte makes it; the animation timer ticks between presses.
 void PlayPresses(GameState& state, const uint8_t* presses, size_t count) {
     NullGameEnv env;
+    Compose(state, env.options);
     for (size_t i = 0; i < count && !env.over; ++i) {
         int cell = presses[i] & 0x7F;
         int col = cell % 11 - 1, row = cell / 11 - 1;
@@ -29,7 +42,10 @@ void PlayPresses(GameState& state, const uint8_t* presses, size_t count) {
             BoardRightPress(state, env, col, row);
         else
             BoardLeftPress(state, env, col, row);
+        env.Sleep(150);  // longer than the default animation delays
+        AnimationTick(state, env);
     }
+    Compose(state, env.options);
 }
 
 // Every tile of the image at this tile size, with the tiles just outside it; the first and
