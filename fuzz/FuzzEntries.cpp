@@ -31,17 +31,12 @@ void Compose(const GameState& state, const GameOptions& options) {
     ComposeFrame({noSkin, layout, state, options, buttons}, buffer);
 }
 
-// Each byte is one press, as PressByte makes it; the animation timer ticks between presses.
+// Each byte is one press; the animation timer ticks between presses.
 void PlayPresses(GameState& state, const uint8_t* presses, size_t count) {
     NullGameEnv env;
     Compose(state, env.options);
     for (size_t i = 0; i < count && !env.over; ++i) {
-        int cell = presses[i] & 0x7F;
-        int col = cell % 11 - 1, row = cell / 11 - 1;
-        if (presses[i] & 0x80)
-            BoardRightPress(state, env, col, row);
-        else
-            BoardLeftPress(state, env, col, row);
+        PlayPress(state, env, presses[i]);
         env.Sleep(150);  // longer than the default animation delays
         AnimationTick(state, env);
     }
@@ -74,6 +69,15 @@ void DrawTiles(const DibView& dib, int32_t width, int32_t height, TileSize tile,
 }
 
 }  // namespace
+
+void PlayPress(GameState& state, IGameEnv& env, uint8_t press) {
+    int cell = press & 0x7F;
+    int col = cell % 11 - 1, row = cell / 11 - 1;
+    if (press & 0x80)
+        BoardRightPress(state, env, col, row);
+    else
+        BoardLeftPress(state, env, col, row);
+}
 
 void FuzzArchive(const uint8_t* data, size_t size) {
     CArchiveReader in(data, size);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/GameEnv.h"
+
 namespace velmo::fuzz {
 
 using Entry = void (*)(const uint8_t* data, size_t size);
@@ -20,11 +22,9 @@ void FuzzSkin(const uint8_t* data, size_t size);
 // tile sizes the game uses, also at places partly or wholly off the buffer.
 void FuzzDib(const uint8_t* data, size_t size);
 
-// One press played on a loaded saved game: the low 7 bits pick the cell of an 11 by 11 grid
-// around the board (the rim presses outside it), the top bit is the right button.
-inline uint8_t PressByte(int col, int row, bool right) {
-    return uint8_t((row + 1) * 11 + (col + 1)) | (right ? 0x80 : 0);
-}
+// One press on a game, given as a byte: the low 7 bits pick a cell of an 11 by 11 grid around
+// the board (the rim presses outside it), the top bit is the right button.
+void PlayPress(GameState& state, IGameEnv& env, uint8_t press);
 
 // The entry for a reader's name ("archive", "options", ...), or nullptr.
 Entry EntryByName(const std::string& name);

@@ -6,7 +6,7 @@
 
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/NullGameEnv.h"
-#include "game/Routes.h"
+#include "game/Segment.h"
 #include "game/Spawning.h"
 #include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
@@ -49,12 +49,7 @@ void WriteSavedGameSeeds(const fs::path& root) {
     for (int i = 0; i < 20000 && !env.over && !crowded; ++i) {
         uint8_t press = uint8_t(presses.Draw());
         if (i < 256) played.push_back(press);
-        int cell = press & 0x7F;
-        int col = cell % 11 - 1, row = cell / 11 - 1;
-        if (press & 0x80)
-            BoardRightPress(s, env, col, row);
-        else
-            BoardLeftPress(s, env, col, row);
+        fuzz::PlayPress(s, env, press);
         auto keep = [&](bool& done, bool now, const char* name) {
             if (done || !now) return;
             done = true;
