@@ -73,7 +73,8 @@ std::vector<CellPos> SnakeRoute() {
     for (int row = 0; row < BOARD_SIZE; row += 2) {
         bool rightwards = row % 4 == 0;
         if (row > 0) route.push_back({rightwards ? 0 : 8, row});
-        for (int step = 1; step <= 4; ++step) route.push_back({rightwards ? 2 * step : 8 - 2 * step, row});
+        for (int step = 1; step <= 4; ++step)
+            route.push_back({rightwards ? 2 * step : 8 - 2 * step, row});
     }
     return route;
 }

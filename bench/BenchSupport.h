@@ -23,13 +23,13 @@ void SetGameFolder(std::string folder);
 
 // Presents cost nothing and are not kept, so a long run does not grow a list.
 class ScreenlessWindow : public test::FakeWindow {
-public:
+  public:
     void Present(const Rect&) override {}
 };
 
 // The rules with nothing to draw, hear or wait for.
 class QuietEnv : public IGameEnv {
-public:
+  public:
     const GameOptions& Options() const override { return options_; }
     const AnimationDelays& Delays() const override { return delays_; }
     void RedrawAll() override {}
@@ -41,7 +41,7 @@ public:
     CRandom& Random() override { return random_; }
     void GameOver() override {}
 
-private:
+  private:
     GameOptions options_;
     AnimationDelays delays_;
     CRandom random_;

@@ -88,22 +88,25 @@ void ComposeFrame(benchmark::State& st) {
 }
 BENCHMARK(ComposeFrame)->Arg(0)->Arg(1);
 
-// One step of a bouncing ball: a frame of the ball over its cell, the frame and the cell
-// changing every time as the animations do.
+// The two animations drawn cell by cell: a selected ball bouncing on its cell through its 12
+// frames, and a ball travelling along the board, one cell further each time.
 void UpdateCell(benchmark::State& st) {
     FrameSetup setup(st);
     CGameDialog& game = setup.Game();
+    bool bounce = st.range(1) == 0;
+    st.SetLabel(std::string(SKINS[st.range(0)].label) + (bounce ? " bounce" : " travel"));
     int step = 0;
     double start = NowNs();
     for (auto _ : st) {
-        int cell = step % CELL_COUNT;
-        game.UpdateCell(SKIN_BALLS, step % BOUNCE_FRAME_COUNT, step % MAX_COLORS, cell / 9, cell % 9);
+        int frame = bounce ? step % BOUNCE_FRAME_COUNT : 0;
+        int cell = bounce ? 40 : step % CELL_COUNT;
+        game.UpdateCell(SKIN_BALLS, frame, 3, cell / BOARD_SIZE, cell % BOARD_SIZE);
         benchmark::DoNotOptimize(game.backBuffer->Data());
         ++step;
     }
     SetMemcpyRatio(st, CELL_BYTES, start);
 }
-BENCHMARK(UpdateCell)->Arg(0)->Arg(1);
+BENCHMARK(UpdateCell)->ArgsProduct({{0, 1}, {0, 1}});
 
 void DrawPanelButtons(benchmark::State& st) {
     FrameSetup setup(st);
