@@ -133,6 +133,8 @@ private:
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.
     void LoadSavedGame(const std::string& path, bool askBeforeReading);
+    // level 0 only shows the tables; 1 to 3 places the result first.
+    void RunBestPlayersDialog(const std::string& name, int32_t score, int32_t bestShot, int level);
 
     IWindow& window_;
     IMedia& media_;

@@ -1,6 +1,7 @@
 #include "fuzz/FuzzEntries.h"
 
 #include "platform/Archive.h"
+#include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 
 namespace velmo::fuzz {
@@ -21,9 +22,15 @@ void FuzzOptions(const uint8_t* data, size_t size) {
     if (options) EncodeOptions(*options);
 }
 
+void FuzzTables(const uint8_t* data, size_t size) {
+    std::optional<BestPlayersTables> tables = DecodeTables(Bytes(data, data + size));
+    if (tables) PlaceResult(*tables, DIFFICULTY_NORMAL, "fuzz", 40, 5);
+}
+
 Entry EntryByName(const std::string& name) {
     if (name == "archive") return FuzzArchive;
     if (name == "options") return FuzzOptions;
+    if (name == "tables") return FuzzTables;
     return nullptr;
 }
 

@@ -12,6 +12,7 @@ using Entry = void (*)(const uint8_t* data, size_t size);
 
 void FuzzArchive(const uint8_t* data, size_t size);
 void FuzzOptions(const uint8_t* data, size_t size);
+void FuzzTables(const uint8_t* data, size_t size);
 
 // The entry for a reader's name ("archive", "options", ...), or nullptr.
 Entry EntryByName(const std::string& name);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 
 namespace fs = std::filesystem;
@@ -29,5 +30,9 @@ int main(int argc, char** argv) {
     options.skinFileName = std::string(300, 'n');
     WriteSeed(root, "options", "long-skin-name.dat", velmo::EncodeOptions(options));
     WriteSeed(root, "archive", "options.dat", velmo::EncodeOptions(velmo::GameOptions{}));
+    velmo::BestPlayersTables tables;
+    WriteSeed(root, "tables", "defaults.dat", velmo::EncodeTables(tables));
+    tables.Of(velmo::DIFFICULTY_HARD)[0] = {std::string(300, 'n'), 120, 7};
+    WriteSeed(root, "tables", "long-name.dat", velmo::EncodeTables(tables));
     return 0;
 }

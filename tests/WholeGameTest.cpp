@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "fakes/GameFixture.h"
+#include "resources/PlayerNameTemplate.h"
+#include "resources/ResourceIds.h"
 #include "game/JumpMove.h"
 
 using namespace velmo;
@@ -91,15 +93,28 @@ TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
     g.OnNewGame();
     GameState& s = g.state;
     ASSERT_EQ(s.gameIdle, 0);
+    // Game over asks for the name, then shows the table the result entered.
+    int scoreShown = -1;
+    f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
+        host.Type(IDC_PLAYER_NAME, "Robot");
+        host.PressEnter();
+    });
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost& host) {
+        host.Paint();
+        for (const DrawnText& t : host.texts)
+            if (t.x == 303 && t.y == 68) scoreShown = std::stoi(t.text);
+        host.Click(IDOK);
+    });
     auto left = [&](int col, int row) { g.OnLButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
     auto right = [&](int col, int row) { g.OnRButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
 
-    int turns = 0, jumps = 0, routes = 0, best = 0;
+    int turns = 0, jumps = 0, routes = 0, best = 0, finalScore = 0;
     while (s.gameIdle == 0 && turns < 2000) {
         Move m = FindMove(s);
         ASSERT_GE(m.fromCol, 0) << "no move on a board that is not full";
         int32_t color = s.Cell(m.fromCol, m.fromRow);
         int balls = Balls(s), score = s.score;
+        finalScore = score + PointsForJump(m.jumped);
         left(m.fromCol, m.fromRow);
         if (m.wayCol >= 0) right(m.wayCol, m.wayRow);
         left(m.toCol, m.toRow);
@@ -130,4 +145,8 @@ TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
     EXPECT_LT(jumps, turns);
     EXPECT_EQ(Balls(s), 27);  // the idle picture is back
     EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
+    EXPECT_EQ(scoreShown, finalScore) << "Robot's result heads the Normal table";
+    std::vector<uint8_t> tables = f.folder.Read("velmot.dat");
+    EXPECT_NE(std::search(tables.begin(), tables.end(), std::begin("Robot"), std::end("Robot") - 1), tables.end());
 }

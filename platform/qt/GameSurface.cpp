@@ -1,0 +1,52 @@
+#include "platform/qt/GameSurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/qt/GameHandlers.h"
+#include "platform/qt/QtGameWindow.h"
+
+namespace velmo {
+
+namespace {
+
+// Whole client pixels, also where the screen scales by a fraction.
+QPoint ClientPoint(const QMouseEvent& event) {
+    return {int(std::floor(event.position().x())), int(std::floor(event.position().y()))};
+}
+
+}  // namespace
+
+CQtGameSurface::CQtGameSurface(CQtGameWindow& window) : QWidget(&window), window_(window) {
+    setFixedSize(WIDTH, HEIGHT);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the back buffer
+}
+
+void CQtGameSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    window_.PaintSurface(painter, event->rect());
+}
+
+void CQtGameSurface::mousePressEvent(QMouseEvent* event) {
+    QPoint p = ClientPoint(*event);
+    if (event->button() == Qt::LeftButton)
+        window_.Dispatch([p](IGameHandlers& h) { h.LButtonDown(p.x(), p.y()); });
+    if (event->button() == Qt::RightButton)
+        window_.Dispatch([p](IGameHandlers& h) { h.RButtonDown(p.x(), p.y()); });
+}
+
+void CQtGameSurface::mouseReleaseEvent(QMouseEvent* event) {
+    QPoint p = ClientPoint(*event);
+    if (event->button() == Qt::LeftButton)
+        window_.Dispatch([p](IGameHandlers& h) { h.LButtonUp(p.x(), p.y()); });
+}
+
+void CQtGameSurface::mouseMoveEvent(QMouseEvent* event) {
+    QPoint p = ClientPoint(*event);
+    window_.Dispatch([p](IGameHandlers& h) { h.MouseMove(p.x(), p.y()); });
+}
+
+}  // namespace velmo

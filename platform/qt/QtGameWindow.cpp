@@ -1,0 +1,213 @@
+#include "platform/qt/QtGameWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "platform/qt/GameHandlers.h"
+#include "platform/qt/GameMenuBar.h"
+#include "platform/qt/GameSurface.h"
+#include "platform/qt/HelpWindow.h"
+#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/ResourcePixmap.h"
+#include "resources/Menu.h"
+#include "resources/ResourceIds.h"
+
+namespace velmo {
+
+namespace {
+
+// The game's key codes; 0 for keys the game does not know.
+int GameKey(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::AltModifier) return 0;  // left to the window manager
+    switch (event.key()) {
+        case Qt::Key_F1:
+            return VK_F1;
+        case Qt::Key_F2:
+            return VK_F2;
+        case Qt::Key_F3:
+            return VK_F3;
+        case Qt::Key_F4:
+            return VK_F4;
+        case Qt::Key_F5:
+            return VK_F5;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+CQtGameWindow::CQtGameWindow() : helpPath_(QCoreApplication::applicationFilePath() + ".html") {
+    setWindowTitle("Velmo");
+    QPixmap icon = ResourcePixmap(IDI_ICON);
+    if (!icon.isNull()) setWindowIcon(icon);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = new QMenuBar(this);
+    BuildGameMenu(*menuBar_, GameMenu(),
+                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.Command(id); }); });
+    layout->setMenuBar(menuBar_);
+    surface_ = new CQtGameSurface(*this);
+    layout->addWidget(surface_);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { Dispatch([](IGameHandlers& h) { h.Timer(); }); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { OnApplicationState(state); });
+}
+
+// The game may be gone already: nothing that Qt still sends while closing may reach it.
+CQtGameWindow::~CQtGameWindow() {
+    handlers_ = nullptr;
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+bool CQtGameWindow::Start() {
+    started_ = true;
+    Dispatch([](IGameHandlers& h) { h.InitDialog(); });
+    if (finished_) return false;
+    if (CBackBuffer* buffer = handlers_->BackBuffer())
+        picture_ =
+            QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
+                   qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    show();
+    surface_->setFocus();
+    return true;
+}
+
+int CQtGameWindow::RunEventLoop() {
+    loopRunning_ = true;
+    QApplication::exec();
+    loopRunning_ = false;
+    Finish();
+    return quitCode_;
+}
+
+void CQtGameWindow::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    timer_.stop();
+    picture_ = QImage();
+    if (started_ && handlers_) handlers_->Destroy();
+    hide();
+    if (loopRunning_) QCoreApplication::exit(quitCode_);
+}
+
+void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlers_ || handlerRunning_ || finished_) return;
+    handlerRunning_ = true;
+    handler(*handlers_);
+    handlerRunning_ = false;
+    if (quitRequested_)
+        Finish();
+    else if (activationMissed_)
+        DeliverActivation();
+}
+
+void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
+    if (!presenting_ && !handlerRunning_) {
+        composingForPaint_ = true;
+        Dispatch([](IGameHandlers& h) { h.Paint(); });
+        composingForPaint_ = false;
+    }
+    if (picture_.isNull())
+        painter.fillRect(rect, Qt::black);
+    else
+        painter.drawImage(rect, picture_, rect);
+}
+
+void CQtGameWindow::Present(const Rect& rect) {
+    // A paint composes and then copies everything it covers itself.
+    if (composingForPaint_ || !surface_->isVisible()) return;
+    presenting_ = true;
+    surface_->repaint(rect.left, rect.top, rect.width, rect.height);
+    presenting_ = false;
+}
+
+int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& request) {
+    return ShowMessageBox(parent, request);
+}
+
+int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    return AskMessageBox(MessageParent(), request);
+}
+
+void CQtGameWindow::PostQuitMessage(int exitCode) {
+    quitRequested_ = true;
+    quitCode_ = exitCode;
+    if (!handlerRunning_) Finish();
+}
+
+void CQtGameWindow::SetTimer(unsigned periodMs) {
+    timer_.start(int(periodMs));
+}
+
+void CQtGameWindow::KillTimer() {
+    timer_.stop();
+}
+
+int CQtGameWindow::RunModal(CDialog& dialog) {
+    if (quitRequested_) return IDCANCEL;
+    CQtDialogHost host(dialog, *this, MessageParent());
+    return host.Run();
+}
+
+FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
+    return RunFileDialog(MessageParent(), request);
+}
+
+bool CQtGameWindow::ShowHelp() {
+    if (!QFileInfo(helpPath_).isFile()) return false;
+    if (!help_) help_ = new CQtHelpWindow(this);
+    return help_->ShowPage(helpPath_);
+}
+
+void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
+    int key = GameKey(*event);
+    if (key != 0) {
+        Dispatch([key](IGameHandlers& h) { h.KeyDown(key); });
+        return;
+    }
+    // Enter is the game window's OK action, which does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QWidget::keyPressEvent(event);
+}
+
+void CQtGameWindow::closeEvent(QCloseEvent* event) {
+    if (finished_) return event->accept();
+    event->ignore();
+    Dispatch([](IGameHandlers& h) { h.Cancel(); });
+}
+
+void CQtGameWindow::OnApplicationState(Qt::ApplicationState) {
+    if (handlerRunning_) {
+        activationMissed_ = true;
+        return;
+    }
+    DeliverActivation();
+}
+
+// Activation is a state rather than an event: a change that came while a handler ran is
+// delivered once it has returned, as the state then stands.
+void CQtGameWindow::DeliverActivation() {
+    activationMissed_ = false;
+    bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (active == activeDelivered_) return;
+    activeDelivered_ = active;
+    Dispatch([active](IGameHandlers& h) { h.ActivateApp(active); });
+}
+
+}  // namespace velmo

@@ -1,0 +1,93 @@
+// The game window on Qt: a menu bar over a fixed 382 by 430 surface that shows the game's back
+// buffer, the game's timer, message boxes, modal dialogs, file dialogs and help.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Window.h"
+
+class QMenuBar;
+
+namespace velmo {
+
+class IGameHandlers;
+class CQtGameSurface;
+class CQtHelpWindow;
+
+class CQtGameWindow : public QWidget, public IWindow {
+  public:
+    CQtGameWindow();
+    ~CQtGameWindow() override;
+
+    void Attach(IGameHandlers& handlers) { handlers_ = &handlers; }
+    // The game's start-up, then the window shows. False when the start-up asked to end: the
+    // game has then been destroyed and the program ends with ExitCode().
+    bool Start();
+    // The event loop until the game ends; returns the program's exit code.
+    int RunEventLoop();
+    // Ends the game once: the picture over the back buffer is dropped, then the game's
+    // OnDestroy releases it; RunEventLoop then returns ExitCode().
+    void Finish();
+    bool Finished() const { return finished_; }
+    int ExitCode() const { return quitCode_; }
+
+    // Runs one game handler. Input, ticks and paints that arrive while one is running (in a
+    // message box or dialog it opened) run none: they are dropped. A quit asked by the handler
+    // ends the game as soon as it returns.
+    void Dispatch(const std::function<void(IGameHandlers&)>& handler);
+
+    // The surface's paint: an exposed area is composed anew by the game, a presented one only
+    // copied from the back buffer.
+    void PaintSurface(QPainter& painter, const QRect& rect);
+
+    // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
+    virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
+
+    void SetHelpPath(const QString& path) { helpPath_ = path; }
+    CQtGameSurface* Surface() const { return surface_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    const QTimer& AnimationTimer() const { return timer_; }
+
+    // IWindow.
+    void Present(const Rect& rect) override;
+    int MessageBox(const MessageBoxRequest& request) override;
+    void PostQuitMessage(int exitCode) override;
+    bool QuitRequested() const override { return quitRequested_; }
+    void SetTimer(unsigned periodMs) override;
+    void KillTimer() override;
+    int RunModal(CDialog& dialog) override;
+    FileDialogResult FileDialog(const FileDialogRequest& request) override;
+    bool ShowHelp() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void OnApplicationState(Qt::ApplicationState state);
+    void DeliverActivation();
+    QWidget* MessageParent() { return isVisible() ? this : nullptr; }
+
+    IGameHandlers* handlers_ = nullptr;
+    CQtGameSurface* surface_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    CQtHelpWindow* help_ = nullptr;
+    QTimer timer_;
+    QImage picture_;  // over the back buffer's memory, never a copy
+    QString helpPath_;
+    bool started_ = false;
+    bool loopRunning_ = false;
+    bool finished_ = false;
+    bool handlerRunning_ = false;
+    bool presenting_ = false;
+    bool composingForPaint_ = false;
+    bool quitRequested_ = false;
+    int quitCode_ = 0;
+    bool activeDelivered_ = true;  // the game starts active
+    bool activationMissed_ = false;
+};
+
+}  // namespace velmo

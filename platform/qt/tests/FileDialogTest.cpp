@@ -1,0 +1,71 @@
+// The open and save dialogs: the game's filters, the initial name and folder, the default
+// extension, both names handed back, the current folder left alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <filesystem>
+
+#include "fakes/TempFolder.h"
+#include "platform/qt/QtFileDialog.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+// Types `name` into the dialog once it shows, after `check` has looked at it.
+void AnswerWith(const QString& name, std::function<void(QFileDialog&)> check) {
+    QTimer::singleShot(0, [name, check] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        check(*dialog);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept checks the name
+    });
+}
+
+FileDialogRequest SaveRequest(const TempFolder& folder, bool save) {
+    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
+            folder.Path()};
+}
+
+}  // namespace
+
+TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
+    TempFolder folder;
+    std::string otherFolder = (folder / "elsewhere");
+    std::filesystem::create_directory(otherFolder);
+    std::filesystem::current_path(otherFolder);
+    AnswerWith("mygame", [&](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d.directory().absolutePath().toStdString() + "/", folder.Path());
+        EXPECT_EQ(d.selectedFiles().value(0).toStdString(), folder / "untitled.vsv");
+        EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*.*)"}));
+        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+    });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "mygame.vsv");
+    EXPECT_EQ(result.fileName, "mygame.vsv");
+    EXPECT_EQ(std::filesystem::current_path().string(), otherFolder);
+}
+
+TEST(FileDialog, OpenFormTakesANameThatDoesNotExist) {
+    TempFolder folder;
+    AnswerWith("nothere.vsv",
+               [](QFileDialog& d) { EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen); });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "nothere.vsv");
+    EXPECT_EQ(result.fileName, "nothere.vsv");
+}
+
+TEST(FileDialog, CancelHandsBackNothing) {
+    TempFolder folder;
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.pathName, "");
+}

@@ -1,0 +1,175 @@
+// What the Qt window hands to the game: mouse in client coordinates, keys as the game's codes,
+// menu commands, ticks, close box; nothing while a handler is still running.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "QtTestWindow.h"
+#include "platform/qt/GameSurface.h"
+#include "resources/Menu.h"
+#include "resources/ResourceIds.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+struct InputFixture : testing::Test {
+    TestWindow window;
+    RecordingHandlers handlers;
+
+    void SetUp() override {
+        window.Attach(handlers);
+        ASSERT_TRUE(window.Start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        handlers.calls.clear();
+    }
+    QWidget* Surface() { return window.Surface(); }
+    void Key(Qt::Key key, bool autoRepeat = false) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(Surface(), &press);
+    }
+    void WaitForATick() {
+        for (int i = 0; i < 200 && (handlers.calls.empty() || handlers.calls.back() != "Timer");
+             ++i)
+            QTest::qWait(10);
+    }
+    std::vector<QAction*> MenuActions() {
+        std::vector<QAction*> actions;
+        for (QAction* top : window.MenuBar()->actions())
+            for (QAction* a : top->menu()->actions())
+                if (!a->isSeparator()) actions.push_back(a);
+        return actions;
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(InputFixture, ClientSurfaceIsFixedAtTheGameSize) {
+    EXPECT_EQ(Surface()->size(), QSize(382, 430));
+    EXPECT_EQ(Surface()->mapTo(&window, QPoint(0, 0)), QPoint(0, window.MenuBar()->height()));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
+    QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+    QTest::mouseRelease(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+    QTest::mousePress(Surface(), Qt::RightButton, {}, QPoint(2, 3));
+    QTest::mouseRelease(Surface(), Qt::RightButton, {}, QPoint(2, 3));
+    QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(381, 429));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130.0, 57.75), QPointF(130.0, 57.75), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Surface(), &move);
+    EXPECT_EQ(handlers.calls, (Calls{"LButtonDown 45 412", "LButtonUp 45 412", "RButtonDown 2 3",
+                                     "LButtonDown 381 429", "MouseMove 130 57"}));
+    EXPECT_TRUE(Surface()->hasMouseTracking());
+}
+
+TEST_F(InputFixture, FunctionKeysAndEscapeAreTheGameKeysAndRepeat) {
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape})
+        Key(k);
+    Key(Qt::Key_F2, true);
+    Key(Qt::Key_F2, true);
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115",
+                                     "KeyDown 116", "KeyDown 27", "KeyDown 113", "KeyDown 113"}));
+}
+
+TEST_F(InputFixture, EnterAndOtherKeysReachNothing) {
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Space, Qt::Key_F6}) Key(k);
+    EXPECT_TRUE(handlers.calls.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
+    Calls expected;
+    std::vector<std::string> texts;
+    for (const MenuPopup& popup : GameMenu().popups)
+        for (const MenuItem& item : popup.items)
+            if (item.command != 0) {
+                expected.push_back("Command " + std::to_string(item.command));
+                texts.push_back(item.text);
+            }
+    std::vector<QAction*> actions = MenuActions();
+    ASSERT_EQ(actions.size(), texts.size());
+    for (size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(actions[i]->text().toStdString(), texts[i]);
+        EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << texts[i];  // keys come as key presses
+        actions[i]->trigger();
+    }
+    auto* best = qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->text(), "&Best scores");
+    best->click();
+    expected.push_back("Command " + std::to_string(ID_BEST_SCORES));
+    EXPECT_EQ(handlers.calls, expected);
+    ASSERT_EQ(window.MenuBar()->actions().size(), 2);
+    EXPECT_EQ(window.MenuBar()->actions()[0]->text(), "&Game");
+    EXPECT_EQ(window.MenuBar()->actions()[1]->text(), "&Help");
+}
+
+TEST_F(InputFixture, NothingRunsWhileAHandlerWaitsInAMessageBox) {
+    window.SetTimer(10);
+    handlers.onCommand = [&](int) {
+        window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok});
+    };
+    window.whileAsking = [&] {
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+        Key(Qt::Key_F2);
+        window.close();
+        QTest::qWait(60);  // ticks fall due meanwhile
+    };
+    MenuActions().front()->trigger();
+    EXPECT_EQ(handlers.calls, (Calls{"Command " + std::to_string(ID_NEW_GAME)}));
+    // Afterwards input runs again, and a tick does too: it was not queued up meanwhile.
+    handlers.calls.clear();
+    Key(Qt::Key_F3);
+    WaitForATick();
+    ASSERT_FALSE(handlers.calls.empty());
+    EXPECT_EQ(handlers.calls.front(), "KeyDown 114");
+    EXPECT_EQ(handlers.calls.back(), "Timer");
+}
+
+TEST_F(InputFixture, TheAnimationTimerTicksPreciselyUntilKilled) {
+    window.SetTimer(50);
+    EXPECT_TRUE(window.AnimationTimer().isActive());
+    EXPECT_EQ(window.AnimationTimer().interval(), 50);
+    EXPECT_EQ(window.AnimationTimer().timerType(), Qt::PreciseTimer);
+    WaitForATick();
+    EXPECT_EQ(handlers.calls.back(), "Timer");
+    window.KillTimer();
+    EXPECT_FALSE(window.AnimationTimer().isActive());
+}
+
+TEST_F(InputFixture, CloseBoxRunsCancelAndAQuitEndsTheGameOnce) {
+    window.close();
+    EXPECT_EQ(handlers.calls, (Calls{"Cancel"}));
+    EXPECT_TRUE(window.isVisible());  // the game's cancel decides; this one asked for nothing
+    handlers.onCommand = [&](int) { window.PostQuitMessage(0); };
+    MenuActions().back()->trigger();
+    EXPECT_EQ(handlers.calls, (Calls{"Cancel", "Command " + std::to_string(ID_ABOUT), "Destroy"}));
+    EXPECT_TRUE(window.Finished());
+    EXPECT_FALSE(window.isVisible());
+    window.Finish();
+    Key(Qt::Key_F2);
+    EXPECT_EQ(handlers.calls.size(), 3u);
+}
+
+TEST_F(InputFixture, AnExposureComposesAnewAPresentOnlyCopies) {
+    int paintsAfterShow = handlers.paints;
+    EXPECT_GE(paintsAfterShow, 1);
+    handlers.buffer.Data()[10 * 402 + 20] = Rgb(200, 10, 30);
+    window.Present({20, 10, 1, 1});
+    EXPECT_EQ(handlers.paints, paintsAfterShow);
+    // A paint the window system asks for runs the game's paint and shows the back buffer.
+    QImage shown = Surface()->grab().toImage();
+    EXPECT_EQ(handlers.paints, paintsAfterShow + 1);
+    EXPECT_EQ(shown.pixel(20, 10), Rgb(200, 10, 30));
+    EXPECT_EQ(shown.pixel(21, 10), Rgb(0, 0, 0));
+}

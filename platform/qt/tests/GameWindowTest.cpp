@@ -1,0 +1,175 @@
+// The real game in the Qt window over a temporary game folder: start-up, the panel buttons
+// under the mouse, the keys, help, and the end of the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <filesystem>
+
+#include "QtTestWindow.h"
+#include "app/GameApp.h"
+#include "fakes/FakeMedia.h"
+#include "fakes/TempFolder.h"
+#include "fakes/TestSkin.h"
+#include "platform/Dialog.h"
+#include "platform/qt/GameHandlers.h"
+#include "platform/qt/GameSurface.h"
+#include "resources/ResourceIds.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+constexpr const char* CANCEL_QUESTION = "Do you want to cancel current game ?";
+
+struct GameWindowFixture : testing::Test {
+    TempFolder folder;
+    FakeMedia media;
+    TestWindow window;
+    CGameApp app{window, media};
+    CGameDialogHandlers handlers{app.Dialog()};
+
+    CGameDialog& Game() { return app.Dialog(); }
+    bool Start() {
+        if (!folder.Exists("standart.vsn")) WriteTestSkin(folder);
+        window.Attach(handlers);
+        return window.Start();
+    }
+    void Key(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+    }
+    void Click(QPoint at) { QTest::mouseClick(window.Surface(), Qt::LeftButton, {}, at); }
+};
+
+}  // namespace
+
+TEST_F(GameWindowFixture, StartsInTheCurrentFolderAndShowsItsBackBuffer) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Game().gameFolder, folder.Path());
+    EXPECT_EQ(folder.Read("velmo.dat").size(), 108u);
+    EXPECT_TRUE(window.AnimationTimer().isActive());
+    EXPECT_EQ(window.AnimationTimer().interval(), 50);
+    QImage shown = window.Surface()->grab().toImage();  // an exposure composes anew
+    for (QPoint p : {QPoint(0, 0), QPoint(200, 200), QPoint(381, 429)})
+        EXPECT_EQ(shown.pixel(p), Game().backBuffer->At(p.x(), p.y()));
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(GameWindowFixture, StartButtonUnderTheMouseStartsAGame) {
+    ASSERT_TRUE(Start());
+    QTest::mousePress(window.Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+    EXPECT_EQ(Game().buttonStates[0], BUTTON_PRESSED);
+    ASSERT_EQ(media.sounds.size(), 1u);
+    EXPECT_EQ(media.sounds[0], folder.Path() + "sound\\click.wav");
+    QTest::mouseRelease(window.Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+    EXPECT_EQ(Game().state.gameIdle, 0);
+    EXPECT_EQ(Game().buttonStates[0], BUTTON_HOVER);
+}
+
+TEST_F(GameWindowFixture, F2DuringAGameAsksBeforeCancellingIt) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2);
+    EXPECT_EQ(Game().state.gameIdle, 0);
+    EXPECT_TRUE(window.messages.empty()) << "no question while idle";
+    GameState before = Game().state;
+    Key(Qt::Key_F2);  // answered No
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text, CANCEL_QUESTION);
+    EXPECT_EQ(window.messages[0].caption, "Attention");
+    EXPECT_EQ(window.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(window.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(window.parents[0], &window);
+    EXPECT_EQ(Game().state.board, before.board);
+}
+
+TEST_F(GameWindowFixture, EnterDoesNothing) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2);
+    GameState before = Game().state;
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter);
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(Game().state.board, before.board);
+    EXPECT_EQ(Game().state.gameIdle, 0);
+    EXPECT_FALSE(window.Finished());
+}
+
+TEST_F(GameWindowFixture, EscapeEndsTheProgramWithoutAQuestion) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(window.Finished());
+    EXPECT_EQ(window.ExitCode(), 0);
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(Game().backBuffer, nullptr) << "the game's shut-down ran";
+    EXPECT_FALSE(window.AnimationTimer().isActive());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(GameWindowFixture, CloseBoxEndsTheProgramLikeExit) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2);
+    window.close();
+    EXPECT_TRUE(window.Finished());
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(Game().backBuffer, nullptr);
+}
+
+TEST_F(GameWindowFixture, AStartUpFailureEndsWithCodeZeroAfterItsMessage) {
+    std::filesystem::create_directory(folder / "velmo.dat");  // can be neither read nor written
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text, "I/O Error accessing " + folder.Path() + "velmo.dat");
+    EXPECT_EQ(window.parents[0], nullptr) << "no window to own it yet";
+    EXPECT_TRUE(window.Finished());
+    EXPECT_EQ(window.ExitCode(), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(Game().backBuffer, nullptr);
+}
+
+TEST_F(GameWindowFixture, AfterAQuitRequestDialogsEndAtOnce) {
+    ASSERT_TRUE(Start());
+    struct Probe : CDialog {
+        using CDialog::CDialog;
+        bool OnInitDialog() override {
+            ++inits;
+            return true;
+        }
+        int inits = 0;
+    };
+    static const DialogTemplate empty{900, "Probe", 100, 50, "MS Sans Serif", 8, {}};
+    Probe probe(empty);
+    int result = -1;
+    // Asked for inside one handler: that handler runs to its end, its dialog never opens.
+    window.whileAsking = [&] {
+        window.PostQuitMessage(0);
+        result = window.RunModal(probe);
+    };
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F2);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(probe.inits, 0);
+    EXPECT_TRUE(window.Finished());
+}
+
+TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
+    ASSERT_TRUE(Start());
+    window.SetHelpPath(QString::fromStdString(folder / "missing.html"));
+    Key(Qt::Key_F1);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].text, "Failed to launch help.");
+
+    folder.Write("velmo.html", std::string("<html><body><h1 id='rules'>Rules</h1></body></html>"));
+    window.SetHelpPath(QString::fromStdString(folder / "velmo.html"));
+    Key(Qt::Key_F1);
+    Game().OnCommand(ID_HELP_INDEX);
+    EXPECT_EQ(window.messages.size(), 1u);
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == "Velmo Help" && w->isVisible()) help = w;
+    EXPECT_NE(help, nullptr);
+}

@@ -1,0 +1,65 @@
+// A game window whose message boxes are answered by the test, and handlers that record what
+// the window delivers.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/BackBuffer.h"
+#include "platform/qt/GameHandlers.h"
+#include "platform/qt/QtGameWindow.h"
+
+namespace velmo::test {
+
+class TestWindow : public CQtGameWindow {
+  public:
+    int AskMessageBox(QWidget* parent, const MessageBoxRequest& request) override {
+        messages.push_back(request);
+        parents.push_back(parent);
+        if (whileAsking) whileAsking();
+        if (request.buttons == MsgButtons::Ok) return IDOK;
+        if (answers.empty()) return IDNO;
+        int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<MessageBoxRequest> messages;
+    std::vector<QWidget*> parents;
+    std::deque<int> answers;            // Yes/No boxes; empty: No
+    std::function<void()> whileAsking;  // runs while a box is "open"
+};
+
+// Records each message as text, e.g. "LButtonDown 45 412".
+class RecordingHandlers : public IGameHandlers {
+  public:
+    void InitDialog() override { Record("InitDialog"); }
+    CBackBuffer* BackBuffer() override { return &buffer; }
+    void Paint() override { ++paints; }
+    void LButtonDown(int x, int y) override { Record("LButtonDown " + Xy(x, y)); }
+    void LButtonUp(int x, int y) override { Record("LButtonUp " + Xy(x, y)); }
+    void RButtonDown(int x, int y) override { Record("RButtonDown " + Xy(x, y)); }
+    void MouseMove(int x, int y) override { Record("MouseMove " + Xy(x, y)); }
+    void KeyDown(int key) override { Record("KeyDown " + std::to_string(key)); }
+    void Command(int id) override {
+        Record("Command " + std::to_string(id));
+        if (onCommand) onCommand(id);
+    }
+    void Timer() override { Record("Timer"); }
+    void ActivateApp(bool active) override { Record(active ? "ActivateApp 1" : "ActivateApp 0"); }
+    void Cancel() override { Record("Cancel"); }
+    void Destroy() override { Record("Destroy"); }
+
+    std::vector<std::string> calls;
+    int paints = 0;
+    CBackBuffer buffer{402, 450};
+    std::function<void(int)> onCommand;
+
+  private:
+    static std::string Xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+    void Record(const std::string& call) { calls.push_back(call); }
+};
+
+}  // namespace velmo::test

@@ -1,0 +1,26 @@
+#include "resources/PlayerNameTemplate.h"
+
+#include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
+
+namespace velmo {
+
+const DialogTemplate& PlayerNameTemplate() {
+    static const DialogTemplate t{
+        IDD_PLAYER_NAME,
+        "Game over ! Enter your name...",
+        166,
+        71,
+        "MS Sans Serif",
+        8,
+        {
+            // The field scrolls, so a name may be longer than the field is wide.
+            {ControlKind::Edit, IDC_PLAYER_NAME, "", 7, 17, 152, 14, STYLE_AUTOHSCROLL},
+            {ControlKind::PushButton, IDCANCEL, "", 153, 58, 6, 6, STYLE_HIDDEN},
+            {ControlKind::PushButton, IDOK, "OK", 7, 43, 152, 21},
+        },
+    };
+    return t;
+}
+
+}  // namespace velmo

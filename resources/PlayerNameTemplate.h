@@ -1,0 +1,13 @@
+// The name entry at the end of a game: one edit field and OK; Escape and the close box reach a
+// hidden Cancel button.
+#pragma once
+
+#include "resources/DialogTemplate.h"
+
+namespace velmo {
+
+enum PlayerNameControl { IDC_PLAYER_NAME = 1000 };
+
+const DialogTemplate& PlayerNameTemplate();
+
+}  // namespace velmo

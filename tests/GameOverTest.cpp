@@ -1,0 +1,220 @@
+// The end of a game: which level the result counts for, the name entry, the table, the music
+// steps, and the board back at the idle picture; the Best scores command.
+#include <gtest/gtest.h>
+
+#include "fakes/GameFixture.h"
+#include "resources/BestPlayersTemplate.h"
+#include "resources/PlayerNameTemplate.h"
+#include "resources/ResourceIds.h"
+#include "scores/BestPlayersDialog.h"
+#include "scores/BestPlayersFile.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+constexpr const char* CUSTOM_MESSAGE = "Playing the custom difficulty you can not get in the best players table";
+
+// A game in progress with these numbers in force, 40 points and a best shot of 5 so far.
+CGameDialog& GameEnding(GameFixture& f, int32_t colors, int32_t perTurn, int32_t minimum) {
+    CGameDialog& g = f.Start();
+    g.state.gameIdle = 0;
+    g.state.curColorCount = colors;
+    g.state.curBallsPerTurn = perTurn;
+    g.state.curMinJumpBalls = minimum;
+    g.state.score = 40;
+    g.state.bestShot = 5;
+    g.state.board.fill(0);
+    return g;
+}
+
+int BallCount(const GameState& s) {
+    int n = 0;
+    for (int32_t v : s.board) n += v != EMPTY_CELL;
+    return n;
+}
+
+BestPlayersTables FileTables(const TempFolder& dir) {
+    std::optional<BestPlayersTables> t = DecodeTables(dir.Read("velmot.dat"));
+    return t ? *t : BestPlayersTables{};
+}
+
+void ExpectIdle(const CGameDialog& g) {
+    EXPECT_EQ(g.state.gameIdle, 1);
+    EXPECT_EQ(g.state.score, 0);
+    EXPECT_EQ(g.state.bestShot, 0);
+    EXPECT_EQ(BallCount(g.state), 27);  // the idle picture
+}
+
+}  // namespace
+
+TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 6, 3, 2);
+    g.options.difficulty = DIFFICULTY_HARD;  // chosen during the game: counts from the next one
+    g.tableImagePath = "skins\\night\\table.bmp";
+    std::string shownMessage;
+    int32_t shownLevel = 0;
+    f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
+        host.Type(IDC_PLAYER_NAME, "Ann");
+        host.Click(IDOK);
+    });
+    f.window.dialogScripts.push_back([&](CDialog& d, FakeDialogHost&) {
+        auto& table = dynamic_cast<CBestPlayersDialog&>(d);
+        shownMessage = table.message;
+        shownLevel = table.shownLevel;
+        EXPECT_EQ(table.gameFolder, f.folder.Path());
+        EXPECT_EQ(table.tableImagePath, "skins\\night\\table.bmp");
+    });
+    g.GameOver();
+    EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
+    EXPECT_EQ(shownMessage, "CONGRATULATIONS !!! You are first !");
+    EXPECT_EQ(shownLevel, DIFFICULTY_NORMAL);
+    BestPlayersTables expected;
+    expected.Of(DIFFICULTY_NORMAL)[0] = {"Ann", 40, 5};
+    EXPECT_EQ(FileTables(f.folder), expected);
+    EXPECT_TRUE(f.window.messages.empty());
+    ExpectIdle(g);
+}
+
+TEST(GameOver, EachPresetsNumbersCountAsThatLevel) {
+    for (auto [colors, perTurn, level] : {std::tuple{4, 3, 1}, std::tuple{7, 4, 3}}) {
+        GameFixture f;
+        CGameDialog& g = GameEnding(f, colors, perTurn, 2);
+        g.GameOver();  // no scripts: the name dialog is cancelled, the table closed
+        EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
+        EXPECT_EQ(FileTables(f.folder).Of(level)[0], (PlayerEntry{"Anonymous", 40, 5}));
+    }
+}
+
+TEST(GameOver, CustomNumbersTellThePlayerAndAskNoName) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 5, 3, 2);
+    g.GameOver();
+    EXPECT_TRUE(f.window.dialogsRun.empty());
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(f.window.messages[0].text, CUSTOM_MESSAGE);
+    EXPECT_EQ(f.window.messages[0].caption, "Game Over");
+    EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Information);
+    EXPECT_FALSE(f.folder.Exists("velmot.dat"));
+    ExpectIdle(g);
+}
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+Commands Play(const std::string& file) {
+    return {"close all", "open " + file + " type sequencer alias MUSIC", "play MUSIC from 0"};
+}
+
+Commands Join(std::initializer_list<Commands> parts) {
+    Commands all;
+    for (const Commands& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The music commands sent by the time each dialog opened, and in all.
+struct GameOverMusic {
+    Commands duringName, duringTable, all;
+};
+
+GameOverMusic EndWithMusic(GameFixture& f, CGameDialog& g) {
+    GameOverMusic m;
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringName = f.media.commands; });
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringTable = f.media.commands; });
+    g.GameOver();
+    m.all = f.media.commands;
+    return m;
+}
+
+}  // namespace
+
+TEST(GameOver, GameOverTuneThroughTheNameEntryThenTheTableTuneThenSilence) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 6, 3, 2);
+    g.music.musicPlaying = 1;
+    GameOverMusic m = EndWithMusic(f, g);
+    Commands overTune = Join({{"close all"}, Play("midi\\gameover.mid")});
+    Commands tableTune = Join({{"close all"}, Play("midi\\table.mid")});
+    EXPECT_EQ(m.duringName, overTune);
+    EXPECT_EQ(m.duringTable, Join({overTune, tableTune}));
+    EXPECT_EQ(m.all, Join({overTune, tableTune, {"close all"}}));
+    EXPECT_EQ(g.music.musicPlaying, 0);
+    EXPECT_EQ(g.options.musicEnabled, 1);
+}
+
+TEST(GameOver, CustomGameLeavesTheGameOverTunePlaying) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 5, 3, 2);
+    g.GameOver();
+    EXPECT_EQ(f.media.commands, Join({{"close all"}, Play("midi\\gameover.mid")}));
+}
+
+TEST(GameOver, TuneSettingsAndTheMasterSwitch) {
+    struct Case {
+        const char* name;
+        int32_t enabled, gameOver, table;
+        Commands all;
+    };
+    for (const Case& c : {Case{"MusicOff", 0, 1, 1, {}},
+                          Case{"BothTunesOff", 1, 0, 0, {"close all", "close all", "close all"}},
+                          Case{"TableTuneOnly", 1, 0, 1,
+                               Join({{"close all", "close all"}, Play("midi\\table.mid"), {"close all"}})}}) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        CGameDialog& g = GameEnding(f, 6, 3, 2);
+        g.options.musicEnabled = c.enabled;
+        g.options.gameOverMusic = c.gameOver;
+        g.options.tableMusic = c.table;
+        EXPECT_EQ(EndWithMusic(f, g).all, c.all);
+        EXPECT_EQ(f.window.dialogsRun.size(), 2u);
+    }
+}
+
+TEST(GameOver, FailedMusicCommandSwitchesMusicOffForTheRest) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 6, 3, 2);
+    f.media.commandResult = [](const std::string& c) { return c.find("gameover.mid") != std::string::npos ? 1 : 0; };
+    GameOverMusic m = EndWithMusic(f, g);
+    EXPECT_EQ(m.all, (Commands{"close all", "close all", "open midi\\gameover.mid type sequencer alias MUSIC"}));
+    EXPECT_EQ(g.options.musicEnabled, 0);
+    EXPECT_EQ(f.window.dialogsRun.size(), 2u) << "game over goes on without music";
+}
+
+TEST(BestScores, GameMusicPausesWhileTheTableIsOpen) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    g.state.gameIdle = 0;
+    g.music.musicPlaying = 1;
+    Commands duringDialog;
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) {
+        duringDialog = f.media.commands;
+        EXPECT_EQ(g.music.musicPlaying, 0);
+    });
+    g.OnCommand(ID_BEST_SCORES);
+    EXPECT_EQ(duringDialog, Commands{"stop MUSIC"});
+    EXPECT_EQ(f.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
+    EXPECT_EQ(g.music.musicPlaying, 1);
+}
+
+TEST(BestScores, MenuCommandShowsTheEasyTableWithoutAResult) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    std::string shownMessage;
+    int32_t newLevel = -1;
+    f.window.dialogScripts.push_back([&](CDialog& d, FakeDialogHost&) {
+        auto& table = dynamic_cast<CBestPlayersDialog&>(d);
+        shownMessage = table.message;
+        newLevel = table.newLevel;
+        EXPECT_EQ(table.shownLevel, DIFFICULTY_EASY);
+        EXPECT_TRUE(table.newName.empty());
+    });
+    g.OnCommand(ID_BEST_SCORES);
+    EXPECT_EQ(f.window.dialogsRun, std::vector<int>{IDD_BEST_PLAYERS});
+    EXPECT_EQ(shownMessage, "Let's try to take first place !");
+    EXPECT_EQ(newLevel, 0);
+    EXPECT_EQ(FileTables(f.folder), BestPlayersTables{});
+    EXPECT_EQ(f.folder.Read("velmot.dat").size(), 442u);
+}

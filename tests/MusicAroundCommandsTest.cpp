@@ -1,0 +1,84 @@
+// The music around the commands that open dialogs or load games: what is sent to the music
+// device before and after them.
+#include <gtest/gtest.h>
+
+#include "fakes/GameFixture.h"
+#include "resources/OptionsTemplate.h"
+#include "resources/ResourceIds.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+// A started window; a game is running with its music playing when `playing`.
+struct Music : GameFixture {
+    explicit Music(bool playing) {
+        Start();
+        if (playing) game->OnNewGame();
+        media.commands.clear();
+    }
+    bool StartsATrack() const {
+        return media.commands.size() == 4 && media.commands[0] == "close all" &&
+               media.commands[3] == "play MUSIC from 0";
+    }
+};
+
+}  // namespace
+
+TEST(MusicAroundCommands, QuickLoadWhileIdleStartsATrackAndWhileAGameRunsKeepsIt) {
+    Music running(true);
+    running.game->OnQuickSave();
+    running.window.answers = {IDYES};
+    running.game->OnQuickLoad();
+    EXPECT_TRUE(running.media.commands.empty()) << "the current track plays on";
+
+    Music idle(false);
+    idle.folder.Write("velmo.vsv", running.folder.Read("velmo.vsv"));
+    idle.game->OnQuickLoad();
+    EXPECT_EQ(idle.game->state.gameIdle, 0);
+    EXPECT_TRUE(idle.StartsATrack());
+    EXPECT_EQ(idle.game->music.musicPlaying, 1);
+}
+
+TEST(MusicAroundCommands, OptionsCancelledLetsThePausedTrackPlayOn) {
+    Music m(true);
+    m.game->OnKeyDown(VK_F5);
+    EXPECT_EQ(m.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
+    EXPECT_EQ(m.game->music.musicPlaying, 1);
+}
+
+TEST(MusicAroundCommands, OptionsWithGameMusicSwitchedOnDuringAGameStartsATrack) {
+    Music m(false);
+    m.game->options.gameMusic = 0;
+    m.game->SaveOptions();
+    m.game->OnNewGame();  // a game without music
+    m.media.commands.clear();
+    m.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
+        host.Click(IDC_GAME_MUSIC);
+        host.Click(IDOK);
+    });
+    m.game->OnOptions();
+    EXPECT_TRUE(m.StartsATrack());
+}
+
+TEST(MusicAroundCommands, WizardAndBestScoresPauseTheGameMusic) {
+    for (int command : {ID_SKIN_WIZARD, ID_BEST_SCORES}) {
+        Music m(true);
+        m.game->OnCommand(command);
+        EXPECT_EQ(m.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"})) << command;
+    }
+    Music idle(false);
+    idle.game->OnCommand(ID_SKIN_WIZARD);
+    EXPECT_TRUE(idle.media.commands.empty());
+}
+
+TEST(MusicAroundCommands, SkinAboutAndSavingDoNotTouchTheMusic) {
+    Music m(true);
+    m.game->OnCommand(ID_SKIN);
+    m.game->OnCommand(ID_ABOUT);
+    m.game->OnCommand(ID_QUICK_SAVE);
+    EXPECT_TRUE(m.media.commands.empty());
+}

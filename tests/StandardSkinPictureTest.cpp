@@ -1,0 +1,90 @@
+// The idle picture composed with the shipped standard skin: against a golden picture kept under
+// tests/data/golden, and on chosen pixels worked out from the tile rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fakes/BmpFile.h"
+#include "fakes/GameFixture.h"
+#include "platform/Blitter.h"
+#include "skins/DibImage.h"
+
+using namespace velmo;
+using namespace velmo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The visible 382 x 430 pixels of a BMP, top row first.
+std::vector<Pixel> Picture(const CDibImage& image, int width, int height) {
+    std::vector<Pixel> pixels(size_t(width) * height, 0);
+    BlitDib(image.View(), 0, 0, width, height, {pixels.data(), width, height, width}, 0, 0);
+    return pixels;
+}
+
+// The pixel (x, y) of the tile (col, row) of a skin element, y from the tile's top as drawn.
+// Source rows count from the bottom edge, so that top row is the tile's highest scan line.
+Pixel TilePixel(const std::string& element, int tileW, int tileH, int col, int row, int x, int y) {
+    std::unique_ptr<CDibImage> image =
+        CDibImage::FromFile(std::string(VELMO_GAME_DIR) + "/skins/standart/" + element);
+    EXPECT_TRUE(image);
+    Pixel p = 0;
+    BlitDib(image->View(), col * tileW + x, row * tileH + tileH - 1 - y, 1, 1, {&p, 1, 1, 1}, 0, 0);
+    return p;
+}
+
+struct StandardSkin : GameFixture {
+    StandardSkin() {
+        withTestSkin = false;
+        fs::copy_file(fs::path(VELMO_GAME_DIR) / "standart.vsn", folder / "standart.vsn");
+        fs::create_directories(folder / "skins");
+        fs::copy(fs::path(VELMO_GAME_DIR) / "skins/standart", folder / "skins/standart");
+        Start();
+    }
+};
+
+}  // namespace
+
+TEST(StandardSkinPicture, IdlePictureMatchesTheGoldenPicture) {
+    StandardSkin t;
+    ASSERT_TRUE(t.window.messages.empty());
+    std::unique_ptr<CDibImage> golden =
+        CDibImage::FromFile(std::string(VELMO_TEST_DATA) + "/golden/idle-standart.bmp");
+    ASSERT_TRUE(golden);
+    ASSERT_EQ(golden->Width(), 382);
+    ASSERT_EQ(golden->Height(), 430);
+    std::vector<Pixel> expected = Picture(*golden, 382, 430);
+    int differing = 0;
+    for (int y = 0; y < 430; ++y)
+        for (int x = 0; x < 382; ++x)
+            differing += (t.game->backBuffer->At(x, y) & 0xFFFFFF) !=
+                         (expected[size_t(y) * 382 + x] & 0xFFFFFF);
+    if (differing) {
+        std::string out = fs::temp_directory_path() / "idle-standart-actual.bmp";
+        std::ofstream(out, std::ios::binary)
+            .write(reinterpret_cast<const char*>(BackBufferBmp(*t.game->backBuffer).data()),
+                   std::streamsize(BackBufferBmp(*t.game->backBuffer).size()));
+        ADD_FAILURE() << differing << " pixels differ; the composed picture is in " << out;
+    }
+}
+
+TEST(StandardSkinPicture, ChosenPixelsFollowTheTileRules) {
+    StandardSkin t;
+    const CBackBuffer& b = *t.game->backBuffer;
+    EXPECT_EQ(b.At(0, 0), TilePixel("uperp.bmp", 382, 34, 0, 0, 0, 0));
+    EXPECT_EQ(b.At(5, 100), TilePixel("leftp.bmp", 11, 360, 0, 0, 5, 66));
+    EXPECT_EQ(b.At(375, 200), TilePixel("rghtp.bmp", 11, 360, 0, 0, 4, 166));
+    EXPECT_EQ(b.At(200, 396), TilePixel("downp.bmp", 382, 36, 0, 0, 200, 2));
+    // Cell (0, 0) is empty in the idle picture; (3, 0) holds colour 0, (2, 3) colour 6, (2, 5)
+    // colour 3.
+    EXPECT_EQ(b.At(11 + 17, 34 + 23), TilePixel("field.bmp", 40, 40, 0, 0, 17, 23));
+    EXPECT_EQ(b.At(11 + 120 + 20, 34 + 20), TilePixel("balls.bmp", 40, 40, 0, 0, 20, 20));
+    EXPECT_EQ(b.At(11 + 80 + 20, 34 + 120 + 14), TilePixel("balls.bmp", 40, 40, 0, 6, 20, 14));
+    EXPECT_EQ(b.At(11 + 80 + 12, 34 + 200 + 25), TilePixel("balls.bmp", 40, 40, 0, 3, 12, 25));
+    // The buttons in their normal look; no digits and no coming balls while idle.
+    EXPECT_EQ(b.At(9 + 36, 400 + 12), TilePixel("bstart.bmp", 72, 25, 0, 0, 36, 12));
+    EXPECT_EQ(b.At(301 + 30, 400 + 10), TilePixel("bexit.bmp", 72, 25, 0, 0, 30, 10));
+    EXPECT_EQ(b.At(17 + 70, 6 + 10), TilePixel("uperp.bmp", 382, 34, 0, 0, 87, 16));
+    EXPECT_EQ(b.At(121 + 9, 7 + 9), TilePixel("uperp.bmp", 382, 34, 0, 0, 130, 16));
+}

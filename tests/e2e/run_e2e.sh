@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real game under a virtual X server, in an empty game folder that holds the build's data:
+# the window maps, the default options file appears, Start puts balls on the board, Escape
+# ends the program with code 0.
+# Usage: run_e2e.sh <velmo executable> <the build's game folder>
+set -euo pipefail
+
+velmo=$(realpath "$1")
+data=$(realpath "$2")
+
+if [ -z "${VELMO_E2E_INSIDE:-}" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/game" "$work/config" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp -r "$data"/. "$work/game/"
+    rm -f "$work/game/velmo.dat" "$work/game/velmot.dat" "$work/game/velmo.vsv"
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_E2E_INSIDE=$work \
+        xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exit $?
+fi
+
+work=$VELMO_E2E_INSIDE
+game=$work/game
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cd "$game"
+"$velmo" &
+pid=$!
+
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmo$' | head -n 1) || fail "the window did not map"
+echo "window $wid mapped"
+
+for _ in $(seq 100); do [ -s velmo.dat ] && break; sleep 0.1; done
+expected="1256454c4d4f5f4f5054494f4e535f46494c45 64000000
+          64000000 64000000 64000000 64000000 06000000 03000000 06000000 02000000 02000000
+          0c7374616e646172742e76736e
+          01000000 01000000 01000000 01000000 01000000 01000000 01000000 01000000 01000000"
+expected=$(echo "$expected" | tr -d ' \n')
+actual=$(od -An -tx1 -v velmo.dat | tr -d ' \n')
+[ "$actual" = "$expected" ] || fail "velmo.dat holds $actual"
+echo "velmo.dat holds the 108 default bytes"
+
+# The client surface lies below the menu bar: its height is what the window has beyond 430.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+top=$((HEIGHT - 430))
+[ "$WIDTH" -eq 382 ] || fail "the window is $WIDTH pixels wide"
+sleep 0.5
+xdotool windowfocus --sync "$wid" || true
+import -window "$wid" "$work/idle.png"
+xdotool mousemove --window "$wid" 45 $((412 + top)) click 1
+sleep 1
+import -window "$wid" "$work/game.png"
+board="360x360+11+$((34 + top))"
+convert "$work/idle.png" -crop "$board" +repage "$work/idle-board.png"
+convert "$work/game.png" -crop "$board" +repage "$work/game-board.png"
+differing=$(compare -metric AE "$work/idle-board.png" "$work/game-board.png" null: 2>&1 || true)
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
+if [ -e "$data/standart.vsn" ]; then
+    [ "$differing" -gt 0 ] || fail "the board did not change after Start"
+    echo "Start changed $differing board pixels"
+else
+    echo "no standard skin in this build: the board is not drawn, its change not checked ($differing pixels)"
+fi
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended before Escape"
+xdotool windowfocus --sync "$wid" || true
+xdotool key Escape
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    fail "Escape did not end the program"
+fi
+set +e
+wait "$pid"
+code=$?
+set -e
+[ "$code" -eq 0 ] || fail "the program ended with code $code"
+echo "Escape ended the program with code 0"
