@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/GameFolderSetup.h"
 #include "platform/qt/GameHandlers.h"
 #include "platform/qt/GameMenuBar.h"
 #include "platform/qt/GameSurface.h"
@@ -46,7 +47,9 @@ int GameKey(const QKeyEvent& event) {
 
 }  // namespace
 
-CQtGameWindow::CQtGameWindow() : helpPath_(QCoreApplication::applicationFilePath() + ".html") {
+CQtGameWindow::CQtGameWindow()
+    : helpPath_(QString::fromStdString(
+          HelpPagePath(QCoreApplication::applicationFilePath().toStdString()).string())) {
     setWindowTitle("Velmo");
     QPixmap icon = ResourcePixmap(IDI_ICON);
     if (!icon.isNull()) setWindowIcon(icon);

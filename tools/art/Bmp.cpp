@@ -30,8 +30,8 @@ uint32_t Stride(int width, int bits) {
 Bytes Headers(const Canvas& picture, int bits, uint32_t tableBytes) {
     uint32_t imageBytes = Stride(picture.Width(), bits) * picture.Height();
     uint32_t offset = 14 + 40 + tableBytes;
-    Bytes out;
-    PutText(out, "BM");
+    // Not PutText: at -O2 GCC 12 warns wrongly about that insert into an empty vector.
+    Bytes out = {'B', 'M'};
     PutLe32(out, offset + imageBytes);
     PutLe32(out, 0);
     PutLe32(out, offset);

@@ -1,0 +1,57 @@
+// Which folder the game plays in. Started from a game folder (one that holds the standard
+// skin), the game stays there; started anywhere else, as from a desktop menu, it plays in a
+// folder of the player's own, which gets every installed data file it lacks. Files already
+// in that folder are never replaced: they may be the player's settings, tables, games or skins.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmo {
+
+// What the command line says about the game folder.
+struct GameFolderOption {
+    bool given = false;
+    std::string folder;  // as given; empty when not given
+    std::string error;   // a usage error, empty when none
+};
+
+// Reads "--game-folder DIR" (or "--game-folder=DIR") from the arguments after the program's name.
+GameFolderOption ReadGameFolderOption(const std::vector<std::string>& args);
+
+// $XDG_DATA_HOME/velmo, or ~/.local/share/velmo when XDG_DATA_HOME is unset, empty or relative;
+// empty when there is no home folder either.
+std::filesystem::path UserGameFolder(const char* xdgDataHome, const char* home);
+
+// Where an installed program's data lies: <exe folder>/../share/velmo.
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& executable);
+
+// The help page: beside the program under its own name with ".html", else in the installed
+// data. When neither is there, the path beside the program.
+std::filesystem::path HelpPagePath(const std::filesystem::path& executable);
+
+// The running program's own file; empty when the system does not tell.
+std::filesystem::path ExecutablePath();
+
+struct GameFolderSources {
+    std::filesystem::path chosenFolder;   // from --game-folder; empty when not given
+    std::filesystem::path userFolder;     // UserGameFolder()
+    std::filesystem::path installedData;  // InstalledDataFolder()
+};
+
+struct GameFolderSetup {
+    std::filesystem::path folder;  // absolute; empty on error
+    std::string error;             // for the player, empty on success
+};
+
+// Copies every file of `data` that `folder` lacks into it, creating folders as needed. False
+// with `error` set when something cannot be created.
+bool FillGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data,
+                    std::string& error);
+
+// Picks the game folder (the chosen one; else the current folder when it is a game folder;
+// else the player's own), readies it and makes it the current folder.
+GameFolderSetup SetUpGameFolder(const GameFolderSources& sources);
+
+}  // namespace velmo

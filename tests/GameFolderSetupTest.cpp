@@ -1,0 +1,185 @@
+// The choice of the game folder at start-up and the filling of the player's own folder.
+#include "platform/GameFolderSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fakes/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace velmo {
+namespace {
+
+using test::TempFolder;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(GameFolderOptionTest, ReadsTheFolderInEitherSpelling) {
+    struct Case {
+        std::vector<std::string> args;
+        bool given;
+        std::string folder;
+        bool error;
+    } cases[] = {
+        {{}, false, "", false},
+        {{"-platform", "offscreen"}, false, "", false},
+        {{"--game-folder", "games"}, true, "games", false},
+        {{"-platform", "xcb", "--game-folder=/tmp/g"}, true, "/tmp/g", false},
+        {{"--game-folder", "a", "--game-folder", "b"}, true, "b", false},
+        {{"--game-folder"}, false, "", true},
+        {{"--game-folder", ""}, false, "", true},
+        {{"--game-folder="}, false, "", true},
+    };
+    for (const Case& c : cases) {
+        GameFolderOption option = ReadGameFolderOption(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(option.given, c.given);
+        EXPECT_EQ(option.folder, c.folder);
+        EXPECT_EQ(!option.error.empty(), c.error) << option.error;
+    }
+}
+
+TEST(GameFolderPlacesTest, FollowTheDesktopRulesAndTheInstallPrefix) {
+    EXPECT_EQ(UserGameFolder("/data", "/home/p"), fs::path("/data/velmo"));
+    EXPECT_EQ(UserGameFolder(nullptr, "/home/p"), fs::path("/home/p/.local/share/velmo"));
+    EXPECT_EQ(UserGameFolder("", "/home/p"), fs::path("/home/p/.local/share/velmo"));
+    EXPECT_EQ(UserGameFolder("relative", "/home/p"), fs::path("/home/p/.local/share/velmo"));
+    EXPECT_EQ(UserGameFolder(nullptr, nullptr), fs::path());
+    EXPECT_EQ(UserGameFolder(nullptr, ""), fs::path());
+    EXPECT_EQ(InstalledDataFolder("/usr/games/velmo"), fs::path("/usr/share/velmo"));
+    EXPECT_EQ(InstalledDataFolder("/opt/v/bin/velmo"), fs::path("/opt/v/share/velmo"));
+}
+
+TEST(GameFolderPlacesTest, HelpPageBesideTheProgramComesFirst) {
+    TempFolder root;
+    const fs::path program = root / "bin/velmo";
+    const fs::path installed = root / "share/velmo/velmo.html";
+    EXPECT_EQ(HelpPagePath(program), root / "bin/velmo.html") << "neither: the path beside";
+    root.Write("share/velmo/velmo.html", "installed");
+    EXPECT_EQ(HelpPagePath(program), installed);
+    root.Write("bin/velmo.html", "beside");
+    EXPECT_EQ(HelpPagePath(program), root / "bin/velmo.html");
+}
+
+// A root with the installed data, a start folder and the player's data home below it.
+class GameFolderSetupTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& [name, text] : installed) root.Write("share/velmo/" + name, text);
+        fs::create_directories(start);
+        fs::current_path(start);
+    }
+
+    GameFolderSetup Run(const std::string& chosen = "") {
+        return SetUpGameFolder({chosen, user, InstalledDataFolder(root / "bin/velmo")});
+    }
+
+    void ExpectInstalledFilesIn(const fs::path& folder) {
+        for (const auto& [name, text] : installed) EXPECT_EQ(ReadText(folder / name), text) << name;
+    }
+
+    const std::vector<std::pair<std::string, std::string>> installed = {
+        {"standart.vsn", "standard skin"},     {"night.vsn", "night skin"},
+        {"skins/standart/balls.bmp", "balls"}, {"midi/music1.mid", "tune"},
+        {"sound/click.wav", "click"},
+    };
+    TempFolder root;
+    const fs::path start = root / "home";
+    const fs::path user = root / "home/.local/share/velmo";
+};
+
+TEST_F(GameFolderSetupTest, AGameFolderIsUsedAsItIs) {
+    root.Write("home/standart.vsn", "own skin");
+    GameFolderSetup setup = Run();
+    EXPECT_EQ(setup.error, "");
+    EXPECT_EQ(setup.folder, start);
+    EXPECT_EQ(fs::current_path(), start);
+    EXPECT_FALSE(fs::exists(user));
+    EXPECT_FALSE(fs::exists(start / "night.vsn")) << "nothing is copied into it";
+}
+
+TEST_F(GameFolderSetupTest, ElsewhereThePlayersFolderIsCreatedFilledAndEntered) {
+    GameFolderSetup setup = Run();
+    EXPECT_EQ(setup.error, "");
+    EXPECT_EQ(setup.folder, user);
+    EXPECT_EQ(fs::current_path(), user);
+    ExpectInstalledFilesIn(user);
+    EXPECT_EQ(std::distance(fs::directory_iterator(start), {}), 1)
+        << "only .local in the start folder";
+}
+
+TEST_F(GameFolderSetupTest, FilesInThePlayersFolderAreNeverReplacedNorRemoved) {
+    root.Write("home/.local/share/velmo/velmo.dat", "settings");
+    root.Write("home/.local/share/velmo/night.vsn", "my night");
+    root.Write("home/.local/share/velmo/Midi/Music1.mid", "my tune");
+    root.Write("home/.local/share/velmo/mine.vsn", "my skin");
+    GameFolderSetup setup = Run();
+    ASSERT_EQ(setup.error, "");
+    EXPECT_EQ(ReadText(user / "velmo.dat"), "settings");
+    EXPECT_EQ(ReadText(user / "night.vsn"), "my night");
+    EXPECT_EQ(ReadText(user / "Midi/Music1.mid"), "my tune") << "the game finds it in any case";
+    EXPECT_FALSE(fs::exists(user / "midi"));
+    EXPECT_EQ(ReadText(user / "mine.vsn"), "my skin");
+    EXPECT_EQ(ReadText(user / "standart.vsn"), "standard skin") << "what was missing is copied";
+    EXPECT_EQ(ReadText(user / "sound/click.wav"), "click");
+
+    fs::remove(user / "sound/click.wav");
+    fs::current_path(start);
+    ASSERT_EQ(Run().error, "");
+    EXPECT_EQ(ReadText(user / "sound/click.wav"), "click") << "a later start brings it back";
+    EXPECT_EQ(ReadText(user / "night.vsn"), "my night");
+}
+
+TEST_F(GameFolderSetupTest, AChosenFolderWinsOverTheCurrentGameFolder) {
+    root.Write("home/standart.vsn", "own skin");
+    GameFolderSetup setup = Run("games/velmo/");
+    EXPECT_EQ(setup.error, "");
+    EXPECT_EQ(setup.folder, start / "games/velmo") << "relative to the start folder";
+    EXPECT_EQ(fs::current_path(), start / "games/velmo");
+    ExpectInstalledFilesIn(start / "games/velmo");
+    EXPECT_FALSE(fs::exists(user));
+}
+
+TEST_F(GameFolderSetupTest, AChosenGameFolderNeedsNoInstalledData) {
+    fs::remove_all(root / "share");
+    root.Write("games/standart.vsn", "own skin");
+    GameFolderSetup setup = Run(root / "games");
+    EXPECT_EQ(setup.error, "");
+    EXPECT_EQ(fs::current_path(), root / "games");
+}
+
+TEST_F(GameFolderSetupTest, FailuresLeaveTheCurrentFolderAndSayWhy) {
+    {
+        root.Write("home/.local", "a file where the folder belongs");
+        GameFolderSetup setup = Run();
+        EXPECT_EQ(setup.folder, fs::path());
+        EXPECT_NE(setup.error.find("cannot create the folder " + user.string()), std::string::npos)
+            << setup.error;
+        fs::remove(start / ".local");
+    }
+    {
+        fs::remove_all(root / "share");
+        GameFolderSetup setup = Run();
+        EXPECT_EQ(setup.folder, fs::path());
+        EXPECT_NE(
+            setup.error.find("holds no standart.vsn and no installed game data was found in " +
+                             (root / "share/velmo")),
+            std::string::npos)
+            << setup.error;
+    }
+    {
+        GameFolderSetup setup = SetUpGameFolder({"", "", ""});
+        EXPECT_NE(setup.error.find("neither XDG_DATA_HOME nor HOME is set"), std::string::npos)
+            << setup.error;
+    }
+    EXPECT_EQ(fs::current_path(), start);
+}
+
+}  // namespace
+}  // namespace velmo

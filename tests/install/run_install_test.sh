@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The game as a player gets it: installed into a fresh prefix and started twice under a virtual
+# X server from an empty home folder, as the desktop's menu starts it. The first start creates
+# the player's game folder from the installed data and a game starts in it; the second start
+# keeps what the player has there: the settings (which name the night skin), a sound of their
+# own and a skin file of their own, while a file they deleted comes back.
+# Usage: run_install_test.sh <build folder>
+set -euo pipefail
+
+build=$(realpath "$1")
+
+if [ -z "${VELMO_INSTALL_INSIDE:-}" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" ||
+        { cat "$work/install.log" >&2; exit 1; }
+    mkdir -p "$work/home" "$work/config" "$work/cache" "$work/runtime"
+    chmod 700 "$work/runtime"
+    HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
+        XDG_RUNTIME_DIR=$work/runtime SDL_AUDIODRIVER=dummy VELMO_INSTALL_INSIDE=$work \
+        xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exit $?
+fi
+
+work=$VELMO_INSTALL_INSIDE
+prefix=$work/prefix
+data=$prefix/share/velmo
+own=$XDG_DATA_HOME/velmo
+velmo=$prefix/bin/velmo
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# --- What the install laid out ---
+[ -x "$velmo" ] || fail "no program in bin/"
+for f in standart.vsn night.vsn skins/standart/balls.bmp skins/night/table.bmp midi/music1.mid \
+    midi/table.mid sound/click.wav velmo.html; do
+    [ -s "$data/$f" ] || fail "share/velmo/$f was not installed"
+done
+grep -qx 'Categories=Game;LogicGame;' "$prefix/share/applications/velmo.desktop" ||
+    fail "no desktop entry in the game categories"
+grep -qx 'Exec=velmo' "$prefix/share/applications/velmo.desktop" || fail "the desktop entry does not start velmo"
+for size in 16 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/velmo.png
+    [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] || fail "icon $icon"
+done
+gzip -t "$prefix/share/man/man6/velmo.6.gz" || fail "no manual page"
+zcat "$prefix/share/man/man6/velmo.6.gz" | grep -q '^\.TH VELMO 6' || fail "the manual page is not velmo(6)"
+[ "$("$velmo" --version)" = "velmo 1.0" ] || fail "the installed program does not tell its version"
+echo "the install holds the program, its data, desktop entry, icons and manual page"
+
+# --- Starting it as the desktop does ---
+window_of() {  # waits for the game window of process $1
+    local wid
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$1" --name '^Velmo$' | head -n 1) ||
+        fail "the window did not map"
+    echo "$wid"
+}
+board_shot() {  # the board of window $1 into file $2
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window "$1" "$work/shot.png"
+    convert "$work/shot.png" -crop "360x360+11+$((34 + HEIGHT - 430))" +repage "$2"
+}
+pixels_differing() {
+    local n
+    n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [[ "$n" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $n"
+    echo "$n"
+}
+end_with_escape() {  # pid, window
+    kill -0 "$1" 2>/dev/null || fail "the program ended before Escape"
+    xdotool windowfocus --sync "$2" || true
+    xdotool key Escape
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1"
+        fail "Escape did not end the program"
+    fi
+    local code=0
+    wait "$1" || code=$?
+    [ "$code" -eq 0 ] || fail "the program ended with code $code"
+}
+
+cd "$HOME"
+"$velmo" &
+pid=$!
+wid=$(window_of "$pid")
+for _ in $(seq 100); do [ -s "$own/velmo.dat" ] && break; sleep 0.1; done
+[ -s "$own/velmo.dat" ] || fail "no settings in $own"
+(cd "$data" && find . -type f) | while read -r f; do
+    cmp -s "$data/$f" "$own/$f" || fail "$f was not copied into the player's folder"
+done
+[ -z "$(ls -A "$HOME")" ] || fail "the game wrote into the home folder: $(ls -A "$HOME")"
+echo "the first start filled $own and wrote its settings there"
+
+sleep 0.5
+xdotool windowfocus --sync "$wid" || true
+board_shot "$wid" "$work/idle-standard.png"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" 45 $((412 + HEIGHT - 430)) click 1
+sleep 1
+board_shot "$wid" "$work/game.png"
+[ "$(pixels_differing "$work/idle-standard.png" "$work/game.png")" -gt 0 ] || fail "the board did not change after Start"
+echo "Start began a game"
+
+xdotool windowfocus --sync "$wid" || true
+xdotool key F1
+timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmo Help$' >/dev/null ||
+    fail "F1 showed no help from the installed data"
+echo "F1 showed the installed help page"
+end_with_escape "$pid" "$wid"
+
+# --- The player's changes between the starts ---
+# The default settings but for the skin: "night.vsn" in place of "standart.vsn".
+settings="1256454c4d4f5f4f5054494f4e535f46494c45 64000000
+          64000000 64000000 64000000 64000000 06000000 03000000 06000000 02000000 02000000
+          096e696768742e76736e
+          01000000 01000000 01000000 01000000 01000000 01000000 01000000 01000000 01000000"
+# shellcheck disable=SC2059 # the hex digits become the format's \x escapes
+printf "$(echo "$settings" | tr -d ' \n' | sed 's/../\\x&/g')" >"$own/velmo.dat"
+cp "$own/velmo.dat" "$work/settings.dat"
+printf 'my own click' >"$own/sound/click.wav"
+printf 'my own skin' >"$own/mine.vsn"
+rm "$own/midi/table.mid"
+
+"$velmo" &
+pid=$!
+wid=$(window_of "$pid")
+sleep 1
+cmp -s "$own/velmo.dat" "$work/settings.dat" || fail "the second start rewrote the settings"
+[ "$(cat "$own/sound/click.wav")" = "my own click" ] || fail "the player's sound was replaced"
+[ "$(cat "$own/mine.vsn")" = "my own skin" ] || fail "the player's skin file was touched"
+cmp -s "$data/midi/table.mid" "$own/midi/table.mid" || fail "a deleted game file did not come back"
+xdotool windowfocus --sync "$wid" || true
+board_shot "$wid" "$work/idle-night.png"
+[ "$(pixels_differing "$work/idle-standard.png" "$work/idle-night.png")" -gt 0 ] ||
+    fail "the second start does not show the night skin the settings name"
+echo "the second start kept the player's settings and files and shows the night skin"
+end_with_escape "$pid" "$wid"
