@@ -126,8 +126,8 @@ TEST_P(SkinArt, BallBandsHoldTheColoursInOrder) {
 INSTANTIATE_TEST_SUITE_P(BothSkins, SkinArt, testing::Values("standart", "night"));
 
 Bytes SkinString(const std::string& text) {
-    Bytes out(text.begin(), text.end());
-    out.insert(out.begin(), static_cast<uint8_t>(text.size()));
+    Bytes out{static_cast<uint8_t>(text.size())};
+    out.insert(out.end(), text.begin(), text.end());
     return out;
 }
 

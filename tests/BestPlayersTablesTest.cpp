@@ -25,11 +25,7 @@ BestPlayersTable TableOf(const std::vector<PlayerEntry>& first) {
 // Ten places 100, 90, ..., 10, all with best shot 4.
 std::vector<PlayerEntry> Descending() {
     std::vector<PlayerEntry> places;
-    for (int i = 0; i < PLACE_COUNT; ++i) {
-        std::string name = "p";
-        name += std::to_string(i);  // GCC 12 at -O2 misreads "p" + std::string as overlapping
-        places.push_back({name, 100 - 10 * i, 4});
-    }
+    for (int i = 0; i < PLACE_COUNT; ++i) places.push_back({"p" + std::to_string(i), 100 - 10 * i, 4});
     return places;
 }
 

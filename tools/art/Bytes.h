@@ -20,9 +20,8 @@ inline void PutLe32(Bytes& out, uint32_t v) {
 inline void PutBe32(Bytes& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back((v >> shift) & 0xFF);
 }
-// Byte by byte: GCC 12 at -O2 takes a range insert after push_backs for an overflow.
 inline void PutText(Bytes& out, const std::string& text) {
-    for (char c : text) out.push_back(static_cast<uint8_t>(c));
+    out.insert(out.end(), text.begin(), text.end());
 }
 
 // Writes the bytes to the path, making its folders; throws std::runtime_error on failure.
