@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle cost of the real game under a virtual X server, beside a bare Qt
 # window that shows one picture (the floor Qt sets). Each run, in a fresh game folder:
-#   - exec to the first complete frame, for the bare window and for the game: velmo_first_frame
+#   - exec to the first complete frame, for the bare window, for the bare window with a menu bar
+#     (text needs the font system, which a lone picture does not) and for the game: velmo_first_frame
 #     takes screenshots of the root window until the picture is no longer the empty screen and
 #     has stayed the same for STABLE_MS milliseconds; the time is that of the first screenshot
 #     showing it;
@@ -98,6 +99,8 @@ for run in $(seq "$runs"); do
     cd "$work"
     read -r pid bare_ms < <(first_frame "$bare") && [ -n "$bare_ms" ] || fail "no bare window frame"
     stop "$pid"
+    read -r pid menu_ms < <(first_frame "$bare" --menu) && [ -n "$menu_ms" ] || fail "no menu window frame"
+    stop "$pid"
 
     game=$work/game$run
     fresh_folder "$game"
@@ -131,7 +134,7 @@ for run in $(seq "$runs"); do
     bounce_cpu=$(cpu_percent "$pid")
     stop "$pid"
 
-    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_cpu_pct": %s}' \
-        "$run" "$bare_ms" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_cpu")
+    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_cpu_pct": %s}' \
+        "$run" "$bare_ms" "$menu_ms" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_cpu")
     echo "$line" | tee -a "$results"
 done

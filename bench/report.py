@@ -41,10 +41,14 @@ def startup_rows(path):
         runs = [json.loads(line) for line in f if line.strip()]
     col = lambda key, scale=1.0: [r[key] / scale for r in runs]
     ratio = [r["velmo_first_frame_ms"] / r["bare_first_frame_ms"] for r in runs]
+    menu_ratio = [r["velmo_first_frame_ms"] / r["menu_first_frame_ms"] for r in runs]
     return [
         ("exec to first frame, bare Qt window", "ms", stats(col("bare_first_frame_ms")), None),
+        ("exec to first frame, bare window with a menu bar", "ms",
+         stats(col("menu_first_frame_ms")), None),
         ("exec to first frame, game", "ms", stats(col("velmo_first_frame_ms")), None),
         ("  game over bare window", "x", stats(ratio), 1.3),
+        ("  game over bare window with a menu bar", "x", stats(menu_ratio), None),
         ("peak memory before the first game (VmHWM)", "MiB", stats(col("idle_hwm_kib", MIB)), 40),
         ("resident memory before the first game (VmRSS)", "MiB", stats(col("idle_rss_kib", MIB)), 40),
         ("CPU idle", "% core", stats(col("idle_cpu_pct")), 0.2),

@@ -1,9 +1,14 @@
 // The floor that Qt sets for the game's start-up: a window of the game's size that shows one
 // picture from a QImage, with nothing else to read or build before its first frame.
+// velmo_bare_window --menu puts a menu bar with two menus above it, as the game window has:
+// the floor of a window that shows text.
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
+#include <cstring>
 
 namespace {
 
@@ -36,6 +41,14 @@ QImage Picture() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--menu") == 0) {
+        QMainWindow window;
+        window.menuBar()->addMenu("&Game");
+        window.menuBar()->addMenu("&Help");
+        window.setCentralWidget(new PictureWindow(Picture()));
+        window.show();
+        return application.exec();
+    }
     PictureWindow window(Picture());
     window.show();
     return application.exec();
