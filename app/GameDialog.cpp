@@ -96,6 +96,7 @@ void CGameDialog::NewGame() {
         TakeDifficultyIntoForce(state, options, false);
         TakeDelaysIntoForce(false);
         if (options.gameMusic == 1) StartRandomTrack();
+        window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
         PlaceInitialBalls(state, *this, state.curInitialBallCount);
         BringNewBalls(state, *this, state.curBallsPerTurn, 1);
     }

@@ -37,7 +37,13 @@ void CGameDialog::OnMouseMove(int x, int y) {
     if (TrackPointer(layout, buttonStates, x, y)) DrawPanelButtons();
 }
 
+// Between games a tick has nothing to animate and no music clock to run, so the timer rests
+// until the next game starts: a window left waiting does not wake twenty times a second.
 void CGameDialog::OnTimer() {
+    if (state.gameIdle == 1) {
+        window_.KillTimer();
+        return;
+    }
     if (!AnimationTick(state, *this)) return;
     MusicClockTick();
 }

@@ -98,6 +98,7 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
     options.difficulty = saved->difficulty;
     if (options.gameMusic != 0 && !gameWasRunning) StartRandomTrack();
     state.gameIdle = saved->gameIdle;
+    if (state.gameIdle == 0) window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
     RedrawAll();
 }
 

@@ -1,51 +1,128 @@
-// How fast tiles reach the back buffer: one 40 x 40 cell per pixel format, and a whole frame.
+// How fast pictures reach the back buffer, each held against a plain memcpy of the bytes it
+// shows: the blitter per pixel format, a whole frame, one cell, the button strip.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
+#include "BenchSupport.h"
 #include "fakes/BmpFile.h"
+#include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
-#include "game/GameState.h"
 #include "ui/FrameComposer.h"
 
-using namespace velmo;
-using namespace velmo::test;
+namespace velmo::bench {
 
 namespace {
 
+void Memcpy(benchmark::State& st) {
+    size_t bytes = size_t(st.range(0));
+    std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
+    for (auto _ : st) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * int64_t(bytes));
+}
+BENCHMARK(Memcpy)
+    ->Arg(int64_t(CELL_BYTES))
+    ->Arg(int64_t(BUTTON_STRIP_BYTES))
+    ->Arg(int64_t(VISIBLE_PICTURE_BYTES));
+
 void BlitCell(benchmark::State& st) {
     int bits = int(st.range(0));
-    CDibImage image = CDibImage::FromBytes(MakeBmp(480, 280, bits, [bits](int x, int y) {
+    CDibImage image = CDibImage::FromBytes(test::MakeBmp(480, 280, bits, [bits](int x, int y) {
         int colours = bits < 8 ? 1 << bits : 256;
         return bits <= 8 ? Rgb(uint8_t((x ^ y) % colours), 0, 0)
                          : Rgb(uint8_t(x), uint8_t(y), uint8_t(x ^ y));
     }));
-    CBackBuffer buffer(402, 450);
+    CBackBuffer buffer(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
     PixelTarget target{buffer.Data(), buffer.Width(), buffer.Height(), buffer.Stride()};
+    double start = NowNs();
     for (auto _ : st) {
         BlitDib(image.View(), 200, 120, 40, 40, target, 131, 154);
         benchmark::DoNotOptimize(buffer.Data());
     }
-    st.SetItemsProcessed(st.iterations() * 1600);
+    SetMemcpyRatio(st, CELL_BYTES, start);
 }
 BENCHMARK(BlitCell)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Arg(24)->Arg(32);
 
-void ComposeWholeFrame(benchmark::State& st) {
-    SkinImages skin;
-    for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e)
-        if (SKIN_ELEMENTS[e].image != NOT_A_WINDOW_IMAGE)
-            skin.images[SKIN_ELEMENTS[e].image] = CDibImage::FromBytes(TestElementBmp(e));
-    GameState state;
-    WriteIdlePicture(state);
-    state.gameIdle = 0;
-    Layout layout;
-    GameOptions options;
-    int32_t buttons[5] = {0, 1, 2, 0, 0};
-    CBackBuffer buffer(402, 450);
-    for (auto _ : st) {
-        ComposeFrame({skin, layout, state, options, buttons}, buffer);
-        benchmark::DoNotOptimize(buffer.Data());
+// The skins the frame benchmarks draw: the generated standard skin (8 and 24-bit files) and
+// the test skin, all of whose files are 8-bit palette pictures.
+struct SkinSource {
+    const char* label;
+    bool palette8;
+};
+constexpr SkinSource SKINS[] = {{"standard", false}, {"palette8", true}};
+
+// A game window over the chosen skin with a full board; the test skin is written into a
+// temporary folder that lives as long as the window.
+struct FrameSetup {
+    std::unique_ptr<test::TempFolder> folder;
+    std::unique_ptr<BenchGame> bench;
+
+    FrameSetup(benchmark::State& st) {
+        const SkinSource& skin = SKINS[st.range(0)];
+        st.SetLabel(skin.label);
+        std::string gameFolder = GameFolder();
+        if (skin.palette8) {
+            folder = std::make_unique<test::TempFolder>();
+            test::WriteTestSkin(*folder);
+            gameFolder = folder->Path();
+        }
+        bench = std::make_unique<BenchGame>(st, gameFolder);
+        FillBoard(bench->game.state);
     }
-    st.SetItemsProcessed(st.iterations() * 382 * 430);
+    CGameDialog& Game() { return bench->game; }
+};
+
+void ComposeFrame(benchmark::State& st) {
+    FrameSetup setup(st);
+    CGameDialog& game = setup.Game();
+    double start = NowNs();
+    for (auto _ : st) {
+        game.ComposeFrame();
+        benchmark::DoNotOptimize(game.backBuffer->Data());
+    }
+    SetMemcpyRatio(st, VISIBLE_PICTURE_BYTES, start);
 }
-BENCHMARK(ComposeWholeFrame);
+BENCHMARK(ComposeFrame)->Arg(0)->Arg(1);
+
+// The two animations drawn cell by cell: a selected ball bouncing on its cell through its 12
+// frames, and a ball travelling along the board, one cell further each time.
+void UpdateCell(benchmark::State& st) {
+    FrameSetup setup(st);
+    CGameDialog& game = setup.Game();
+    bool bounce = st.range(1) == 0;
+    st.SetLabel(std::string(SKINS[st.range(0)].label) + (bounce ? " bounce" : " travel"));
+    int step = 0;
+    double start = NowNs();
+    for (auto _ : st) {
+        int frame = bounce ? step % BOUNCE_FRAME_COUNT : 0;
+        int cell = bounce ? 40 : step % CELL_COUNT;
+        game.UpdateCell(SKIN_BALLS, frame, 3, cell / BOARD_SIZE, cell % BOARD_SIZE);
+        benchmark::DoNotOptimize(game.backBuffer->Data());
+        ++step;
+    }
+    SetMemcpyRatio(st, CELL_BYTES, start);
+}
+BENCHMARK(UpdateCell)->ArgsProduct({{0, 1}, {0, 1}});
+
+void DrawPanelButtons(benchmark::State& st) {
+    FrameSetup setup(st);
+    CGameDialog& game = setup.Game();
+    int step = 0;
+    double start = NowNs();
+    for (auto _ : st) {
+        game.buttonStates[step % 5] = (step / 5) % 3;
+        game.DrawPanelButtons();
+        benchmark::DoNotOptimize(game.backBuffer->Data());
+        ++step;
+    }
+    SetMemcpyRatio(st, BUTTON_STRIP_BYTES, start);
+}
+BENCHMARK(DrawPanelButtons)->Arg(0)->Arg(1);
 
 }  // namespace
+
+}  // namespace velmo::bench

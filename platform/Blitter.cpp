@@ -126,24 +126,12 @@ RowFn Prepare(const DibView& dib, Source& src) {
     return bitCount == 16 ? Row16Masked : Row32Masked;
 }
 
-}  // namespace
-
-void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, PixelTarget target,
-             int destX, int destY) {
-    if (!dib.info || !dib.bits || dib.infoSize < INFO_HEADER_SIZE || !target.pixels) return;
-    int64_t imageWidth = int32_t(U32(dib.info + 4));
-    int64_t storedHeight = int32_t(U32(dib.info + 8));
-    if (imageWidth <= 0 || storedHeight == 0 || width <= 0 || height <= 0) return;
-    Source src;
-    RowFn convert = Prepare(dib, src);
-    if (!convert) return;
-
-    uint32_t bitCount = dib.info[14] | dib.info[15] << 8;
-    uint64_t stride = (uint64_t(imageWidth) * bitCount + 31) / 32 * 4;
-    bool topDown = storedHeight < 0;
-    int64_t rowsHeld =
-        std::min<int64_t>(topDown ? -storedHeight : storedHeight, int64_t(dib.bitsSize / stride));
-
+// The rows and columns of the rectangle that land inside the bitmap's held rows and inside
+// the target: copy(fileRow, sourceX, count, out) for each target row.
+template <class CopyRow>
+void ForEachClippedRow(int64_t imageWidth, int64_t rowsHeld, bool topDown, int srcX, int srcY,
+                       int width, int height, PixelTarget target, int destX, int destY,
+                       CopyRow copy) {
     // Columns: i runs over the rectangle's width, source x = srcX + i, target x = destX + i.
     int64_t i0 = std::max<int64_t>({0, -int64_t(srcX), -int64_t(destX)});
     int64_t i1 = std::min<int64_t>({width, imageWidth - srcX, int64_t(target.width) - destX});
@@ -153,10 +141,73 @@ void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, Pixe
         int64_t y = destY + j;
         int64_t fileRow = topDown ? srcY + j : srcY + (height - 1 - j);
         if (y < 0 || y >= target.height || fileRow < 0 || fileRow >= rowsHeld) continue;
-        const uint8_t* row = dib.bits + uint64_t(fileRow) * stride;
         Pixel* out = target.pixels + y * target.stride + destX + i0;
-        convert(row, int(srcX + i0), int(i1 - i0), out, src);
+        copy(fileRow, int(srcX + i0), int(i1 - i0), out);
     }
+}
+
+struct Geometry {
+    int64_t imageWidth = 0;
+    uint64_t stride = 0;
+    bool topDown = false;
+    int64_t rowsHeld = 0;
+};
+
+// The bitmap's row layout and its converter; null when it cannot be drawn.
+RowFn Inspect(const DibView& dib, Source& src, Geometry& g) {
+    if (!dib.info || !dib.bits || dib.infoSize < INFO_HEADER_SIZE) return nullptr;
+    g.imageWidth = int32_t(U32(dib.info + 4));
+    int64_t storedHeight = int32_t(U32(dib.info + 8));
+    if (g.imageWidth <= 0 || storedHeight == 0) return nullptr;
+    RowFn convert = Prepare(dib, src);
+    if (!convert) return nullptr;
+    uint32_t bitCount = dib.info[14] | dib.info[15] << 8;
+    g.stride = (uint64_t(g.imageWidth) * bitCount + 31) / 32 * 4;
+    g.topDown = storedHeight < 0;
+    g.rowsHeld = std::min<int64_t>(g.topDown ? -storedHeight : storedHeight,
+                                   int64_t(dib.bitsSize / g.stride));
+    return convert;
+}
+
+}  // namespace
+
+void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, PixelTarget target,
+             int destX, int destY) {
+    if (!target.pixels || width <= 0 || height <= 0) return;
+    Source src;
+    Geometry g;
+    RowFn convert = Inspect(dib, src, g);
+    if (!convert) return;
+    ForEachClippedRow(g.imageWidth, g.rowsHeld, g.topDown, srcX, srcY, width, height, target, destX,
+                      destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
+                          convert(dib.bits + uint64_t(fileRow) * g.stride, x, count, out, src);
+                      });
+}
+
+DecodedDib DecodeDib(const DibView& dib) {
+    DecodedDib decoded;
+    Source src;
+    Geometry g;
+    RowFn convert = Inspect(dib, src, g);
+    if (!convert || g.rowsHeld <= 0) return decoded;
+    decoded.pixels.resize(size_t(g.imageWidth * g.rowsHeld));
+    for (int64_t row = 0; row < g.rowsHeld; ++row)
+        convert(dib.bits + uint64_t(row) * g.stride, 0, int(g.imageWidth),
+                decoded.pixels.data() + row * g.imageWidth, src);
+    decoded.width = g.imageWidth;
+    decoded.rows = g.rowsHeld;
+    decoded.topDown = g.topDown;
+    return decoded;
+}
+
+void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
+                 PixelTarget target, int destX, int destY) {
+    if (!target.pixels || decoded.rows <= 0 || width <= 0 || height <= 0) return;
+    ForEachClippedRow(decoded.width, decoded.rows, decoded.topDown, srcX, srcY, width, height,
+                      target, destX, destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
+                          std::copy_n(decoded.pixels.data() + fileRow * decoded.width + x, count,
+                                      out);
+                      });
 }
 
 }  // namespace velmo

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Color.h"
 
@@ -30,5 +31,20 @@ struct PixelTarget {
 // the target is drawn.
 void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, PixelTarget target,
              int destX, int destY);
+
+// A bitmap's pixels converted once to the back buffer's format, its rows in file order (row 0
+// is the bottom one of a bottom-up bitmap), so that drawing from it is a copy of rows.
+struct DecodedDib {
+    std::vector<Pixel> pixels;  // width x rows
+    int64_t width = 0;
+    int64_t rows = 0;  // 0 for a bitmap that BlitDib draws nothing of
+    bool topDown = false;
+};
+
+DecodedDib DecodeDib(const DibView& dib);
+
+// Draws what BlitDib would draw from the bitmap that `decoded` came from, pixel for pixel.
+void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
+                 PixelTarget target, int destX, int destY);
 
 }  // namespace velmo

@@ -96,4 +96,10 @@ DibView CDibImage::View() const {
     return {data_.get(), bitsOffset_, data_.get() + bitsOffset_, size_ - bitsOffset_};
 }
 
+void CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
+                     int destY) const {
+    if (!decoded_) decoded_ = DecodeDib(View());
+    BlitDecoded(*decoded_, srcX, srcY, width, height, target, destX, destY);
+}
+
 }  // namespace velmo

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Blitter.h"
@@ -35,10 +36,17 @@ class CDibImage {
     bool Empty() const { return !data_; }
     DibView View() const;
 
+    // Draws as BlitDib draws from View(). The pixels are converted on the first draw and kept,
+    // so every later tile is a plain copy of rows: frames are drawn far more often than
+    // skins are loaded, and images that are only read and checked are never converted.
+    void Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
+              int destY) const;
+
   private:
     std::unique_ptr<uint8_t[]> data_;
     size_t size_ = 0;
     size_t bitsOffset_ = 0;
+    mutable std::optional<DecodedDib> decoded_;
 };
 
 }  // namespace velmo

@@ -101,6 +101,30 @@ TEST_F(Timer, NothingStepsBetweenGamesOrInTheBackground) {
     EXPECT_EQ(g->state.crossFrame, 1);
 }
 
+// A waiting window costs no wake-ups: the first tick between games stops the timer, and every
+// game that starts, from the button, the menu or a saved file, starts it again.
+TEST_F(Timer, RestsBetweenGamesAndRunsDuringEach) {
+    Tick();
+    EXPECT_EQ(f.window.timerPeriod, 50u) << "a game runs";
+    g->OnQuickSave();
+    g->state.gameIdle = 1;
+    Tick();
+    EXPECT_EQ(f.window.timerPeriod, 0u);
+
+    g->OnNewGame();
+    EXPECT_EQ(f.window.timerPeriod, 50u);
+    g->state.gameIdle = 1;
+    Tick();
+    g->OnLButtonDown(45, 412);  // Start
+    g->OnLButtonUp(45, 412);
+    EXPECT_EQ(f.window.timerPeriod, 50u);
+    g->state.gameIdle = 1;
+    Tick();
+    g->OnQuickLoad();
+    EXPECT_EQ(g->state.gameIdle, 0);
+    EXPECT_EQ(f.window.timerPeriod, 50u);
+}
+
 TEST_F(Timer, AllCrossesTurnOnOneFrameAndWrapAfterFour) {
     g->delays.crossDelay = 60;
     Route({{1, 1}, {1, 6}, {7, 6}});

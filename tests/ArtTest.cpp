@@ -126,8 +126,9 @@ TEST_P(SkinArt, BallBandsHoldTheColoursInOrder) {
 INSTANTIATE_TEST_SUITE_P(BothSkins, SkinArt, testing::Values("standart", "night"));
 
 Bytes SkinString(const std::string& text) {
-    Bytes out{static_cast<uint8_t>(text.size())};
-    out.insert(out.end(), text.begin(), text.end());
+    // The text first, then its length in front: GCC 12 at -O2 misreads the other order.
+    Bytes out(text.begin(), text.end());
+    out.insert(out.begin(), static_cast<uint8_t>(text.size()));
     return out;
 }
 

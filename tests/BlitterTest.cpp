@@ -55,15 +55,31 @@ struct Target {
     }
 };
 
-void Blit(const Bytes& info, const Bytes& bits, Target& t, int srcX, int srcY, int w, int h,
-          int dx = 0, int dy = 0) {
-    BlitDib({info.data(), info.size(), bits.data(), bits.size()}, srcX, srcY, w, h, t.View(), dx,
-            dy);
-}
+// Every case runs twice: drawn straight from the file's bytes, and from its pixels decoded once
+// beforehand, as the skin's tiles are drawn; both must give the same pixels.
+class Blitter : public testing::TestWithParam<bool> {
+  protected:
+    void Blit(const Bytes& info, const Bytes& bits, Target& t, int srcX, int srcY, int w, int h,
+              int dx = 0, int dy = 0) {
+        BlitView({info.data(), info.size(), bits.data(), bits.size()}, t, srcX, srcY, w, h, dx, dy);
+    }
+    void BlitView(const DibView& dib, Target& t, int srcX, int srcY, int w, int h, int dx = 0,
+                  int dy = 0) {
+        if (GetParam())
+            BlitDecoded(DecodeDib(dib), srcX, srcY, w, h, t.View(), dx, dy);
+        else
+            BlitDib(dib, srcX, srcY, w, h, t.View(), dx, dy);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, Blitter, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Decoded" : "FromFileBytes";
+                         });
 
 constexpr Pixel U = UNTOUCHED;
 
-TEST(Blitter, OneBitReadsTheHighBitFirstAndShowsTheLastFileRowAtTheTop) {
+TEST_P(Blitter, OneBitReadsTheHighBitFirstAndShowsTheLastFileRowAtTheTop) {
     Bytes info = Concat({Header(10, 2, 1), Hex("10 20 30 00  C0 B0 A0 00")});
     Bytes bits = Hex("B0 40 00 00   FF C0 00 00");  // bottom row first
     Target t(11, 2);
@@ -73,7 +89,7 @@ TEST(Blitter, OneBitReadsTheHighBitFirstAndShowsTheLastFileRowAtTheTop) {
     EXPECT_EQ(t.Row(1), (std::vector<Pixel>{b, a, b, b, a, a, a, a, a, b, U}));
 }
 
-TEST(Blitter, FourAndEightBitsLookUpTheirTable) {
+TEST_P(Blitter, FourAndEightBitsLookUpTheirTable) {
     Bytes table = Hex("00 00 00 00  01 02 03 00  04 05 06 00  07 08 09 00");
     Bytes info4 = Concat({Header(3, 1, 4, 0, 4), table});
     Target t4(3, 1);
@@ -87,7 +103,7 @@ TEST(Blitter, FourAndEightBitsLookUpTheirTable) {
     EXPECT_EQ(t8.Row(0), (std::vector<Pixel>{Rgb(6, 5, 4), Rgb(0, 0, 0), Rgb(9, 8, 7)}));
 }
 
-TEST(Blitter, SixteenBitsDefaultToFiveFiveFive) {
+TEST_P(Blitter, SixteenBitsDefaultToFiveFiveFive) {
     Target t(4, 1);
     Blit(Header(4, 1, 16), Hex("00 7C  E0 03  1F 00  FF FF"), t, 0, 0, 4, 1);
     // The top bit of 5-5-5 is not part of any colour.
@@ -95,7 +111,7 @@ TEST(Blitter, SixteenBitsDefaultToFiveFiveFive) {
                                             Rgb(255, 255, 255)}));
 }
 
-TEST(Blitter, TrueColourRowsAreBlueGreenRedAndPadded) {
+TEST_P(Blitter, TrueColourRowsAreBlueGreenRedAndPadded) {
     Target t(2, 2);
     Blit(Header(2, 2, 24), Hex("01 02 03 04 05 06 EE EE  07 08 09 0A 0B 0C EE EE"), t, 0, 0, 2, 2);
     EXPECT_EQ(t.Row(0), (std::vector<Pixel>{Rgb(9, 8, 7), Rgb(12, 11, 10)}));
@@ -107,7 +123,7 @@ TEST(Blitter, TrueColourRowsAreBlueGreenRedAndPadded) {
         << "the fourth byte is no alpha";
 }
 
-TEST(Blitter, BitFieldsInAVersionFourHeader) {
+TEST_P(Blitter, BitFieldsInAVersionFourHeader) {
     Target t(3, 1);
     Blit(V4Header(3, 1, 16, 0xF800, 0x07E0, 0x001F), Hex("00 F8  E0 07  1F 00  00 00"), t, 0, 0, 3,
          1);
@@ -124,7 +140,7 @@ TEST(Blitter, BitFieldsInAVersionFourHeader) {
     EXPECT_EQ(standard.At(0, 0), Rgb(0x33, 0x22, 0x11));
 }
 
-TEST(Blitter, DrawsNothingItCannotDecode) {
+TEST_P(Blitter, DrawsNothingItCannotDecode) {
     struct Case {
         const char* name;
         Bytes info;
@@ -151,7 +167,7 @@ TEST(Blitter, DrawsNothingItCannotDecode) {
         EXPECT_EQ(t.At(0, 0), UNTOUCHED) << c.name;
     }
     Target t(1, 1);
-    BlitDib({}, 0, 0, 1, 1, t.View(), 0, 0);
+    BlitView({}, t, 0, 0, 1, 1);
     EXPECT_EQ(t.At(0, 0), UNTOUCHED) << "an absent image";
 }
 
@@ -160,14 +176,14 @@ const Bytes COLUMN_TABLE = Hex("0A 00 00 00  0B 00 00 00  0C 00 00 00  0D 00 00 
 const Bytes COLUMN_BITS = Hex("00 000000  01 000000  02 000000  03 000000");
 const Pixel A = Rgb(0, 0, 10), B = Rgb(0, 0, 11), C = Rgb(0, 0, 12), D = Rgb(0, 0, 13);
 
-TEST(Blitter, SourceYCountsFromTheBottomOfABottomUpImage) {
+TEST_P(Blitter, SourceYCountsFromTheBottomOfABottomUpImage) {
     Target t(1, 2);
     Blit(Concat({Header(1, 4, 8, 0, 4), COLUMN_TABLE}), COLUMN_BITS, t, 0, 1, 1, 2);
     EXPECT_EQ(t.At(0, 0), C);
     EXPECT_EQ(t.At(0, 1), B);
 }
 
-TEST(Blitter, SourceYCountsFromTheTopOfATopDownImage) {
+TEST_P(Blitter, SourceYCountsFromTheTopOfATopDownImage) {
     Target t(1, 2);
     Blit(Concat({Header(1, -4, 8, 0, 4), COLUMN_TABLE}), COLUMN_BITS, t, 0, 1, 1, 2);
     EXPECT_EQ(t.At(0, 0), B);
@@ -184,7 +200,7 @@ Pixel Sq(int x, int y) {
     return Rgb(uint8_t(x), uint8_t(y), 1);
 }
 
-TEST(Blitter, ClipsTheSourceToTheImage) {
+TEST_P(Blitter, ClipsTheSourceToTheImage) {
     Target t(5, 5);
     Blit(SQUARE_INFO, SQUARE_BITS, t, -1, -1, 5, 5);
     // The rectangle's lower-left corner lies one pixel outside the image on both axes.
@@ -194,7 +210,7 @@ TEST(Blitter, ClipsTheSourceToTheImage) {
     EXPECT_EQ(t.Row(4), (std::vector<Pixel>(5, U)));
 }
 
-TEST(Blitter, ClipsToTheTarget) {
+TEST_P(Blitter, ClipsToTheTarget) {
     Target t(4, 4);
     Blit(SQUARE_INFO, SQUARE_BITS, t, 0, 0, 3, 3, -1, -2);
     EXPECT_EQ(t.Row(0), (std::vector<Pixel>{Sq(1, 2), Sq(2, 2), U, U}));
@@ -209,7 +225,7 @@ TEST(Blitter, ClipsToTheTarget) {
     EXPECT_EQ(far.pixels, std::vector<Pixel>(4, U));
 }
 
-TEST(Blitter, DrawsOnlyTheRowsTheFileHolds) {
+TEST_P(Blitter, DrawsOnlyTheRowsTheFileHolds) {
     Target t(3, 3);
     Blit(SQUARE_INFO, Truncate(SQUARE_BITS, 12 * 2 + 11), t, 0, 0, 3, 3);
     EXPECT_EQ(t.Row(0), (std::vector<Pixel>(3, U))) << "the top row is missing from the file";

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "platform/Blitter.h"
-
 namespace velmo {
 
 void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow,
@@ -14,7 +12,7 @@ void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow,
     constexpr int64_t limit = std::numeric_limits<int>::max() / 2;
     if (srcX < -limit || srcX > limit || srcY < -limit || srcY > limit) return;
     PixelTarget target{buffer.Data(), buffer.Width(), buffer.Height(), buffer.Stride()};
-    BlitDib(skin[image].View(), int(srcX), int(srcY), t.width, t.height, target, x, y);
+    skin[image].Draw(int(srcX), int(srcY), t.width, t.height, target, x, y);
 }
 
 }  // namespace velmo

@@ -29,13 +29,22 @@ void CSdlMedia::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-CSdlMedia::CSdlMedia(const std::string& soundFontPath) {
+CSdlMedia::CSdlMedia(const std::string& soundFontPath) : soundFontPath_(soundFontPath) {
     // Without this SDL takes over SIGINT and SIGTERM and the program no longer ends on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!OpenDevice()) return;
+}
+
+// An open device wakes its mixing thread some forty times a second even in silence, so it is
+// opened only when the first sound or music command comes: a program that waits for the player
+// to start a game costs nothing, and its window shows without waiting for the audio system.
+bool CSdlMedia::EnsureDevice() {
+    if (deviceTried_) return music_ != nullptr;
+    deviceTried_ = true;
+    if (!OpenDevice()) return false;
     MakeDefaultSound();
-    music_ = std::make_unique<CFluidMusic>(soundFontPath, SAMPLE_RATE);
+    music_ = std::make_unique<CFluidMusic>(soundFontPath_, SAMPLE_RATE);
     Mix_HookMusic(RenderMusic, music_.get());
+    return true;
 }
 
 CSdlMedia::~CSdlMedia() {
@@ -92,7 +101,7 @@ int64_t CSdlMedia::CalendarSeconds() {
 }
 
 int CSdlMedia::SendCommand(const std::string& command) {
-    if (!music_) return MUSIC_NO_DEVICE;
+    if (!EnsureDevice()) return MUSIC_NO_DEVICE;
     MusicCommand parsed = ParseMusicCommand(command);
     switch (parsed.kind) {
         case MusicCommand::CLOSE_ALL:
@@ -112,7 +121,7 @@ int CSdlMedia::SendCommand(const std::string& command) {
 }
 
 void CSdlMedia::PlaySoundAsync(const std::string& path) {
-    if (!audioStarted_) return;
+    if (!EnsureDevice()) return;
     ChunkPtr next(Mix_LoadWAV(HostPath(path).c_str()));
     Mix_HaltChannel(EFFECT_CHANNEL);  // the chunk playing may be freed only once halted
     sound_ = std::move(next);

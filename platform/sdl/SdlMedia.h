@@ -29,7 +29,8 @@ class CSdlMedia : public IMedia {
     void PlaySoundAsync(const std::string& path) override;
     int64_t CalendarSeconds() override;
 
-    bool HasDevice() const { return music_ != nullptr; }
+    // Opens the device when no command has yet.
+    bool HasDevice() { return EnsureDevice(); }
     // The MIDI tick the open tune has reached, or -1 (for checks).
     int MusicTick() { return music_ ? music_->CurrentTick() : -1; }
 
@@ -39,9 +40,12 @@ class CSdlMedia : public IMedia {
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+    bool EnsureDevice();
     bool OpenDevice();
     void MakeDefaultSound();
 
+    std::string soundFontPath_;
+    bool deviceTried_ = false;
     bool audioStarted_ = false;
     std::unique_ptr<CFluidMusic> music_;  // only with a device
     std::vector<int16_t> defaultSamples_;

@@ -64,9 +64,14 @@ else
 fi
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended before Escape"
-xdotool windowfocus --sync "$wid" || true
-xdotool key Escape
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+# Without a window manager the key goes to whatever holds the focus: focus the game again and
+# repeat the key until it has been seen.
+for _ in $(seq 5); do
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    xdotool key Escape
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null || break
+done
 if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"
     fail "Escape did not end the program"

@@ -67,9 +67,14 @@ pixels_differing() {
 }
 end_with_escape() {  # pid, window
     kill -0 "$1" 2>/dev/null || fail "the program ended before Escape"
-    xdotool windowfocus --sync "$2" || true
-    xdotool key Escape
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    # Without a window manager the focus may still sit on a window that just closed or opened
+    # (the help window): focus the game again and repeat the key until it has been seen.
+    for _ in $(seq 5); do
+        xdotool windowfocus --sync "$2" 2>/dev/null || true
+        xdotool key Escape
+        for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$1" 2>/dev/null || break
+    done
     if kill -0 "$1" 2>/dev/null; then
         kill "$1"
         fail "Escape did not end the program"

@@ -1,0 +1,86 @@
+// What the benchmarks share: the game folder they read, a game window over a platform that
+// shows nothing, and the plain memcpy that every pixel copy is held against.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameDialog.h"
+#include "fakes/FakeMedia.h"
+#include "fakes/FakeWindow.h"
+#include "game/Segment.h"
+
+namespace velmo::bench {
+
+// The game folder with the generated skins, ending with '/': the command line's first
+// argument, else the build's own.
+const std::string& GameFolder();
+void SetGameFolder(std::string folder);
+
+// Presents cost nothing and are not kept, so a long run does not grow a list.
+class ScreenlessWindow : public test::FakeWindow {
+  public:
+    void Present(const Rect&) override {}
+};
+
+// The rules with nothing to draw, hear or wait for.
+class QuietEnv : public IGameEnv {
+  public:
+    const GameOptions& Options() const override { return options_; }
+    const AnimationDelays& Delays() const override { return delays_; }
+    void RedrawAll() override {}
+    void UpdateCell(SkinImage, int, int, int, int) override {}
+    void PlaySound(const std::string&) override {}
+    void Sleep(int32_t) override {}
+    uint32_t Now() override { return 0; }
+    int64_t CalendarSeconds() override { return 0; }
+    CRandom& Random() override { return random_; }
+    void GameOver() override {}
+
+  private:
+    GameOptions options_;
+    AnimationDelays delays_;
+    CRandom random_;
+};
+
+// A game window whose skin is `skinFile` from `folder`, with a back buffer; the options file
+// is neither read nor written. Aborts the benchmark when the skin does not load.
+struct BenchGame {
+    ScreenlessWindow window;
+    test::FakeMedia media;
+    CGameDialog game{window, media};
+
+    BenchGame(benchmark::State& st, const std::string& folder,
+              const std::string& skinFile = "standart.vsn");
+};
+
+// Every cell holds a ball, a ball is selected in mid-bounce, a few balls are marked as
+// jumped, the coming balls and both numbers show.
+void FillBoard(GameState& state);
+
+// A checkerboard of colour-0 balls with a ball of colour 1 selected in the top-left corner,
+// and the 24 route points that snake through it, each segment jumping one new ball.
+void SnakeBoard(GameState& state);
+std::vector<CellPos> SnakeRoute();
+// The snake board with the whole snake route set.
+GameState SnakeGame();
+
+// Nanoseconds of one memcpy of `bytes` between two warm buffers, measured now.
+double MemcpyNanoseconds(size_t bytes);
+
+// A steady clock in nanoseconds, read just before the benchmark loop.
+double NowNs();
+
+// After the loop: sets the counter "x_memcpy", the loop's time per iteration over one memcpy
+// of `bytesPerIteration` measured right after it.
+void SetMemcpyRatio(benchmark::State& st, size_t bytesPerIteration, double loopStartNs);
+
+inline constexpr size_t VISIBLE_PICTURE_BYTES = 382 * 430 * sizeof(Pixel);
+inline constexpr size_t CELL_BYTES = 40 * 40 * sizeof(Pixel);
+inline constexpr size_t BUTTON_STRIP_BYTES = 5 * 72 * 25 * sizeof(Pixel);
+
+}  // namespace velmo::bench
