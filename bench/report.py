@@ -32,7 +32,8 @@ def micro_rows(path):
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
         else:
             unit = reps[0]["time_unit"]
-            rows.append((title, unit, stats([r["real_time"] for r in reps]), None))
+            budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
+            rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
 
 
