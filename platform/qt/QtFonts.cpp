@@ -27,10 +27,10 @@ QFont DialogFont(const std::string& face, int points) {
     return font;
 }
 
-QFont PaintFont(const FontSpec& spec) {
-    QFont font(HostFace(spec.face));
-    font.setWeight(QFont::Weight(std::clamp(spec.weight, 100, 900)));
-    int cell = std::max(1, spec.cellHeight);
+QFont PaintFont(const FontSpec& wanted) {
+    QFont font(HostFace(wanted.face));
+    font.setWeight(QFont::Weight(std::clamp(wanted.weight, 100, 900)));
+    int cell = std::max(1, wanted.cellHeight);
     font.setPixelSize(cell);
     int height = QFontMetrics(font).height();
     if (height > cell) font.setPixelSize(std::max(1, cell * cell / height));

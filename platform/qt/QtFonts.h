@@ -12,6 +12,6 @@ namespace velmo {
 QFont DialogFont(const std::string& face, int points);
 
 // A font whose character cell (ascent and descent) is at most cellHeight pixels high.
-QFont PaintFont(const FontSpec& spec);
+QFont PaintFont(const FontSpec& wanted);
 
 }  // namespace velmo
