@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "platform/HostPath.h"
 
@@ -74,10 +76,18 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
     std::ifstream in(host, std::ios::binary);
     if (!in) return std::nullopt;
     Bytes bytes;
-    char chunk[65536];
-    while (in) {
-        in.read(chunk, sizeof chunk);
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    try {
+        // One block of the file's size, so a big file costs its size once, not a doubling.
+        std::error_code ec;
+        uintmax_t size = std::filesystem::file_size(host, ec);
+        if (!ec) bytes.reserve(size_t(size));
+        char chunk[65536];
+        while (in) {
+            in.read(chunk, sizeof chunk);
+            bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        }
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
     if (in.bad()) return std::nullopt;
     return bytes;
