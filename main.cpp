@@ -14,7 +14,6 @@
 #include "platform/qt/LazyAudioMedia.h"
 #include "platform/qt/QtGameWindow.h"
 
-
 namespace {
 
 constexpr const char* USAGE =

@@ -12,8 +12,8 @@ std::vector<std::filesystem::path> AudioModuleCandidates(const std::filesystem::
     std::vector<std::filesystem::path> candidates{
         folder / AUDIO_MODULE_FILE,
         (folder / "../lib/velmo" / AUDIO_MODULE_FILE).lexically_normal()};
-    auto installed = (folder / ".." / VELMO_INSTALL_LIBDIR / "velmo" / AUDIO_MODULE_FILE)
-                         .lexically_normal();
+    auto installed =
+        (folder / ".." / VELMO_INSTALL_LIBDIR / "velmo" / AUDIO_MODULE_FILE).lexically_normal();
     if (installed != candidates.back()) candidates.push_back(installed);
     return candidates;
 }

@@ -54,12 +54,12 @@ TEST_F(LazyAudioMediaTest, WithoutTheModuleMusicFailsAndSoundsAreSilent) {
 
 #ifdef VELMO_AUDIO_MODULE
 TEST_F(LazyAudioMediaTest, TheBuiltModuleAnswersMusicCommands) {
-    CLazyAudioMedia media({folder / "missing/libvelmo_audio.so", folder / "libvelmo_audio.so",
-                           VELMO_AUDIO_MODULE});
+    CLazyAudioMedia media(
+        {folder / "missing/libvelmo_audio.so", folder / "libvelmo_audio.so", VELMO_AUDIO_MODULE});
     EXPECT_EQ(media.SendCommand("close all"), 0);
-    EXPECT_NE(media.SendCommand("open " + (folder / "none.mid").string() +
-                                " type sequencer alias MUSIC"),
-              0);
+    EXPECT_NE(
+        media.SendCommand("open " + (folder / "none.mid").string() + " type sequencer alias MUSIC"),
+        0);
     media.PlaySoundAsync((folder / "none.wav").string());  // the default tone
     // Only the module's command reader tells an unknown command from a missing device.
     EXPECT_EQ(media.SendCommand("rewind MUSIC"), 2);
