@@ -11,15 +11,8 @@
 #include "app/GameApp.h"
 #include "platform/GameFolderSetup.h"
 #include "platform/qt/GameHandlers.h"
+#include "platform/qt/LazyAudioMedia.h"
 #include "platform/qt/QtGameWindow.h"
-
-#ifdef VELMO_HAVE_SDL
-#include "platform/sdl/SdlMedia.h"
-using GameMedia = velmo::CSdlMedia;
-#else
-#include "platform/qt/QtMedia.h"
-using GameMedia = velmo::CQtMedia;
-#endif
 
 namespace {
 
@@ -78,7 +71,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Velmo");
     QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
 
-    GameMedia media;  // outlives the game: its shut-down still closes the music
+    // Outlives the game: its shut-down still closes the music.
+    velmo::CLazyAudioMedia media(velmo::AudioModuleCandidates(velmo::ExecutablePath()));
     velmo::CQtGameWindow window;
     velmo::CGameApp game(window, media);
     velmo::CGameDialogHandlers handlers(game.Dialog());

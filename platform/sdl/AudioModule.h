@@ -1,0 +1,29 @@
+// The audio layer lives in a module of its own that the game loads at its first sound or music
+// command, so that starting the game loads none of the audio libraries. This is all that the
+// program and the module share: plain C calls on an audio object of the module's, so that no
+// C++ type has to be the same one on both sides.
+#pragma once
+
+extern "C" {
+
+struct VelmoAudio;
+
+struct VelmoAudioCalls {
+    VelmoAudio* (*create)();
+    void (*destroy)(VelmoAudio* audio);
+    // As IMedia::SendCommand: 0 on success.
+    int (*sendCommand)(VelmoAudio* audio, const char* command);
+    // As IMedia::PlaySoundAsync.
+    void (*playSound)(VelmoAudio* audio, const char* path);
+};
+
+// The one symbol the module exports under this name.
+using VelmoAudioEntry = const VelmoAudioCalls* (*)();
+}
+
+namespace velmo {
+
+inline constexpr const char* AUDIO_MODULE_FILE = "libvelmo_audio.so";
+inline constexpr const char* AUDIO_MODULE_ENTRY = "velmo_audio_calls";
+
+}  // namespace velmo
