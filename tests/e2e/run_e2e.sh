@@ -23,6 +23,8 @@ fi
 work=$VELMO_E2E_INSIDE
 game=$work/game
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../x11/end_with_escape.sh
+source "$(dirname "$0")/../x11/end_with_escape.sh"
 
 cd "$game"
 "$velmo" &
@@ -63,22 +65,5 @@ else
     echo "no standard skin in this build: the board is not drawn, its change not checked ($differing pixels)"
 fi
 
-kill -0 "$pid" 2>/dev/null || fail "the program ended before Escape"
-# Without a window manager the key goes to whatever holds the focus: focus the game again and
-# repeat the key until it has been seen.
-for _ in $(seq 5); do
-    xdotool windowfocus --sync "$wid" 2>/dev/null || true
-    xdotool key Escape
-    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null || break
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "Escape did not end the program"
-fi
-set +e
-wait "$pid"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "the program ended with code $code"
+end_with_escape "$pid" "$wid"
 echo "Escape ended the program with code 0"

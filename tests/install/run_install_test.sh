@@ -28,6 +28,8 @@ data=$prefix/share/velmo
 own=$XDG_DATA_HOME/velmo
 velmo=$prefix/bin/velmo
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../x11/end_with_escape.sh
+source "$(dirname "$0")/../x11/end_with_escape.sh"
 
 # --- What the install laid out ---
 [ -x "$velmo" ] || fail "no program in bin/"
@@ -64,24 +66,6 @@ pixels_differing() {
     n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
     [[ "$n" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $n"
     echo "$n"
-}
-end_with_escape() {  # pid, window
-    kill -0 "$1" 2>/dev/null || fail "the program ended before Escape"
-    # Without a window manager the focus may still sit on a window that just closed or opened
-    # (the help window): focus the game again and repeat the key until it has been seen.
-    for _ in $(seq 5); do
-        xdotool windowfocus --sync "$2" 2>/dev/null || true
-        xdotool key Escape
-        for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$1" 2>/dev/null || break
-    done
-    if kill -0 "$1" 2>/dev/null; then
-        kill "$1"
-        fail "Escape did not end the program"
-    fi
-    local code=0
-    wait "$1" || code=$?
-    [ "$code" -eq 0 ] || fail "the program ended with code $code"
 }
 
 cd "$HOME"
