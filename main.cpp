@@ -10,7 +10,6 @@
 
 #include "app/GameApp.h"
 #include "platform/GameFolderSetup.h"
-#include "platform/qt/GameHandlers.h"
 #include "platform/qt/LazyAudioMedia.h"
 #include "platform/qt/QtGameWindow.h"
 
@@ -75,8 +74,7 @@ int main(int argc, char** argv) {
     velmo::CLazyAudioMedia media(velmo::AudioModuleCandidates(velmo::ExecutablePath()));
     velmo::CQtGameWindow window;
     velmo::CGameApp game(window, media);
-    velmo::CGameDialogHandlers handlers(game.Dialog());
-    window.Attach(handlers);
+    window.Attach(game.Handlers());
     if (!window.Start()) return window.ExitCode();
     return window.RunEventLoop();
 }

@@ -6,11 +6,12 @@
 namespace velmo {
 
 class CGameApp {
-public:
+  public:
     CGameApp(IWindow& window, IMedia& media) : dialog_(window, media) {}
-    CGameDialog& Dialog() { return dialog_; }
+    // What the window system delivers its messages to.
+    IGameHandlers& Handlers() { return dialog_; }
 
-private:
+  private:
     CGameDialog dialog_;
 };
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "audio/SoundFiles.h"
 #include "game/Spawning.h"
 #include "resources/ResourceIds.h"
+#include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
 
 namespace velmo {
@@ -13,7 +15,10 @@ namespace {
 constexpr const char* CANCEL_GAME_QUESTION = "Do you want to cancel current game ?";
 }
 
-CGameDialog::CGameDialog(IWindow& window, IMedia& media) : window_(window), media_(media) {}
+CGameDialog::CGameDialog(IWindow& window, IMedia& media)
+    : window_(window),
+      media_(media),
+      music_(records_.music, records_.options, media, random_) {}
 
 CGameDialog::~CGameDialog() = default;
 
@@ -22,134 +27,170 @@ void CGameDialog::ShowMessage(const std::string& text, const std::string& captio
 }
 
 bool CGameDialog::AskCancelCurrentGame() {
-    return window_.MessageBox({CANCEL_GAME_QUESTION, "Attention", MsgIcon::Question, MsgButtons::YesNo}) == IDYES;
+    return window_.MessageBox({CANCEL_GAME_QUESTION, "Attention", MsgIcon::Question,
+                               MsgButtons::YesNo}) == IDYES;
 }
 
 void CGameDialog::ReportOptionsFileError() {
-    ShowMessage("I/O Error accessing " + gameFolder + OPTIONS_FILE_NAME, "Error", MsgIcon::Warning);
+    ShowMessage("I/O Error accessing " + records_.gameFolder + OPTIONS_FILE_NAME, "Error",
+                MsgIcon::Warning);
     window_.PostQuitMessage(0);
 }
 
-int CGameDialog::LoadOptions() { return velmo::LoadOptions(gameFolder, options); }
-
-int CGameDialog::SaveOptions() { return velmo::SaveOptions(gameFolder, options); }
-
-void CGameDialog::ReadOrWriteOptions() {
-    if (LoadOptions() == 0 && SaveOptions() == 0) ReportOptionsFileError();
+bool CGameDialog::LoadOptions() {
+    return velmo::LoadOptions(records_.gameFolder, records_.options) != 0;
 }
 
-int CGameDialog::FindGameFolder() {
-    gameFolder.clear();
+bool CGameDialog::SaveOptions() {
+    return velmo::SaveOptions(records_.gameFolder, records_.options) != 0;
+}
+
+void CGameDialog::ReadOrWriteOptions() {
+    if (!LoadOptions() && !SaveOptions()) ReportOptionsFileError();
+}
+
+bool CGameDialog::FindGameFolder() {
+    records_.gameFolder.clear();
     std::error_code ec;
     std::filesystem::path current = std::filesystem::current_path(ec);
-    if (ec || current.empty()) return 0;
-    gameFolder = current.string();
-    if (gameFolder.back() != '/') gameFolder += '/';
-    return 1;
+    if (ec || current.empty()) return false;
+    records_.gameFolder = current.string();
+    if (records_.gameFolder.back() != '/') records_.gameFolder += '/';
+    return true;
 }
 
 void CGameDialog::TakeDelaysIntoForce(bool withNewBallsDelay) {
-    delays.bounceDelay = options.ballsAnimationDelay;
-    delays.crossDelay = options.crossAnimationDelay;
-    delays.moveDelay = options.moveAnimationDelay;
-    if (withNewBallsDelay) delays.newBallsDelay = options.newBallsAnimationDelay;
+    const GameOptions& o = records_.options;
+    AnimationDelays& d = records_.delays;
+    d.bounceDelay = o.ballsAnimationDelay;
+    d.crossDelay = o.crossAnimationDelay;
+    d.moveDelay = o.moveAnimationDelay;
+    if (withNewBallsDelay) d.newBallsDelay = o.newBallsAnimationDelay;
 }
 
-bool CGameDialog::OnInitDialog() {
-    layout = Layout{};
-    options = GameOptions{};
-    state.gameIdle = 1;
-    music.musicPlaying = 0;
-    for (int32_t& b : buttonStates) b = BUTTON_NORMAL;
-    gameFolder.clear();
+void CGameDialog::OnInitDialog() {
+    records_.layout = Layout{};
+    records_.options = GameOptions{};
+    records_.state.gameIdle = true;
+    records_.music.musicPlaying = false;
+    for (int32_t& b : records_.buttonStates) b = BUTTON_NORMAL;
+    records_.gameFolder.clear();
 
-    if (FindGameFolder() == 0) {
+    if (!FindGameFolder()) {
         ShowMessage("I/O Error accessing hard disc", "Error", MsgIcon::Warning);
         window_.PostQuitMessage(0);
     }
     ReadOrWriteOptions();
     TakeDelaysIntoForce(true);
-    TakeDifficultyIntoForce(state, options, true);
+    TakeDifficultyIntoForce(records_.state, records_.options, true);
 
     LoadSkinAtStartup();
-    backBuffer = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
+    backBuffer_ = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
     window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
-    NewGame();
-    return true;
+    NewGame();  // between games: the idle picture
 }
 
 void CGameDialog::OnDestroy() {
-    options.musicEnabled = CloseMusic();
-    skin = SkinImages{};
-    backBuffer.reset();
+    music_.CloseMusic();
+    records_.skin = SkinImages{};
+    backBuffer_.reset();
     window_.KillTimer();
 }
 
 void CGameDialog::OnCancel() { window_.PostQuitMessage(0); }
 
-void CGameDialog::NewGame() {
-    if (state.gameIdle == 1) WriteIdlePicture(state);
+TurnOutcome CGameDialog::NewGame() {
+    GameState& state = records_.state;
+    if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
-    if (state.gameIdle == 0) {
+    if (!state.gameIdle) {
         state.board.fill(EMPTY_CELL);
         ReadOrWriteOptions();
-        TakeDifficultyIntoForce(state, options, false);
+        TakeDifficultyIntoForce(state, records_.options, false);
         TakeDelaysIntoForce(false);
-        if (options.gameMusic == 1) StartRandomTrack();
+        if (records_.options.GameMusicOn()) music_.StartRandomTrack();
         window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
         PlaceInitialBalls(state, *this, state.curInitialBallCount);
-        BringNewBalls(state, *this, state.curBallsPerTurn, 1);
+        // A board that the first balls fill has been drawn full, and the game ends at once.
+        if (BringNewBalls(state, *this, state.curBallsPerTurn, Arrival::FirstOfGame) ==
+            TurnOutcome::BoardFull)
+            return TurnOutcome::BoardFull;
     }
     RedrawAll();
+    return TurnOutcome::Continues;
+}
+
+void CGameDialog::StartGame() {
+    records_.state.gameIdle = false;
+    ActOn(NewGame());
+}
+
+void CGameDialog::ActOn(TurnOutcome outcome) {
+    if (outcome == TurnOutcome::BoardFull) GameOver();
 }
 
 void CGameDialog::OnNewGame() {
-    if (state.gameIdle == 0 && !AskCancelCurrentGame()) return;
-    state.gameIdle = 0;
-    NewGame();
+    if (!records_.state.gameIdle && !AskCancelCurrentGame()) return;
+    StartGame();
 }
 
 void CGameDialog::OnExit() { window_.PostQuitMessage(0); }
 
-void CGameDialog::PlaySound(const std::string& name) { media_.PlaySoundAsync(gameFolder + name); }
+void CGameDialog::PlayFile(const std::string& name) {
+    media_.PlaySoundAsync(records_.gameFolder + name);
+}
+
+void CGameDialog::PlaySound(GameSound sound) {
+    const GameOptions& o = records_.options;
+    switch (sound) {
+        case GameSound::Select:
+            if (o.SelectBallSoundOn()) PlayFile(SOUND_SELECT);
+            break;
+        case GameSound::Move:
+            if (o.MoveBallSoundOn()) PlayFile(SOUND_MOVE);
+            break;
+        case GameSound::NewBalls:
+            if (o.NewBallsSoundOn()) PlayFile(SOUND_NEW_BALLS);
+            break;
+    }
+}
 
 void CGameDialog::Sleep(int32_t ms) {
     if (ms > 0) media_.Sleep(ms);
 }
 
 void CGameDialog::OnLButtonDown(int x, int y) {
-    if (state.appActive != 1) return;
+    if (!records_.state.appActive) return;
     PressPanelButtons(x, y);
     OnBoardLButtonDown(x, y);
 }
 
 void CGameDialog::OnLButtonUp(int x, int y) {
-    if (state.appActive != 1) return;
+    if (!records_.state.appActive) return;
     ReleasePanelButtons(x, y);
 }
 
 void CGameDialog::PressPanelButtons(int x, int y) {
     for (int i = 0; i < 5; ++i) {
-        if (!HitsButton(layout.buttonRects[i], x, y)) continue;
-        buttonStates[i] = BUTTON_PRESSED;
+        if (!HitsButton(records_.layout.buttonRects[i], x, y)) continue;
+        records_.buttonStates[i] = BUTTON_PRESSED;
         DrawPanelButtons();
-        PlaySound(SOUND_CLICK);  // the click plays whatever the sound settings are
+        PlayFile(SOUND_CLICK);  // the click plays whatever the sound settings are
     }
 }
 
 void CGameDialog::ReleasePanelButtons(int x, int y) {
     auto release = [&](int i) {
-        buttonStates[i] = BUTTON_HOVER;
+        records_.buttonStates[i] = BUTTON_HOVER;
         DrawPanelButtons();
     };
     for (int i = 0; i < 5; ++i) {
-        if (!HitsButton(layout.buttonRects[i], x, y)) continue;
+        if (!HitsButton(records_.layout.buttonRects[i], x, y)) continue;
         switch (i) {
             case BUTTON_START:
-                if (state.gameIdle == 0 && !AskCancelCurrentGame()) return;
+                if (!records_.state.gameIdle && !AskCancelCurrentGame()) return;
                 release(i);
-                state.gameIdle = 0;
-                NewGame();
+                StartGame();
                 break;
             case BUTTON_OPTIONS:
                 OnOptions();

@@ -7,15 +7,16 @@ namespace velmo {
 
 void CGameDialog::OnBoardLButtonDown(int x, int y) {
     int col = 0, row = 0;
-    if (state.gameIdle != 0 || !BoardCellAt(layout, x, y, col, row)) return;
-    BoardLeftPress(state, *this, col, row);
+    if (records_.state.gameIdle || !BoardCellAt(records_.layout, x, y, col, row)) return;
+    ActOn(BoardLeftPress(records_.state, *this, col, row));
 }
 
 void CGameDialog::OnRButtonDown(int x, int y) {
+    const GameState& state = records_.state;
     int col = 0, row = 0;
-    if (state.appActive != 1 || state.gameIdle != 0 || state.ballSelected != 1) return;
-    if (!BoardCellAt(layout, x, y, col, row)) return;
-    BoardRightPress(state, *this, col, row);
+    if (!state.appActive || state.gameIdle || !state.ballSelected) return;
+    if (!BoardCellAt(records_.layout, x, y, col, row)) return;
+    BoardRightPress(records_.state, *this, col, row);
 }
 
 }  // namespace velmo

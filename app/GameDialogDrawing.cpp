@@ -9,23 +9,23 @@
 namespace velmo {
 
 void CGameDialog::ComposeFrame() {
-    if (backBuffer) velmo::ComposeFrame({skin, layout, state, options, buttonStates}, *backBuffer);
+    if (backBuffer_) velmo::ComposeFrame({records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates}, *backBuffer_);
 }
 
 void CGameDialog::RedrawAll() {
     ComposeFrame();
-    window_.Present({0, 0, layout.windowWidth, layout.windowHeight});
+    window_.Present({0, 0, records_.layout.windowWidth, records_.layout.windowHeight});
 }
 
 void CGameDialog::UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) {
-    Rect cell = layout.CellRect(col, row);
-    if (backBuffer) DrawTile(skin, image, tileCol, tileRow, *backBuffer, cell.left, cell.top);
+    Rect cell = records_.layout.CellRect(col, row);
+    if (backBuffer_) DrawTile(records_.skin, image, tileCol, tileRow, *backBuffer_, cell.left, cell.top);
     window_.Present(cell);
 }
 
 void CGameDialog::DrawPanelButtons() {
-    if (backBuffer) DrawButtons(skin, layout, buttonStates, *backBuffer);
-    window_.Present(ButtonStripRect(layout));
+    if (backBuffer_) DrawButtons(records_.skin, records_.layout, records_.buttonStates, *backBuffer_);
+    window_.Present(ButtonStripRect(records_.layout));
 }
 
 // A paint always composes anew: the back buffer may hold a half-finished animation step.
@@ -34,18 +34,18 @@ void CGameDialog::OnPaint() {
 }
 
 void CGameDialog::OnMouseMove(int x, int y) {
-    if (TrackPointer(layout, buttonStates, x, y)) DrawPanelButtons();
+    if (TrackPointer(records_.layout, records_.buttonStates, x, y)) DrawPanelButtons();
 }
 
 // Between games a tick has nothing to animate and no music clock to run, so the timer rests
 // until the next game starts: a window left waiting does not wake twenty times a second.
 void CGameDialog::OnTimer() {
-    if (state.gameIdle == 1) {
+    if (records_.state.gameIdle) {
         window_.KillTimer();
         return;
     }
-    if (!AnimationTick(state, *this)) return;
-    MusicClockTick();
+    if (!AnimationTick(records_.state, *this)) return;
+    music_.MusicClockTick();
 }
 
 }  // namespace velmo

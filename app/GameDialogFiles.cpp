@@ -1,10 +1,8 @@
-// The Options dialog and the saved-game commands.
+// The saved-game commands: quick save and load, and saving and loading under a chosen name.
 #include <optional>
 
 #include "app/GameDialog.h"
 #include "platform/FileIo.h"
-#include "settings/OptionsDialog.h"
-#include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 
 namespace velmo {
@@ -18,66 +16,32 @@ FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder)
 
 }  // namespace
 
-void CGameDialog::OnOptions() {
-    bool paused = PauseMusicForDialog();
-    COptionsDialog dialog;
-    ReadOrWriteOptions();  // after a failure here the dialog closes at once, as if cancelled
-    dialog.settings = options;
-    if (window_.RunModal(dialog) == IDOK) {
-        options = dialog.settings;
-        if (SaveOptions() == 0) {
-            ShowMessage(std::string("I/O Error accessing ") + OPTIONS_FILE_NAME, "Error",
-                        MsgIcon::Warning);
-            window_.PostQuitMessage(0);
-        }
-        TakeDelaysIntoForce(true);
-        RedrawAll();
-    }
-    SettleMusicAfterOptions(paused);
-}
-
-// Game music switched off closes the device; a paused track plays on; game music that was not
-// playing during a game (off before, or silenced by a failed command) starts afresh.
-void CGameDialog::SettleMusicAfterOptions(bool musicWasPaused) {
-    if (options.gameMusic == 0) {
-        music.musicPlaying = 0;
-        options.musicEnabled = CloseMusic();
-    }
-    if (musicWasPaused) {
-        if (options.gameMusic != 0) {
-            music.musicPlaying = 1;
-            options.musicEnabled = ResumeMusic();
-        }
-    } else if (options.gameMusic != 0 && state.gameIdle == 0) {
-        StartRandomTrack();
-    }
-}
-
 void CGameDialog::WriteSavedGame(const std::string& path) {
-    if (!WriteFileAtomically(path, EncodeSavedGame(state, options.difficulty)))
+    if (!WriteFileAtomically(path, EncodeSavedGame(records_.state, records_.options.difficulty)))
         ShowMessage("I/O Error accessing file " + path, "Warning", MsgIcon::Warning);
 }
 
 void CGameDialog::OnQuickSave() {
-    if (state.gameIdle == 1) {
-        ShowMessage("Quick Save available only during the game", "Attention", MsgIcon::Information);
+    if (records_.state.gameIdle) {
+        ShowMessage("Quick Save available only during the game", "Attention",
+                    MsgIcon::Information);
         return;
     }
-    WriteSavedGame(gameFolder + QUICK_SAVE_FILE);
+    WriteSavedGame(records_.gameFolder + QUICK_SAVE_FILE);
 }
 
 void CGameDialog::OnSaveAs() {
-    if (state.gameIdle == 1) {
+    if (records_.state.gameIdle) {
         ShowMessage("Saving game available only during the game", "Attention",
                     MsgIcon::Information);
         return;
     }
-    FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(true, gameFolder));
+    FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(true, records_.gameFolder));
     if (chosen.ok) WriteSavedGame(chosen.pathName);
 }
 
 void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) {
-    bool gameWasRunning = state.gameIdle == 0;
+    const bool gameWasRunning = !records_.state.gameIdle;
     if (askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
     std::optional<Bytes> bytes = ReadWholeFile(path);
     if (!bytes) {
@@ -92,22 +56,18 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
     }
     if (!askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
 
-    int32_t idle = state.gameIdle;
-    state = saved->state;
-    state.gameIdle = idle;
-    options.difficulty = saved->difficulty;
-    if (options.gameMusic != 0 && !gameWasRunning) StartRandomTrack();
-    state.gameIdle = saved->gameIdle;
-    if (state.gameIdle == 0) window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
+    records_.state = saved->state;
+    records_.options.difficulty = saved->difficulty;
+    if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();
+    records_.state.gameIdle = saved->gameIdle;
+    if (!records_.state.gameIdle) window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
     RedrawAll();
 }
 
-void CGameDialog::OnQuickLoad() {
-    LoadSavedGame(gameFolder + QUICK_SAVE_FILE, false);
-}
+void CGameDialog::OnQuickLoad() { LoadSavedGame(records_.gameFolder + QUICK_SAVE_FILE, false); }
 
 void CGameDialog::OnLoad() {
-    FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(false, gameFolder));
+    FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(false, records_.gameFolder));
     if (chosen.ok) LoadSavedGame(chosen.pathName, true);
 }
 

@@ -1,44 +1,16 @@
-// The game window's music operations and the activation of the application; the rules live in
-// audio/MusicOperations.
+// The activation of the application and the music around the game window's dialogs; the music
+// rules live in audio/MusicOperations.
 #include "app/GameDialog.h"
-#include "audio/MusicOperations.h"
 
 namespace velmo {
 
-namespace {
-CMusicOperations MusicOf(CGameDialog& g) {
-    return {g.music, g.options, g.Media(), g.random};
-}
-}  // namespace
-
-int32_t CGameDialog::PlayMusicFile(const std::string& path) {
-    return MusicOf(*this).PlayMusicFile(path);
-}
-int32_t CGameDialog::StopMusic() {
-    return MusicOf(*this).StopMusic();
-}
-int32_t CGameDialog::ResumeMusic() {
-    return MusicOf(*this).ResumeMusic();
-}
-int32_t CGameDialog::CloseMusic() {
-    return MusicOf(*this).CloseMusic();
-}
-void CGameDialog::StartRandomTrack() {
-    MusicOf(*this).StartRandomTrack();
-}
-void CGameDialog::MusicClockTick() {
-    MusicOf(*this).MusicClockTick();
-}
 bool CGameDialog::PauseMusicForDialog() {
-    return MusicOf(*this).PauseForDialog(state.gameIdle);
-}
-void CGameDialog::ResumeMusicAfterDialog(bool paused) {
-    MusicOf(*this).ResumeAfterDialog(paused);
+    return music_.PauseForDialog(records_.state.gameIdle);
 }
 
 void CGameDialog::OnActivateApp(bool active) {
-    state.appActive = active ? 1 : 0;
-    MusicOf(*this).OnActivateApp(active, state.gameIdle);
+    records_.state.appActive = active;
+    music_.OnActivateApp(active, records_.state.gameIdle);
 }
 
 }  // namespace velmo

@@ -26,7 +26,7 @@ bool LiesDirectlyIn(const std::string& folder, const std::string& fileName,
     return Lower(NormalisePath(folder + fileName)) == Lower(NormalisePath(path));
 }
 
-std::string SkinFailureText(int result, const std::string& skin) {
+std::string SkinFailureText(SkinLoadResult result, const std::string& skin) {
     switch (result) {
         case SKIN_FILE_CORRUPTED:
             return "File " + skin + " is corrupted !";
@@ -44,38 +44,38 @@ std::string SkinFailureText(int result, const std::string& skin) {
 void CGameDialog::OnSkin() {
     FileDialogResult chosen =
         window_.FileDialog({false, "vsn", "untitled",
-                            "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||", gameFolder});
+                            "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||", records_.gameFolder});
     if (!chosen.ok) return;
-    if (!LiesDirectlyIn(gameFolder, chosen.fileName, chosen.pathName)) {
+    if (!LiesDirectlyIn(records_.gameFolder, chosen.fileName, chosen.pathName)) {
         ShowMessage("Skin file must be situated in the game folder", "Attention",
                     MsgIcon::Information);
         return;
     }
-    std::string previous = options.skinFileName;
-    options.skinFileName = Lower(chosen.fileName);
-    int result = LoadSkin();
+    std::string previous = records_.options.skinFileName;
+    records_.options.skinFileName = Lower(chosen.fileName);
+    SkinLoadResult result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(SkinFailureText(result, gameFolder + options.skinFileName), "Warning",
+        ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName), "Warning",
                     MsgIcon::Warning);
-        options.skinFileName = previous;
+        records_.options.skinFileName = previous;
         return;
     }
-    if (SaveOptions() == 0) ReportOptionsFileError();
+    if (!SaveOptions()) ReportOptionsFileError();
     RedrawAll();
 }
 
 void CGameDialog::OnSkinWizard() {
     bool paused = PauseMusicForDialog();
     CSkinWizardDialog wizard;
-    wizard.gameFolder = gameFolder;
+    wizard.gameFolder = records_.gameFolder;
     window_.RunModal(wizard);
-    ResumeMusicAfterDialog(paused);
+    music_.ResumeAfterDialog(paused);
 }
 
 void CGameDialog::OnAbout() {
     CAboutDialog about;
-    about.skinNameText = skinName;
-    about.skinAuthorText = skinAuthor;
+    about.skinNameText = records_.skinName;
+    about.skinAuthorText = records_.skinAuthor;
     window_.RunModal(about);
 }
 

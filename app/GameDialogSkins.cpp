@@ -1,5 +1,4 @@
-// Skins in the game window: the start-up load with its fall-back, choosing a skin, the wizard
-// and the About box.
+// The skin in force: the load, and the start-up's fall-back to the standard skin.
 #include "app/GameDialog.h"
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
@@ -9,7 +8,7 @@ namespace velmo {
 namespace {
 
 // The start-up's wording; `skinFile` is the full path of the skin file.
-std::string StartupSkinMessage(int result, const std::string& skinFile) {
+std::string StartupSkinMessage(SkinLoadResult result, const std::string& skinFile) {
     switch (result) {
         case SKIN_FILE_CORRUPTED:
             return "File " + skinFile + " is corrupted !";
@@ -25,35 +24,31 @@ std::string StartupSkinMessage(int result, const std::string& skinFile) {
 }  // namespace
 
 void CGameDialog::LoadSkinAtStartup() {
-    int result = LoadSkin();
+    SkinLoadResult result = LoadSkin();
     if (result == SKIN_OK) return;
-    ShowMessage(StartupSkinMessage(result, gameFolder + options.skinFileName) +
+    ShowMessage(StartupSkinMessage(result, records_.gameFolder + records_.options.skinFileName) +
                     " \nStandart skin will be loaded now",
                 "Warning", MsgIcon::Warning);
-    options.skinFileName = STANDARD_SKIN_FILE;
+    records_.options.skinFileName = STANDARD_SKIN_FILE;
     result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(StartupSkinMessage(result, gameFolder + options.skinFileName), "Warning",
+        ShowMessage(StartupSkinMessage(result, records_.gameFolder + records_.options.skinFileName), "Warning",
                     MsgIcon::Warning);
         window_.PostQuitMessage(0);
         return;
     }
-    if (SaveOptions() == 0) ReportOptionsFileError();  // so the next start finds the fall-back
+    if (!SaveOptions()) ReportOptionsFileError();  // so the next start finds the fall-back
 }
 
-int CGameDialog::LoadSkin() {
+SkinLoadResult CGameDialog::LoadSkin() {
     LoadedSkin loaded;
-    SkinLoadResult result = ReadSkin(gameFolder, options.skinFileName, loaded);
+    SkinLoadResult result = ReadSkin(records_.gameFolder, records_.options.skinFileName, loaded);
     if (result != SKIN_OK) return result;
-    skin = std::move(loaded.images);
-    tableImagePath = std::move(loaded.tableImagePath);
-    skinName = std::move(loaded.name);
-    skinAuthor = std::move(loaded.author);
+    records_.skin = std::move(loaded.images);
+    records_.tableImagePath = std::move(loaded.tableImagePath);
+    records_.skinName = std::move(loaded.name);
+    records_.skinAuthor = std::move(loaded.author);
     return SKIN_OK;
-}
-
-int CGameDialog::CheckSkinElement(const std::string& path, int32_t width, int32_t height) {
-    return velmo::CheckSkinElement(gameFolder, path, width, height);
 }
 
 }  // namespace velmo

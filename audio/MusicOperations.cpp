@@ -11,57 +11,67 @@ constexpr int EARLY_CHANGE_ODDS = 90;
 constexpr int EARLY_CHANGE_DRAW = 33;
 }  // namespace
 
+int32_t CMusicOperations::Store(bool ok) {
+    if (!ok) options_.musicEnabled = 0;
+    return options_.musicEnabled;
+}
+
 bool CMusicOperations::Send(const std::string& command, bool& ok) {
     ok = ok && media_.SendCommand(command) == 0;
     return ok;
 }
 
 int32_t CMusicOperations::PlayMusicFile(const std::string& path) {
-    if (options_.musicEnabled != 1) return options_.musicEnabled;
+    if (!options_.MusicOn()) return options_.musicEnabled;
     bool ok = true;
     Send("close all", ok) && Send("open " + path + " type sequencer alias MUSIC", ok) &&
         Send("play MUSIC from 0", ok);
-    return Result(ok);
+    return Store(ok);
 }
 
 int32_t CMusicOperations::StopMusic() {
-    if (options_.musicEnabled != 1) return options_.musicEnabled;
+    if (!options_.MusicOn()) return options_.musicEnabled;
     bool ok = true;
     Send("stop MUSIC", ok);
-    return Result(ok);
+    return Store(ok);
 }
 
 int32_t CMusicOperations::ResumeMusic() {
-    if (options_.musicEnabled != 1) return options_.musicEnabled;
+    if (!options_.MusicOn()) return options_.musicEnabled;
     bool ok = true;
     Send("play MUSIC notify", ok);
-    return Result(ok);
+    return Store(ok);
 }
 
 int32_t CMusicOperations::CloseMusic() {
-    if (options_.musicEnabled != 1) return options_.musicEnabled;
+    if (!options_.MusicOn()) return options_.musicEnabled;
     bool ok = true;
     Send("close all", ok);
-    return Result(ok);
+    return Store(ok);
 }
 
 void CMusicOperations::StartTrack(bool seed) {
     music_.musicSeconds = 0;
-    options_.musicEnabled = CloseMusic();
+    CloseMusic();
     if (seed) random_.Seed(uint32_t(media_.CalendarSeconds()));
     const GameTrack& track = GAME_TRACKS[random_.DrawModulo(GAME_TRACK_COUNT)];
-    options_.musicEnabled = PlayMusicFile(track.file);
+    PlayMusicFile(track.file);
     music_.trackLength = track.length;
     music_.musicSecondTick = music_.musicCheckTick = media_.TimeGetTime();
-    music_.musicPlaying = 1;  // also when nothing could be played: the clock runs on regardless
+    music_.musicPlaying = true;  // also when nothing could be played: the clock runs on regardless
 }
 
-bool CMusicOperations::GameMusicOn() const {
-    return options_.musicEnabled != 0 && music_.musicPlaying != 0 && options_.gameMusic != 0;
+bool CMusicOperations::GameMusicPlays() const {
+    return options_.MusicOn() && music_.musicPlaying && options_.GameMusicOn();
+}
+
+void CMusicOperations::EndGameMusic() {
+    music_.musicPlaying = false;
+    CloseMusic();
 }
 
 void CMusicOperations::MusicClockTick() {
-    if (!GameMusicOn()) return;
+    if (!GameMusicPlays()) return;
     music_.musicCheckTick = media_.TimeGetTime();
     if (music_.musicCheckTick - music_.musicSecondTick <= SECOND_MS) return;
     music_.musicSecondTick = music_.musicCheckTick = media_.TimeGetTime();
@@ -73,27 +83,27 @@ void CMusicOperations::MusicClockTick() {
     }
 }
 
-bool CMusicOperations::PauseForDialog(int32_t gameIdle) {
-    if (!GameMusicOn() || gameIdle != 0) return false;
-    music_.musicPlaying = 0;
-    options_.musicEnabled = StopMusic();
+bool CMusicOperations::PauseForDialog(bool gameIdle) {
+    if (!GameMusicPlays() || gameIdle) return false;
+    music_.musicPlaying = false;
+    StopMusic();
     return true;
 }
 
 void CMusicOperations::ResumeAfterDialog(bool paused) {
     if (!paused) return;
-    music_.musicPlaying = 1;
-    options_.musicEnabled = ResumeMusic();
+    music_.musicPlaying = true;
+    ResumeMusic();
 }
 
-void CMusicOperations::OnActivateApp(bool active, int32_t gameIdle) {
-    if (gameIdle != 0 || options_.gameMusic == 0) return;
-    if (active && music_.musicPlaying == 0) {
-        music_.musicPlaying = 1;
-        options_.musicEnabled = ResumeMusic();
-    } else if (!active && music_.musicPlaying != 0) {
-        music_.musicPlaying = 0;
-        options_.musicEnabled = StopMusic();
+void CMusicOperations::OnActivateApp(bool active, bool gameIdle) {
+    if (gameIdle || !options_.GameMusicOn()) return;
+    if (active && !music_.musicPlaying) {
+        music_.musicPlaying = true;
+        ResumeMusic();
+    } else if (!active && music_.musicPlaying) {
+        music_.musicPlaying = false;
+        StopMusic();
     }
 }
 

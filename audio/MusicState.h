@@ -6,11 +6,13 @@
 namespace velmo {
 
 struct MusicState {
-    int32_t musicPlaying = 0;
+    bool musicPlaying = false;
     uint32_t musicSecondTick = 0;
     uint32_t musicCheckTick = 0;
     int32_t musicSeconds = 0;
     int32_t trackLength = 0;
+
+    bool operator==(const MusicState&) const = default;
 };
 
 }  // namespace velmo

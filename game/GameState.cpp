@@ -15,7 +15,7 @@ void ResetRoute(GameState& s) {
 }
 
 void ClearSelectionAndRoute(GameState& s) {
-    s.ballSelected = 0;
+    s.ballSelected = false;
     s.selCol = s.selRow = 0;
     s.bounceLastTick = s.bounceCheckTick = 0;
     s.bounceFrame = 0;
@@ -23,7 +23,7 @@ void ClearSelectionAndRoute(GameState& s) {
 }
 
 void ResetGameState(GameState& s) {
-    s.appActive = 1;
+    s.appActive = true;
     ClearSelectionAndRoute(s);
     s.nextColor.fill(EMPTY_CELL);
     s.nextCol.fill(EMPTY_CELL);

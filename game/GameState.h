@@ -25,12 +25,12 @@ inline bool OnBoard(int col, int row) { return col >= 0 && col < BOARD_SIZE && r
 
 struct GameState {
     Grid board{};
-    int32_t gameIdle = 1;
+    bool gameIdle = true;
     int32_t selCol = 0, selRow = 0;
-    int32_t ballSelected = 0;
+    bool ballSelected = false;
     uint32_t bounceLastTick = 0, bounceCheckTick = 0;
     int32_t bounceFrame = 0;
-    int32_t appActive = 1;
+    bool appActive = true;
     int32_t waypointCount = 0;
     std::array<int32_t, MAX_WAYPOINTS> waypointCol{}, waypointRow{};
     int32_t jumpColor = EMPTY_CELL;
@@ -50,6 +50,8 @@ struct GameState {
     int32_t& Mark(int col, int row) { return jumpMarks[CellIndex(col, row)]; }
     int32_t Mark(int col, int row) const { return jumpMarks[CellIndex(col, row)]; }
 
+    bool operator==(const GameState&) const = default;
+
     GameState() {
         board.fill(EMPTY_CELL);
         jumpMarks.fill(MARK_NONE);
@@ -65,6 +67,8 @@ struct AnimationDelays {
     int32_t crossDelay = 100;
     int32_t moveDelay = 100;
     int32_t newBallsDelay = 100;
+
+    bool operator==(const AnimationDelays&) const = default;
 };
 
 inline constexpr int32_t BOUNCE_FRAME_COUNT = 12;
@@ -72,7 +76,7 @@ inline constexpr int32_t CROSS_FRAME_COUNT = 4;
 inline constexpr int32_t NEW_BALLS_FRAME_COUNT = 4;
 
 // Resets the selection, the route, the marks, the clocks, the coming balls, the score and the
-// best shot; appActive becomes 1. The board is left alone.
+// best shot; appActive becomes true. The board is left alone.
 void ResetGameState(GameState& state);
 
 // Clears the selection, the route, the marks and both animation clocks (after a move).

@@ -8,6 +8,19 @@
 
 namespace velmo {
 
+namespace {
+
+// The end of every completed move. A full board has been drawn already and the game is about
+// to end, so it is not drawn again.
+TurnOutcome BringNewBallsAndRedraw(GameState& s, IGameEnv& env) {
+    if (BringNewBalls(s, env, s.curBallsPerTurn, Arrival::AfterMove) == TurnOutcome::BoardFull)
+        return TurnOutcome::BoardFull;
+    env.RedrawAll();
+    return TurnOutcome::Continues;
+}
+
+}  // namespace
+
 int32_t PointsForJump(int n) {
     if (n >= 21) return 250;
     return n > 0 ? n * (n + 1) / 2 : 0;
@@ -19,12 +32,12 @@ int32_t AddPoints(int32_t score, int32_t points) {
                                        std::numeric_limits<int32_t>::max()));
 }
 
-void JumpMove(GameState& s, IGameEnv& env, CellPos t) {
+TurnOutcome JumpMove(GameState& s, IGameEnv& env, CellPos t) {
     int n = int(std::count_if(s.jumpMarks.begin(), s.jumpMarks.end(),
                               [](int32_t m) { return m != MARK_NONE; }));
     if (n < s.curMinJumpBalls) {
         DropTentativeMarks(s);
-        return;
+        return TurnOutcome::Continues;
     }
     AcceptTentativeMarks(s);
     s.waypointCol[s.waypointCount] = t.col;
@@ -35,8 +48,7 @@ void JumpMove(GameState& s, IGameEnv& env, CellPos t) {
     AnimateMove(s, env);
     s.score = AddPoints(s.score, PointsForJump(n));
     s.bestShot = std::max(s.bestShot, n);
-    BringNewBalls(s, env, s.curBallsPerTurn, 0);
-    env.RedrawAll();
+    return BringNewBallsAndRedraw(s, env);
 }
 
 void AnimateMove(GameState& s, IGameEnv& env) {
@@ -50,7 +62,7 @@ void AnimateMove(GameState& s, IGameEnv& env) {
         for (CellPos c : cells) {
             int32_t& v = s.Cell(c.col, c.row);
             if (v == EMPTY_CELL) {
-                if (env.Options().moveBallSound == 1) env.PlaySound(SOUND_MOVE);
+                env.PlaySound(GameSound::Move);
                 env.UpdateCell(SKIN_FIELD, 0, 0, at.col, at.row);
                 env.UpdateCell(SKIN_BALLS, 0, k, c.col, c.row);
                 env.Sleep(env.Delays().moveDelay);
@@ -66,14 +78,13 @@ void AnimateMove(GameState& s, IGameEnv& env) {
     s.Cell(at.col, at.row) = k;
 }
 
-void OneStepMove(GameState& s, IGameEnv& env, CellPos t) {
+TurnOutcome OneStepMove(GameState& s, IGameEnv& env, CellPos t) {
     const int k = SelectedBallColor(s);
-    if (k < 0 || !OnBoard(t.col, t.row)) return;
+    if (k < 0 || !OnBoard(t.col, t.row)) return TurnOutcome::Continues;
     s.Cell(s.selCol, s.selRow) = EMPTY_CELL;
     s.Cell(t.col, t.row) = k;
     ClearSelectionAndRoute(s);
-    BringNewBalls(s, env, s.curBallsPerTurn, 0);
-    env.RedrawAll();
+    return BringNewBallsAndRedraw(s, env);
 }
 
 }  // namespace velmo

@@ -18,14 +18,14 @@ int32_t AddPoints(int32_t score, int32_t points);
 
 // Ends the route on the empty cell t, whose segment has passed TestSegment with its balls
 // marked tentatively. Refused silently when the route jumps fewer than curMinJumpBalls balls;
-// otherwise animates the move, scores it and brings the coming balls (which may end the game).
-void JumpMove(GameState& s, IGameEnv& env, CellPos t);
+// otherwise animates the move, scores it and brings the coming balls, which may fill the board.
+TurnOutcome JumpMove(GameState& s, IGameEnv& env, CellPos t);
 
 // Carries the selected ball cell by cell along the route, removing the balls it jumps, then
 // clears the selection and the route and puts the ball on the route's last point.
 void AnimateMove(GameState& s, IGameEnv& env);
 
 // Puts the selected ball on the empty cell t at once and brings the coming balls.
-void OneStepMove(GameState& s, IGameEnv& env, CellPos t);
+TurnOutcome OneStepMove(GameState& s, IGameEnv& env, CellPos t);
 
 }  // namespace velmo

@@ -27,23 +27,25 @@ void SetMarks(GameState& s, int32_t from, int32_t to) {
 
 }  // namespace
 
-void BoardLeftPress(GameState& s, IGameEnv& env, int col, int row) {
-    if (!OnBoard(col, row)) return;
+TurnOutcome BoardLeftPress(GameState& s, IGameEnv& env, int col, int row) {
+    if (!OnBoard(col, row)) return TurnOutcome::Continues;
     int32_t v = s.Cell(col, row);
     if (IsBallColor(v))
         SelectBall(s, env, col, row);
-    else if (v == EMPTY_CELL && s.ballSelected == 1)
-        OnEmptyCellClick(s, env, col, row);
+    else if (v == EMPTY_CELL && s.ballSelected)
+        return OnEmptyCellClick(s, env, col, row);
+    return TurnOutcome::Continues;
 }
 
 void BoardRightPress(GameState& s, IGameEnv& env, int col, int row) {
-    if (!OnBoard(col, row) || s.ballSelected != 1) return;
-    if (s.Cell(col, row) == EMPTY_CELL) AddRoutePoint(s, env, col, row, 1);
+    if (!OnBoard(col, row) || !s.ballSelected) return;
+    // A waypoint never moves the ball, so the turn always goes on.
+    if (s.Cell(col, row) == EMPTY_CELL) AddRoutePoint(s, env, col, row, RoutePointKind::Waypoint);
 }
 
 void SelectBall(GameState& s, IGameEnv& env, int col, int row) {
-    if (env.Options().selectBallSound == 1) env.PlaySound(SOUND_SELECT);
-    s.ballSelected = 1;
+    env.PlaySound(GameSound::Select);
+    s.ballSelected = true;
     s.selCol = col;
     s.selRow = row;
     s.bounceLastTick = s.bounceCheckTick = env.Now();
@@ -52,42 +54,35 @@ void SelectBall(GameState& s, IGameEnv& env, int col, int row) {
     env.RedrawAll();
 }
 
-void OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
-    if (SelectedBallColor(s) < 0) return;
-    if (!IsNeighbour(s, col, row)) {
-        AddRoutePoint(s, env, col, row, 0);
-        return;
-    }
+TurnOutcome OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
+    if (SelectedBallColor(s) < 0) return TurnOutcome::Continues;
+    if (!IsNeighbour(s, col, row)) return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
     if (s.waypointCount > 0) {
-        AddRoutePoint(s, env, col, row, 0);
-        if (s.waypointCount == 0) return;  // carried out, or the route's first point reset it
+        TurnOutcome outcome = AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
+        // Carried out, or the route's first point reset it.
+        if (s.waypointCount == 0) return outcome;
     }
-    OneStepMove(s, env, {col, row});
+    return OneStepMove(s, env, {col, row});
 }
 
-void AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, int isWaypoint) {
-    if (SelectedBallColor(s) < 0 || !OnBoard(col, row)) return;
-    if (s.waypointCount < 0 || s.waypointCount >= MAX_WAYPOINTS) return;
+TurnOutcome AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePointKind kind) {
+    if (SelectedBallColor(s) < 0 || !OnBoard(col, row)) return TurnOutcome::Continues;
+    if (s.waypointCount < 0 || s.waypointCount >= MAX_WAYPOINTS) return TurnOutcome::Continues;
     CellPos t{col, row};
     int k = RoutePointAt(s, t);
-    if (k == 0) {
-        ResetRoute(s);
+    if (k >= 0) {
+        if (k == 0)
+            ResetRoute(s);
+        else
+            TruncateRoute(s, k);
         env.RedrawAll();
-        return;
-    }
-    if (k > 0) {
-        TruncateRoute(s, k);
-        env.RedrawAll();
-        return;
+        return TurnOutcome::Continues;
     }
     if (!TestSegment(s, SegmentStart(s, s.waypointCount), t)) {
         DropTentativeMarks(s);
-        return;
+        return TurnOutcome::Continues;
     }
-    if (isWaypoint == 0) {
-        JumpMove(s, env, t);
-        return;
-    }
+    if (kind == RoutePointKind::RouteEnd) return JumpMove(s, env, t);
     AcceptTentativeMarks(s);
     if (s.waypointCount == 0) {
         s.crossLastTick = s.crossCheckTick = env.Now();
@@ -97,6 +92,7 @@ void AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, int isWaypoint
     s.waypointRow[s.waypointCount] = row;
     ++s.waypointCount;
     env.RedrawAll();
+    return TurnOutcome::Continues;
 }
 
 bool TestSegment(GameState& s, CellPos from, CellPos to) {

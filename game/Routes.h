@@ -8,9 +8,12 @@
 
 namespace velmo {
 
+// Whether a route point is offered as a waypoint, or as the route's end that starts the move.
+enum class RoutePointKind { Waypoint, RouteEnd };
+
 // A left press on cell (col, row) of a running game: a ball is selected (the route starts
 // over; there is no deselection), an empty cell goes to OnEmptyCellClick when a ball is selected.
-void BoardLeftPress(GameState& s, IGameEnv& env, int col, int row);
+TurnOutcome BoardLeftPress(GameState& s, IGameEnv& env, int col, int row);
 
 // A right press on cell (col, row) of a running game: an empty cell is offered as the next
 // waypoint of the selected ball's route. A press on a ball does nothing.
@@ -20,12 +23,12 @@ void SelectBall(GameState& s, IGameEnv& env, int col, int row);
 
 // A left press on an empty cell while a ball is selected: ends the route there, or steps the
 // ball onto a neighbouring cell (diagonals included) when no route ends there.
-void OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row);
+TurnOutcome OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row);
 
-// Offers the empty cell (col, row) as the next route point. isWaypoint 1: the route goes on;
-// 0: the route ends there and the jump move is carried out. Pressing an existing route point
-// takes it and every later point back. A refused segment changes nothing and shows nothing.
-void AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, int isWaypoint);
+// Offers the empty cell (col, row) as the next route point: a waypoint, or the route's end, on
+// which the jump move is carried out. Pressing an existing route point takes it and every
+// later point back. A refused segment changes nothing and shows nothing.
+TurnOutcome AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePointKind kind);
 
 // Whether the ball may travel from `from` to `to` as one segment of the route, jumping at least
 // one new ball. Marks the balls it would jump as tentative (0) and may fix jumpColor; the

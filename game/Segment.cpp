@@ -22,7 +22,7 @@ int RouteLength(const GameState& s) {
 }
 
 int SelectedBallColor(const GameState& s) {
-    if (s.ballSelected != 1 || !OnBoard(s.selCol, s.selRow)) return -1;
+    if (!s.ballSelected || !OnBoard(s.selCol, s.selRow)) return -1;
     int32_t v = s.Cell(s.selCol, s.selRow);
     return IsBallColor(v) ? v : -1;
 }

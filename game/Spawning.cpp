@@ -56,14 +56,13 @@ void ChooseNextBalls(GameState& s, IGameEnv& env) {
     }
 }
 
-// Places the turn's coming balls; false when the board filled first (GameOver has run).
-bool PlaceComingBalls(GameState& s, IGameEnv& env) {
+// Places the turn's coming balls; BoardFull when the board filled first.
+TurnOutcome PlaceComingBalls(GameState& s, IGameEnv& env) {
     env.Random().Seed(uint32_t(Seconds32(env)));
     for (int i = 0; i < s.curBallsPerTurn; ++i) {
         if (CountEmptyCells(s) == 0) {
             env.RedrawAll();
-            env.GameOver();
-            return false;
+            return TurnOutcome::BoardFull;
         }
         bool chosen = s.nextCol[i] != EMPTY_CELL && OnBoard(s.nextCol[i], s.nextRow[i]);
         Cell c{s.nextCol[i], s.nextRow[i]};
@@ -75,17 +74,10 @@ bool PlaceComingBalls(GameState& s, IGameEnv& env) {
         }
         s.Cell(c.col, c.row) = s.nextColor[i] + NEW_BALL_OFFSET;
     }
-    return true;
+    return TurnOutcome::Continues;
 }
 
 }  // namespace
-
-void TakeDifficultyIntoForce(GameState& s, const GameOptions& o, bool withInitialCount) {
-    s.curColorCount = std::clamp<int32_t>(o.colorCount, 2, MAX_COLORS);
-    s.curBallsPerTurn = std::clamp<int32_t>(o.ballsPerTurn, 1, MAX_NEXT_BALLS);
-    s.curMinJumpBalls = o.minJumpBalls;
-    if (withInitialCount) s.curInitialBallCount = o.initialBallCount;
-}
 
 void PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
     if (count >= 100) return;
@@ -100,17 +92,18 @@ void PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
     AnimateNewBalls(s, env);
 }
 
-void BringNewBalls(GameState& s, IGameEnv& env, int count, int firstOfGame) {
-    if (count >= 100) return;
-    if (firstOfGame == 0 && !PlaceComingBalls(s, env)) return;
+TurnOutcome BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
+    if (count >= 100) return TurnOutcome::Continues;
+    if (arrival == Arrival::AfterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull)
+        return TurnOutcome::BoardFull;
     env.RedrawAll();
     AnimateNewBalls(s, env);
     if (CountEmptyCells(s) == 0) {
         env.RedrawAll();
-        env.GameOver();
-        return;
+        return TurnOutcome::BoardFull;
     }
     ChooseNextBalls(s, env);
+    return TurnOutcome::Continues;
 }
 
 void AnimateNewBalls(GameState& s, IGameEnv& env) {
@@ -120,7 +113,7 @@ void AnimateNewBalls(GameState& s, IGameEnv& env) {
             for (int col = 0; col < BOARD_SIZE; ++col) {
                 int32_t v = s.Cell(col, row);
                 if (v < NEW_BALL_OFFSET) continue;
-                if (first && env.Options().newBallsSound == 1) env.PlaySound(SOUND_NEW_BALLS);
+                if (first) env.PlaySound(GameSound::NewBalls);
                 first = false;
                 env.UpdateCell(SKIN_NEWBALLS, frame, v - NEW_BALL_OFFSET, col, row);
             }

@@ -8,8 +8,10 @@ namespace velmo {
 
 enum Difficulty : int32_t { DIFFICULTY_EASY = 1, DIFFICULTY_NORMAL = 2, DIFFICULTY_HARD = 3, DIFFICULTY_CUSTOM = 4 };
 
-// Field order is the order of the options file. Flags hold 0 or 1; no range is enforced on
-// values read from the file.
+// Field order is the order of the options file. The switches hold 0 or 1 as the game writes
+// them, but are kept as read: no range is enforced on values from the file, and a value is
+// written back as it was read. Each switch is read through its accessor, which applies the
+// game's own test of it.
 struct GameOptions {
     int32_t ballsAnimationDelay = 100;
     int32_t crossAnimationDelay = 100;
@@ -30,6 +32,17 @@ struct GameOptions {
     int32_t moveBallSound = 1;
     int32_t newBallsSound = 1;
     int32_t selectBallSound = 1;
+
+    bool ShowsNextOnPanel() const { return showNextOnPanel != 0; }
+    bool ShowsNextOnField() const { return showNextOnField != 0; }
+    // The master switch of all music, which a failed music command also turns off.
+    bool MusicOn() const { return musicEnabled == 1; }
+    bool GameMusicOn() const { return gameMusic != 0; }
+    bool GameOverMusicOn() const { return gameOverMusic == 1; }
+    bool TableMusicOn() const { return tableMusic == 1; }
+    bool MoveBallSoundOn() const { return moveBallSound == 1; }
+    bool NewBallsSoundOn() const { return newBallsSound == 1; }
+    bool SelectBallSoundOn() const { return selectBallSound == 1; }
 
     bool operator==(const GameOptions&) const = default;
 };

@@ -8,7 +8,8 @@ namespace velmo {
 
 namespace {
 
-// Every field after the version, in file order; `f` gets each one as int32_t& or uint32_t&.
+// Every field after the version, in file order; `f` gets each one as int32_t&, uint32_t& or
+// bool& (a flag, 0 or 1 in the file).
 template <typename Saved, typename F>
 void ForEachField(Saved& saved, F&& f) {
     auto& s = saved.state;
@@ -20,7 +21,10 @@ void ForEachField(Saved& saved, F&& f) {
             f(s.board[CellIndex(col, row)]);
             f(s.jumpMarks[CellIndex(col, row)]);
         }
-    for (auto* field : {&saved.gameIdle, &s.selCol, &s.selRow, &s.ballSelected}) f(*field);
+    f(saved.gameIdle);
+    f(s.selCol);
+    f(s.selRow);
+    f(s.ballSelected);
     f(s.bounceLastTick);
     f(s.bounceCheckTick);
     f(s.bounceFrame);
@@ -93,12 +97,15 @@ void WriteGameRecord(CArchiveWriter& out, const GameState& state, int32_t diffic
 }
 
 bool ReadGameRecord(CArchiveReader& in, SavedGame& saved) {
+    bool flagsAreFlags = true;
     ForEachField(saved, [&](auto& v) {
         int32_t read = 0;
         in.ReadInt(read);
-        v = static_cast<std::remove_reference_t<decltype(v)>>(read);
+        using Field = std::remove_reference_t<decltype(v)>;
+        if constexpr (std::is_same_v<Field, bool>) flagsAreFlags = flagsAreFlags && (read == 0 || read == 1);
+        v = static_cast<Field>(read);
     });
-    return !in.Failed();
+    return !in.Failed() && flagsAreFlags;
 }
 
 bool IsWellFormed(const SavedGame& saved) {

@@ -19,14 +19,15 @@ inline constexpr const char* QUICK_SAVE_FILE = "velmo.vsv";
 struct SavedGame {
     GameState state;
     int32_t difficulty = 0;
-    int32_t gameIdle = 0;
+    bool gameIdle = false;
 };
 
 // The whole record, magic and version included. Writes all 100 route points and all 7
 // coming balls whatever the counts in use.
 void WriteGameRecord(CArchiveWriter& out, const GameState& state, int32_t difficulty);
 
-// The fields after the version, in file order, into `saved`; false when the archive ends first.
+// The fields after the version, in file order, into `saved`; false when the archive ends first
+// or a flag holds anything but 0 or 1.
 bool ReadGameRecord(CArchiveReader& in, SavedGame& saved);
 
 // True when every value lies where the board, the route and the coming balls can use it: the

@@ -29,7 +29,7 @@ void StepCrosses(GameState& s, IGameEnv& env) {
 }  // namespace
 
 bool AnimationTick(GameState& state, IGameEnv& env) {
-    if (state.appActive == 0 || state.gameIdle == 1) return false;
+    if (!state.appActive || state.gameIdle) return false;
     if (state.ballSelected) StepBounce(state, env);
     if (state.waypointCount > 0) StepCrosses(state, env);
     return true;

@@ -37,11 +37,11 @@ void DrawComingBalls(const FrameSources& in, CBackBuffer& buffer) {
     int count = std::min<int>(in.state.curBallsPerTurn, MAX_NEXT_BALLS);
     for (int i = 0; i < count; ++i) {
         int32_t color = in.state.nextColor[i];
-        if (in.options.showNextOnPanel)
+        if (in.options.ShowsNextOnPanel())
             DrawTile(in.skin, SKIN_SBALLS, 0, color, buffer,
                      l.nextPanelLeft + i * (l.nextBallWidth + 1), l.nextPanelTop);
         int32_t col = in.state.nextCol[i], row = in.state.nextRow[i];
-        if (in.options.showNextOnField && col != EMPTY_CELL)
+        if (in.options.ShowsNextOnField() && col != EMPTY_CELL)
             DrawOverCell(in, SKIN_NBALLS, 0, color, col, row, buffer);
     }
 }
@@ -63,7 +63,7 @@ void ComposeFrame(const FrameSources& in, CBackBuffer& buffer) {
     DrawTile(in.skin, SKIN_RGHTP, 0, 0, buffer, l.boardLeft + l.boardWidth, l.boardTop);
     DrawTile(in.skin, SKIN_UPERP, 0, 0, buffer, 0, 0);
     DrawBoard(in, buffer);
-    if (s.gameIdle == 0) {
+    if (!s.gameIdle) {
         DrawComingBalls(in, buffer);
         DrawNumber(in.skin, s.score, l.scoreLeft, l.scoreDigitWidth, l.scoreTop, buffer);
         DrawNumber(in.skin, s.bestShot, l.bestShotLeft, l.bestShotDigitWidth, l.bestShotTop,

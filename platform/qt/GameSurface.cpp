@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/qt/GameHandlers.h"
+#include "platform/GameHandlers.h"
 #include "platform/qt/QtGameWindow.h"
 
 namespace velmo {
@@ -33,20 +33,20 @@ void CQtGameSurface::paintEvent(QPaintEvent* event) {
 void CQtGameSurface::mousePressEvent(QMouseEvent* event) {
     QPoint p = ClientPoint(*event);
     if (event->button() == Qt::LeftButton)
-        window_.Dispatch([p](IGameHandlers& h) { h.LButtonDown(p.x(), p.y()); });
+        window_.Dispatch([p](IGameHandlers& h) { h.OnLButtonDown(p.x(), p.y()); });
     if (event->button() == Qt::RightButton)
-        window_.Dispatch([p](IGameHandlers& h) { h.RButtonDown(p.x(), p.y()); });
+        window_.Dispatch([p](IGameHandlers& h) { h.OnRButtonDown(p.x(), p.y()); });
 }
 
 void CQtGameSurface::mouseReleaseEvent(QMouseEvent* event) {
     QPoint p = ClientPoint(*event);
     if (event->button() == Qt::LeftButton)
-        window_.Dispatch([p](IGameHandlers& h) { h.LButtonUp(p.x(), p.y()); });
+        window_.Dispatch([p](IGameHandlers& h) { h.OnLButtonUp(p.x(), p.y()); });
 }
 
 void CQtGameSurface::mouseMoveEvent(QMouseEvent* event) {
     QPoint p = ClientPoint(*event);
-    window_.Dispatch([p](IGameHandlers& h) { h.MouseMove(p.x(), p.y()); });
+    window_.Dispatch([p](IGameHandlers& h) { h.OnMouseMove(p.x(), p.y()); });
 }
 
 }  // namespace velmo

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/GameFolderSetup.h"
-#include "platform/qt/GameHandlers.h"
+#include "platform/GameHandlers.h"
 #include "platform/qt/GameMenuBar.h"
 #include "platform/qt/GameSurface.h"
 #include "platform/qt/HelpWindow.h"
@@ -60,14 +60,14 @@ CQtGameWindow::CQtGameWindow()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     menuBar_ = new QMenuBar(this);
     BuildGameMenu(*menuBar_, GameMenu(),
-                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.Command(id); }); });
+                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this,
-            [this] { Dispatch([](IGameHandlers& h) { h.Timer(); }); });
+            [this] { Dispatch([](IGameHandlers& h) { h.OnTimer(); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { OnApplicationState(state); });
 }
@@ -80,7 +80,7 @@ CQtGameWindow::~CQtGameWindow() {
 
 bool CQtGameWindow::Start() {
     started_ = true;
-    Dispatch([](IGameHandlers& h) { h.InitDialog(); });
+    Dispatch([](IGameHandlers& h) { h.OnInitDialog(); });
     if (finished_) return false;
     if (CBackBuffer* buffer = handlers_->BackBuffer())
         picture_ =
@@ -104,7 +104,7 @@ void CQtGameWindow::Finish() {
     finished_ = true;
     timer_.stop();
     picture_ = QImage();
-    if (started_ && handlers_) handlers_->Destroy();
+    if (started_ && handlers_) handlers_->OnDestroy();
     hide();
     if (loopRunning_) QCoreApplication::exit(quitCode_);
 }
@@ -123,7 +123,7 @@ void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler)
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     if (!presenting_ && !handlerRunning_) {
         composingForPaint_ = true;
-        Dispatch([](IGameHandlers& h) { h.Paint(); });
+        Dispatch([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
     }
     if (picture_.isNull())
@@ -181,7 +181,7 @@ bool CQtGameWindow::ShowHelp() {
 void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
     int key = GameKey(*event);
     if (key != 0) {
-        Dispatch([key](IGameHandlers& h) { h.KeyDown(key); });
+        Dispatch([key](IGameHandlers& h) { h.OnKeyDown(key); });
         return;
     }
     // Enter is the game window's OK action, which does nothing.
@@ -192,7 +192,7 @@ void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
 void CQtGameWindow::closeEvent(QCloseEvent* event) {
     if (finished_) return event->accept();
     event->ignore();
-    Dispatch([](IGameHandlers& h) { h.Cancel(); });
+    Dispatch([](IGameHandlers& h) { h.OnCancel(); });
 }
 
 void CQtGameWindow::OnApplicationState(Qt::ApplicationState) {
@@ -210,7 +210,7 @@ void CQtGameWindow::DeliverActivation() {
     bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (active == activeDelivered_) return;
     activeDelivered_ = active;
-    Dispatch([active](IGameHandlers& h) { h.ActivateApp(active); });
+    Dispatch([active](IGameHandlers& h) { h.OnActivateApp(active); });
 }
 
 }  // namespace velmo

@@ -10,6 +10,7 @@
 #include "app/GameDialog.h"
 #include "platform/Dialog.h"
 #include "platform/FileIo.h"
+#include "resources/ResourceIds.h"
 
 using namespace velmo;
 
@@ -93,11 +94,13 @@ int main(int argc, char** argv) {
     NullWindow window;
     NullMedia media;
     CGameDialog game(window, media);
-    game.OnInitDialog();
-    if (start) game.OnNewGame();
-    game.ComposeFrame();
+    IGameHandlers& handlers = game;
+    handlers.OnInitDialog();
+    if (start) handlers.OnCommand(ID_NEW_GAME);
+    handlers.OnPaint();
+    const Layout& layout = game.Records().layout;
     if (!WriteFileAtomically(
-            out, Bmp24(*game.backBuffer, game.layout.windowWidth, game.layout.windowHeight))) {
+            out, Bmp24(*handlers.BackBuffer(), layout.windowWidth, layout.windowHeight))) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 2;
     }

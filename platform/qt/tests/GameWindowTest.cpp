@@ -13,7 +13,7 @@
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
-#include "platform/qt/GameHandlers.h"
+#include "platform/GameHandlers.h"
 #include "platform/qt/GameSurface.h"
 #include "resources/ResourceIds.h"
 

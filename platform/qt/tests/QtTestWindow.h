@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/BackBuffer.h"
-#include "platform/qt/GameHandlers.h"
+#include "platform/GameHandlers.h"
 #include "platform/qt/QtGameWindow.h"
 
 namespace velmo::test {
@@ -35,22 +35,22 @@ class TestWindow : public CQtGameWindow {
 // Records each message as text, e.g. "LButtonDown 45 412".
 class RecordingHandlers : public IGameHandlers {
   public:
-    void InitDialog() override { Record("InitDialog"); }
+    void OnInitDialog() override { Record("InitDialog"); }
     CBackBuffer* BackBuffer() override { return &buffer; }
-    void Paint() override { ++paints; }
-    void LButtonDown(int x, int y) override { Record("LButtonDown " + Xy(x, y)); }
-    void LButtonUp(int x, int y) override { Record("LButtonUp " + Xy(x, y)); }
-    void RButtonDown(int x, int y) override { Record("RButtonDown " + Xy(x, y)); }
-    void MouseMove(int x, int y) override { Record("MouseMove " + Xy(x, y)); }
-    void KeyDown(int key) override { Record("KeyDown " + std::to_string(key)); }
-    void Command(int id) override {
+    void OnPaint() override { ++paints; }
+    void OnLButtonDown(int x, int y) override { Record("LButtonDown " + Xy(x, y)); }
+    void OnLButtonUp(int x, int y) override { Record("LButtonUp " + Xy(x, y)); }
+    void OnRButtonDown(int x, int y) override { Record("RButtonDown " + Xy(x, y)); }
+    void OnMouseMove(int x, int y) override { Record("MouseMove " + Xy(x, y)); }
+    void OnKeyDown(int key) override { Record("KeyDown " + std::to_string(key)); }
+    void OnCommand(int id) override {
         Record("Command " + std::to_string(id));
         if (onCommand) onCommand(id);
     }
-    void Timer() override { Record("Timer"); }
-    void ActivateApp(bool active) override { Record(active ? "ActivateApp 1" : "ActivateApp 0"); }
-    void Cancel() override { Record("Cancel"); }
-    void Destroy() override { Record("Destroy"); }
+    void OnTimer() override { Record("Timer"); }
+    void OnActivateApp(bool active) override { Record(active ? "ActivateApp 1" : "ActivateApp 0"); }
+    void OnCancel() override { Record("Cancel"); }
+    void OnDestroy() override { Record("Destroy"); }
 
     std::vector<std::string> calls;
     int paints = 0;

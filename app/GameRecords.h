@@ -1,0 +1,34 @@
+// Everything the game window keeps from one command to the next, as one value: each group is
+// the record of the folder whose rules own it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "audio/MusicState.h"
+#include "game/GameState.h"
+#include "settings/GameOptions.h"
+#include "skins/SkinImages.h"
+#include "ui/Layout.h"
+
+namespace velmo {
+
+struct GameRecords {
+    Layout layout;
+    GameState state;
+    // The settings in force, and the animation delays taken from them at fixed moments.
+    GameOptions options;
+    AnimationDelays delays;
+    MusicState music;
+    // Ends with '/'; every data file is this followed by its name.
+    std::string gameFolder;
+    int32_t buttonStates[5] = {BUTTON_NORMAL, BUTTON_NORMAL, BUTTON_NORMAL, BUTTON_NORMAL,
+                               BUTTON_NORMAL};
+    // The skin in force and what its file says of itself.
+    SkinImages skin;
+    std::string tableImagePath;
+    std::string skinName;
+    std::string skinAuthor;
+};
+
+}  // namespace velmo

@@ -1,0 +1,32 @@
+// The game window's messages, one at a time as the window system delivers them: the window
+// toolkit calls these, the game implements them.
+#pragma once
+
+#include "platform/BackBuffer.h"
+
+namespace velmo {
+
+class IGameHandlers {
+  public:
+    virtual ~IGameHandlers() = default;
+
+    virtual void OnInitDialog() = 0;
+    // The picture the window shows; exists from OnInitDialog to OnDestroy.
+    virtual CBackBuffer* BackBuffer() = 0;
+    virtual void OnPaint() = 0;
+    // Mouse messages in client coordinates.
+    virtual void OnLButtonDown(int x, int y) = 0;
+    virtual void OnLButtonUp(int x, int y) = 0;
+    virtual void OnRButtonDown(int x, int y) = 0;
+    virtual void OnMouseMove(int x, int y) = 0;
+    // A virtual key code (VK_F1 ...), a menu command id (ID_NEW_GAME ...).
+    virtual void OnKeyDown(int key) = 0;
+    virtual void OnCommand(int commandId) = 0;
+    virtual void OnTimer() = 0;
+    virtual void OnActivateApp(bool active) = 0;
+    // The close box.
+    virtual void OnCancel() = 0;
+    virtual void OnDestroy() = 0;
+};
+
+}  // namespace velmo
