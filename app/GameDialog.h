@@ -29,6 +29,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
 
     // The game's records, for tests and tools that set up or look at a game.
     GameRecords& Records() { return records_; }
+    const GameRecords& Records() const { return records_; }
 
   private:
     // IGameHandlers.

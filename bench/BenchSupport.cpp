@@ -2,6 +2,7 @@
 
 #include "game/Routes.h"
 #include "skins/SkinLoadResult.h"
+#include "skins/SkinLoader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,10 +34,12 @@ void SetGameFolder(std::string folder) {
 }
 
 BenchGame::BenchGame(benchmark::State& st, const std::string& folder, const std::string& skinFile) {
-    game.gameFolder = folder;
-    game.options.skinFileName = skinFile;
-    if (game.LoadSkin() != SKIN_OK) st.SkipWithError(("no skin " + folder + skinFile).c_str());
-    game.backBuffer = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
+    records.gameFolder = folder;
+    records.options.skinFileName = skinFile;
+    LoadedSkin loaded;
+    if (ReadSkin(folder, skinFile, loaded) != SKIN_OK)
+        st.SkipWithError(("no skin " + folder + skinFile).c_str());
+    records.skin = std::move(loaded.images);
 }
 
 void FillBoard(GameState& s) {
@@ -44,8 +47,8 @@ void FillBoard(GameState& s) {
     for (int col = 0; col < BOARD_SIZE; ++col)
         for (int row = 0; row < BOARD_SIZE; ++row) s.Cell(col, row) = (col * 3 + row) % MAX_COLORS;
     for (int col = 1; col < BOARD_SIZE; col += 2) s.Mark(col, 4) = MARK_JUMPED;
-    s.gameIdle = 0;
-    s.ballSelected = 1;
+    s.gameIdle = false;
+    s.ballSelected = true;
     s.selCol = 4;
     s.selRow = 4;
     s.bounceFrame = 5;
@@ -64,8 +67,8 @@ void SnakeBoard(GameState& s) {
         for (int row = 0; row < BOARD_SIZE; ++row)
             s.Cell(col, row) = (col + row) % 2 == 1 ? 0 : EMPTY_CELL;
     s.Cell(0, 0) = 1;
-    s.gameIdle = 0;
-    s.ballSelected = 1;
+    s.gameIdle = false;
+    s.ballSelected = true;
 }
 
 std::vector<CellPos> SnakeRoute() {

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GameDialog.h"
+#include "app/GameRecords.h"
+#include "platform/BackBuffer.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/FakeWindow.h"
+#include "fakes/RecordingEnv.h"
 #include "game/Segment.h"
 
 namespace velmo::bench {
@@ -28,31 +30,15 @@ class ScreenlessWindow : public test::FakeWindow {
 };
 
 // The rules with nothing to draw, hear or wait for.
-class QuietEnv : public IGameEnv {
-  public:
-    const GameOptions& Options() const override { return options_; }
-    const AnimationDelays& Delays() const override { return delays_; }
-    void RedrawAll() override {}
-    void UpdateCell(SkinImage, int, int, int, int) override {}
-    void PlaySound(const std::string&) override {}
-    void Sleep(int32_t) override {}
-    uint32_t Now() override { return 0; }
-    int64_t CalendarSeconds() override { return 0; }
-    CRandom& Random() override { return random_; }
-    void GameOver() override {}
-
-  private:
-    GameOptions options_;
-    AnimationDelays delays_;
-    CRandom random_;
+struct QuietEnv : test::RecordingEnv {
+    QuietEnv() { keep = false; }
 };
 
-// A game window whose skin is `skinFile` from `folder`, with a back buffer; the options file
-// is neither read nor written. Aborts the benchmark when the skin does not load.
+// The game's records with the skin `skinFile` from `folder` in force, and a back buffer; the
+// options file is neither read nor written. Aborts the benchmark when the skin does not load.
 struct BenchGame {
-    ScreenlessWindow window;
-    test::FakeMedia media;
-    CGameDialog game{window, media};
+    GameRecords records;
+    CBackBuffer buffer{BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT};
 
     BenchGame(benchmark::State& st, const std::string& folder,
               const std::string& skinFile = "standart.vsn");

@@ -9,6 +9,8 @@
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "ui/FrameComposer.h"
+#include "ui/PanelButtons.h"
+#include "ui/Tiles.h"
 
 namespace velmo::bench {
 
@@ -71,18 +73,19 @@ struct FrameSetup {
             gameFolder = folder->Path();
         }
         bench = std::make_unique<BenchGame>(st, gameFolder);
-        FillBoard(bench->game.state);
+        FillBoard(bench->records.state);
     }
-    CGameDialog& Game() { return bench->game; }
+    BenchGame& Game() { return *bench; }
 };
 
 void ComposeFrame(benchmark::State& st) {
     FrameSetup setup(st);
-    CGameDialog& game = setup.Game();
+    BenchGame& game = setup.Game();
+    const GameRecords& r = game.records;
     double start = NowNs();
     for (auto _ : st) {
-        game.ComposeFrame();
-        benchmark::DoNotOptimize(game.backBuffer->Data());
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game.buffer);
+        benchmark::DoNotOptimize(game.buffer.Data());
     }
     SetMemcpyRatio(st, VISIBLE_PICTURE_BYTES, start);
 }
@@ -92,7 +95,7 @@ BENCHMARK(ComposeFrame)->Arg(0)->Arg(1);
 // frames, and a ball travelling along the board, one cell further each time.
 void UpdateCell(benchmark::State& st) {
     FrameSetup setup(st);
-    CGameDialog& game = setup.Game();
+    BenchGame& game = setup.Game();
     bool bounce = st.range(1) == 0;
     st.SetLabel(std::string(SKINS[st.range(0)].label) + (bounce ? " bounce" : " travel"));
     int step = 0;
@@ -100,8 +103,9 @@ void UpdateCell(benchmark::State& st) {
     for (auto _ : st) {
         int frame = bounce ? step % BOUNCE_FRAME_COUNT : 0;
         int cell = bounce ? 40 : step % CELL_COUNT;
-        game.UpdateCell(SKIN_BALLS, frame, 3, cell / BOARD_SIZE, cell % BOARD_SIZE);
-        benchmark::DoNotOptimize(game.backBuffer->Data());
+        Rect at = game.records.layout.CellRect(cell / BOARD_SIZE, cell % BOARD_SIZE);
+        DrawTile(game.records.skin, SKIN_BALLS, frame, 3, game.buffer, at.left, at.top);
+        benchmark::DoNotOptimize(game.buffer.Data());
         ++step;
     }
     SetMemcpyRatio(st, CELL_BYTES, start);
@@ -110,13 +114,14 @@ BENCHMARK(UpdateCell)->ArgsProduct({{0, 1}, {0, 1}});
 
 void DrawPanelButtons(benchmark::State& st) {
     FrameSetup setup(st);
-    CGameDialog& game = setup.Game();
+    BenchGame& game = setup.Game();
+    GameRecords& r = game.records;
     int step = 0;
     double start = NowNs();
     for (auto _ : st) {
-        game.buttonStates[step % 5] = (step / 5) % 3;
-        game.DrawPanelButtons();
-        benchmark::DoNotOptimize(game.backBuffer->Data());
+        r.buttonStates[step % 5] = (step / 5) % 3;
+        DrawButtons(r.skin, r.layout, r.buttonStates, game.buffer);
+        benchmark::DoNotOptimize(game.buffer.Data());
         ++step;
     }
     SetMemcpyRatio(st, BUTTON_STRIP_BYTES, start);

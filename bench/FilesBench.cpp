@@ -3,6 +3,7 @@
 
 #include "BenchSupport.h"
 #include "settings/SavedGame.h"
+#include "skins/SkinLoader.h"
 
 namespace velmo::bench {
 
@@ -10,9 +11,9 @@ namespace {
 
 // The 18 files of the standard skin, opened, checked and decoded.
 void LoadSkin(benchmark::State& st) {
-    BenchGame bench(st, GameFolder());
     for (auto _ : st) {
-        int result = bench.game.LoadSkin();
+        LoadedSkin loaded;
+        SkinLoadResult result = ReadSkin(GameFolder(), "standart.vsn", loaded);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "fuzz/NullGameEnv.h"
+#include "tests/fakes/RecordingEnv.h"
 #include "game/Routes.h"
 #include "platform/Archive.h"
 #include "platform/BackBuffer.h"
@@ -33,14 +33,16 @@ void Compose(const GameState& state, const GameOptions& options) {
 
 // Each byte is one press; the animation timer ticks between presses.
 void PlayPresses(GameState& state, const uint8_t* presses, size_t count) {
-    NullGameEnv env;
-    Compose(state, env.options);
-    for (size_t i = 0; i < count && !env.over; ++i) {
-        PlayPress(state, env, presses[i]);
+    test::RecordingEnv env;
+    env.keep = false;
+    const GameOptions options;
+    Compose(state, options);
+    for (size_t i = 0; i < count; ++i) {
+        if (PlayPress(state, env, presses[i]) == TurnOutcome::BoardFull) break;
         env.Sleep(150);  // longer than the default animation delays
         AnimationTick(state, env);
     }
-    Compose(state, env.options);
+    Compose(state, options);
 }
 
 // Every tile of the image at this tile size, with the tiles just outside it; the first and
@@ -70,13 +72,12 @@ void DrawTiles(const DibView& dib, int32_t width, int32_t height, TileSize tile,
 
 }  // namespace
 
-void PlayPress(GameState& state, IGameEnv& env, uint8_t press) {
+TurnOutcome PlayPress(GameState& state, IGameEnv& env, uint8_t press) {
     int cell = press & 0x7F;
     int col = cell % 11 - 1, row = cell / 11 - 1;
-    if (press & 0x80)
-        BoardRightPress(state, env, col, row);
-    else
-        BoardLeftPress(state, env, col, row);
+    if (!(press & 0x80)) return BoardLeftPress(state, env, col, row);
+    BoardRightPress(state, env, col, row);
+    return TurnOutcome::Continues;
 }
 
 void FuzzArchive(const uint8_t* data, size_t size) {

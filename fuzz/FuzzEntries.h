@@ -24,7 +24,7 @@ void FuzzDib(const uint8_t* data, size_t size);
 
 // One press on a game, given as a byte: the low 7 bits pick a cell of an 11 by 11 grid around
 // the board (the rim presses outside it), the top bit is the right button.
-void PlayPress(GameState& state, IGameEnv& env, uint8_t press);
+TurnOutcome PlayPress(GameState& state, IGameEnv& env, uint8_t press);
 
 // The entry for a reader's name ("archive", "options", ...), or nullptr.
 Entry EntryByName(const std::string& name);

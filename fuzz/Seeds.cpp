@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "fuzz/FuzzEntries.h"
-#include "fuzz/NullGameEnv.h"
+#include "tests/fakes/RecordingEnv.h"
 #include "game/Segment.h"
 #include "game/Spawning.h"
 #include "scores/BestPlayersFile.h"
@@ -33,12 +33,13 @@ int BallCount(const velmo::GameState& s) {
 // begun, a crowded board; the first one also with presses behind it.
 void WriteSavedGameSeeds(const fs::path& root) {
     using namespace velmo;
-    fuzz::NullGameEnv env;
+    test::RecordingEnv env;
+    env.keep = false;
     GameState s;
-    s.gameIdle = 0;
+    s.gameIdle = false;
     ResetGameState(s);
     PlaceInitialBalls(s, env, s.curInitialBallCount);
-    BringNewBalls(s, env, s.curBallsPerTurn, 1);
+    BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame);
     Bytes start = EncodeSavedGame(s, 2);
     WriteSeed(root, "savedgame", "started.vsv", start);
     WriteSeed(root, "archive", "started.vsv", start);
@@ -46,16 +47,17 @@ void WriteSavedGameSeeds(const fs::path& root) {
     CRandom presses;
     Bytes played = start;
     bool selected = false, route = false, crowded = false;
-    for (int i = 0; i < 20000 && !env.over && !crowded; ++i) {
+    bool over = false;
+    for (int i = 0; i < 20000 && !over && !crowded; ++i) {
         uint8_t press = uint8_t(presses.Draw());
         if (i < 256) played.push_back(press);
-        fuzz::PlayPress(s, env, press);
+        over = fuzz::PlayPress(s, env, press) == TurnOutcome::BoardFull;
         auto keep = [&](bool& done, bool now, const char* name) {
             if (done || !now) return;
             done = true;
             WriteSeed(root, "savedgame", name, EncodeSavedGame(s, 2));
         };
-        keep(selected, s.ballSelected == 1, "selected.vsv");
+        keep(selected, s.ballSelected, "selected.vsv");
         keep(route, s.waypointCount == 1, "route.vsv");
         keep(crowded, BallCount(s) >= 70, "crowded.vsv");
     }

@@ -54,9 +54,9 @@ void PlayerFolder(GameFixture& f) {
     WriteTestSkin(f.folder, "autumn.vsn", "autumn");
     std::filesystem::remove(f.folder / "autumn.vsn");
     CGameDialog& g = f.Start();
-    g.OnNewGame();
-    g.OnQuickSave();
-    g.state.score = 99;  // played on since: a save that got through would differ
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    Handlers(g).OnCommand(ID_QUICK_SAVE);
+    g.Records().state.score = 99;  // played on since: a save that got through would differ
     ASSERT_TRUE(f.window.messages.empty());
 }
 
@@ -71,33 +71,33 @@ const SaveCase SAVE_CASES[] = {
              h.Type(IDC_BALLS_DELAY, "300");
              h.PressEnter();
          });
-         f.game->OnOptions();
+         Handlers(f.game).OnCommand(ID_OPTIONS);
      },
      [](const GameFixture&) {
          return Expected{"I/O Error accessing velmo.dat", "Error", true};
      }},
-    {"QuickSave", PlayerFolder, [](GameFixture& f) { f.game->OnQuickSave(); },
+    {"QuickSave", PlayerFolder, [](GameFixture& f) { Handlers(f.game).OnCommand(ID_QUICK_SAVE); },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "velmo.vsv", "Warning"};
      }},
     {"SaveAsNewFile", PlayerFolder,
      [](GameFixture& f) {
          f.window.fileResults.push_back({true, f.folder / "mine.vsv", "mine.vsv"});
-         f.game->OnSaveAs();
+         Handlers(f.game).OnCommand(ID_SAVE_AS);
      },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "mine.vsv", "Warning"};
      }},
     {"GameOverResult", PlayerFolder,
      [](GameFixture& f) {
-         GameState& s = f.game->state;
+         GameState& s = f.game->Records().state;
          s.curColorCount = 6, s.curBallsPerTurn = 3, s.curMinJumpBalls = 2;  // Normal
          s.score = 70;
          f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) {
              h.Type(IDC_PLAYER_NAME, "Ann");
              h.Click(IDOK);
          });
-         f.game->GameOver();
+         EndTheGame(*f.game);
      },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "velmot.dat", "Warning"};
@@ -106,7 +106,7 @@ const SaveCase SAVE_CASES[] = {
      [](GameFixture& f) {
          f.window.answers.push_back(IDYES);
          f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) { h.Click(IDC_CLEAR); });
-         f.game->OnBestScores();
+         Handlers(f.game).OnCommand(ID_BEST_SCORES);
      },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "velmot.dat", "Warning",
@@ -121,7 +121,7 @@ const SaveCase SAVE_CASES[] = {
              h.Type(IDC_WIZARD_OUTPUT, "autumn");
              h.Click(IDC_WIZARD_CREATE);
          });
-         f.game->OnSkinWizard();
+         Handlers(f.game).OnCommand(ID_SKIN_WIZARD);
      },
      [](const GameFixture&) {
          return Expected{"I/O Error accessing fileautumn.vsn", "Warning"};
@@ -208,37 +208,37 @@ bool IsTemporaryName(const std::string& name) {
 TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
+    Handlers(g).OnCommand(ID_NEW_GAME);
     WriteTestSkin(f.folder, "autumn.vsn", "autumn");
     std::filesystem::remove(f.folder / "autumn.vsn");
     const std::string folder = f.folder.Path();
 
-    GameOptions optionsB = g.options;
+    GameOptions optionsB = g.Records().options;
     optionsB.ballsAnimationDelay = 777;
     optionsB.selectBallSound = 0;
-    GameState gameB = g.state;
+    GameState gameB = g.Records().state;
     gameB.curMinJumpBalls = 3;
     gameB.score = 4321;
     gameB.bestShot = 7;
     BestPlayersTables tablesB;
     tablesB.Of(DIFFICULTY_EASY)[0] = {"Ann", 90, 6};
     tablesB.Of(DIFFICULTY_HARD)[9] = {"Bob", 3, 3};
-    const GameOptions options[2] = {g.options, optionsB};
-    const GameState games[2] = {g.state, gameB};
+    const GameOptions options[2] = {g.Records().options, optionsB};
+    const GameState games[2] = {g.Records().state, gameB};
     const BestPlayersTables tables[2] = {BestPlayersTables{}, tablesB};
-    const int32_t difficulty = g.options.difficulty;
+    const int32_t difficulty = g.Records().options.difficulty;
     std::vector<Rewritten> files = {
         {"velmo.dat",
          {EncodeOptions(options[0]), EncodeOptions(options[1])},
          [&](int v) {
-             g.options = options[v];
-             g.SaveOptions();
+             g.Records().options = options[v];
+             velmo::SaveOptions(g.Records().gameFolder, g.Records().options);
          }},
         {"velmo.vsv",
          {EncodeSavedGame(games[0], difficulty), EncodeSavedGame(games[1], difficulty)},
          [&](int v) {
-             g.state = games[v];
-             g.OnQuickSave();
+             g.Records().state = games[v];
+             Handlers(g).OnCommand(ID_QUICK_SAVE);
          }},
         {"velmot.dat",
          {EncodeTables(tables[0]), EncodeTables(tables[1])},
@@ -254,7 +254,7 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
             h.Type(IDC_WIZARD_OUTPUT, output);
             h.Click(IDC_WIZARD_CREATE);
         });
-        g.OnSkinWizard();
+        Handlers(g).OnCommand(ID_SKIN_WIZARD);
     };
     ASSERT_TRUE(f.window.messages.empty());
 
@@ -310,13 +310,13 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     FakeWindow window;
     FakeMedia media;
     CGameDialog next(window, media);
-    next.OnInitDialog();
-    next.OnQuickLoad();
+    Handlers(next).OnInitDialog();
+    Handlers(next).OnCommand(ID_QUICK_LOAD);
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
-    if (std::filesystem::exists(folder + "k0-1.vsn")) next.OnSkin();
+    if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_TRUE(next.options.ballsAnimationDelay == 100 || next.options.ballsAnimationDelay == 777);
-    EXPECT_TRUE(next.state.score == games[0].score || next.state.score == games[1].score);
+    EXPECT_TRUE(next.Records().options.ballsAnimationDelay == 100 || next.Records().options.ballsAnimationDelay == 777);
+    EXPECT_TRUE(next.Records().state.score == games[0].score || next.Records().state.score == games[1].score);
     BestPlayersTables read;
     EXPECT_EQ(LoadTables(folder, read), 1);
     EXPECT_TRUE(read == tables[0] || read == tables[1]);

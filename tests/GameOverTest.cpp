@@ -19,13 +19,13 @@ constexpr const char* CUSTOM_MESSAGE = "Playing the custom difficulty you can no
 // A game in progress with these numbers in force, 40 points and a best shot of 5 so far.
 CGameDialog& GameEnding(GameFixture& f, int32_t colors, int32_t perTurn, int32_t minimum) {
     CGameDialog& g = f.Start();
-    g.state.gameIdle = 0;
-    g.state.curColorCount = colors;
-    g.state.curBallsPerTurn = perTurn;
-    g.state.curMinJumpBalls = minimum;
-    g.state.score = 40;
-    g.state.bestShot = 5;
-    g.state.board.fill(0);
+    g.Records().state.gameIdle = 0;
+    g.Records().state.curColorCount = colors;
+    g.Records().state.curBallsPerTurn = perTurn;
+    g.Records().state.curMinJumpBalls = minimum;
+    g.Records().state.score = 40;
+    g.Records().state.bestShot = 5;
+    g.Records().state.board.fill(0);
     return g;
 }
 
@@ -41,10 +41,10 @@ BestPlayersTables FileTables(const TempFolder& dir) {
 }
 
 void ExpectIdle(const CGameDialog& g) {
-    EXPECT_EQ(g.state.gameIdle, 1);
-    EXPECT_EQ(g.state.score, 0);
-    EXPECT_EQ(g.state.bestShot, 0);
-    EXPECT_EQ(BallCount(g.state), 27);  // the idle picture
+    EXPECT_EQ(g.Records().state.gameIdle, 1);
+    EXPECT_EQ(g.Records().state.score, 0);
+    EXPECT_EQ(g.Records().state.bestShot, 0);
+    EXPECT_EQ(BallCount(g.Records().state), 27);  // the idle picture
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void ExpectIdle(const CGameDialog& g) {
 TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
-    g.options.difficulty = DIFFICULTY_HARD;  // chosen during the game: counts from the next one
-    g.tableImagePath = "skins\\night\\table.bmp";
+    g.Records().options.difficulty = DIFFICULTY_HARD;  // chosen during the game: counts from the next one
+    g.Records().tableImagePath = "skins\\night\\table.bmp";
     std::string shownMessage;
     int32_t shownLevel = 0;
     f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
@@ -67,7 +67,7 @@ TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
         EXPECT_EQ(table.gameFolder, f.folder.Path());
         EXPECT_EQ(table.tableImagePath, "skins\\night\\table.bmp");
     });
-    g.GameOver();
+    EndTheGame(g);
     EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
     EXPECT_EQ(shownMessage, "CONGRATULATIONS !!! You are first !");
     EXPECT_EQ(shownLevel, DIFFICULTY_NORMAL);
@@ -82,7 +82,7 @@ TEST(GameOver, EachPresetsNumbersCountAsThatLevel) {
     for (auto [colors, perTurn, level] : {std::tuple{4, 3, 1}, std::tuple{7, 4, 3}}) {
         GameFixture f;
         CGameDialog& g = GameEnding(f, colors, perTurn, 2);
-        g.GameOver();  // no scripts: the name dialog is cancelled, the table closed
+        EndTheGame(g);  // no scripts: the name dialog is cancelled, the table closed
         EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
         EXPECT_EQ(FileTables(f.folder).Of(level)[0], (PlayerEntry{"Anonymous", 40, 5}));
     }
@@ -91,7 +91,7 @@ TEST(GameOver, EachPresetsNumbersCountAsThatLevel) {
 TEST(GameOver, CustomNumbersTellThePlayerAndAskNoName) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 5, 3, 2);
-    g.GameOver();
+    EndTheGame(g);
     EXPECT_TRUE(f.window.dialogsRun.empty());
     ASSERT_EQ(f.window.messages.size(), 1u);
     EXPECT_EQ(f.window.messages[0].text, CUSTOM_MESSAGE);
@@ -124,7 +124,7 @@ GameOverMusic EndWithMusic(GameFixture& f, CGameDialog& g) {
     GameOverMusic m;
     f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringName = f.media.commands; });
     f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringTable = f.media.commands; });
-    g.GameOver();
+    EndTheGame(g);
     m.all = f.media.commands;
     return m;
 }
@@ -134,21 +134,21 @@ GameOverMusic EndWithMusic(GameFixture& f, CGameDialog& g) {
 TEST(GameOver, GameOverTuneThroughTheNameEntryThenTheTableTuneThenSilence) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
-    g.music.musicPlaying = 1;
+    g.Records().music.musicPlaying = 1;
     GameOverMusic m = EndWithMusic(f, g);
     Commands overTune = Join({{"close all"}, Play("midi\\gameover.mid")});
     Commands tableTune = Join({{"close all"}, Play("midi\\table.mid")});
     EXPECT_EQ(m.duringName, overTune);
     EXPECT_EQ(m.duringTable, Join({overTune, tableTune}));
     EXPECT_EQ(m.all, Join({overTune, tableTune, {"close all"}}));
-    EXPECT_EQ(g.music.musicPlaying, 0);
-    EXPECT_EQ(g.options.musicEnabled, 1);
+    EXPECT_EQ(g.Records().music.musicPlaying, 0);
+    EXPECT_EQ(g.Records().options.musicEnabled, 1);
 }
 
 TEST(GameOver, CustomGameLeavesTheGameOverTunePlaying) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 5, 3, 2);
-    g.GameOver();
+    EndTheGame(g);
     EXPECT_EQ(f.media.commands, Join({{"close all"}, Play("midi\\gameover.mid")}));
 }
 
@@ -165,9 +165,9 @@ TEST(GameOver, TuneSettingsAndTheMasterSwitch) {
         SCOPED_TRACE(c.name);
         GameFixture f;
         CGameDialog& g = GameEnding(f, 6, 3, 2);
-        g.options.musicEnabled = c.enabled;
-        g.options.gameOverMusic = c.gameOver;
-        g.options.tableMusic = c.table;
+        g.Records().options.musicEnabled = c.enabled;
+        g.Records().options.gameOverMusic = c.gameOver;
+        g.Records().options.tableMusic = c.table;
         EXPECT_EQ(EndWithMusic(f, g).all, c.all);
         EXPECT_EQ(f.window.dialogsRun.size(), 2u);
     }
@@ -179,24 +179,24 @@ TEST(GameOver, FailedMusicCommandSwitchesMusicOffForTheRest) {
     f.media.commandResult = [](const std::string& c) { return c.find("gameover.mid") != std::string::npos ? 1 : 0; };
     GameOverMusic m = EndWithMusic(f, g);
     EXPECT_EQ(m.all, (Commands{"close all", "close all", "open midi\\gameover.mid type sequencer alias MUSIC"}));
-    EXPECT_EQ(g.options.musicEnabled, 0);
+    EXPECT_EQ(g.Records().options.musicEnabled, 0);
     EXPECT_EQ(f.window.dialogsRun.size(), 2u) << "game over goes on without music";
 }
 
 TEST(BestScores, GameMusicPausesWhileTheTableIsOpen) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.state.gameIdle = 0;
-    g.music.musicPlaying = 1;
+    g.Records().state.gameIdle = 0;
+    g.Records().music.musicPlaying = 1;
     Commands duringDialog;
     f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) {
         duringDialog = f.media.commands;
-        EXPECT_EQ(g.music.musicPlaying, 0);
+        EXPECT_EQ(g.Records().music.musicPlaying, 0);
     });
-    g.OnCommand(ID_BEST_SCORES);
+    Handlers(g).OnCommand(ID_BEST_SCORES);
     EXPECT_EQ(duringDialog, Commands{"stop MUSIC"});
     EXPECT_EQ(f.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
-    EXPECT_EQ(g.music.musicPlaying, 1);
+    EXPECT_EQ(g.Records().music.musicPlaying, 1);
 }
 
 TEST(BestScores, MenuCommandShowsTheEasyTableWithoutAResult) {
@@ -211,7 +211,7 @@ TEST(BestScores, MenuCommandShowsTheEasyTableWithoutAResult) {
         EXPECT_EQ(table.shownLevel, DIFFICULTY_EASY);
         EXPECT_TRUE(table.newName.empty());
     });
-    g.OnCommand(ID_BEST_SCORES);
+    Handlers(g).OnCommand(ID_BEST_SCORES);
     EXPECT_EQ(f.window.dialogsRun, std::vector<int>{IDD_BEST_PLAYERS});
     EXPECT_EQ(shownMessage, "Let's try to take first place !");
     EXPECT_EQ(newLevel, 0);

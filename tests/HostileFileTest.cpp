@@ -121,8 +121,8 @@ TEST(HugeFile, OptionsWithAHundredMegabyteSkinNameReadAsUsual) {
 TEST(HugeFile, SavedGameWithAHundredMegabytesBehindItLoads) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
-    GameState saved = g.state;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    GameState saved = g.Records().state;
     saved.score = 777;
     Bytes file = EncodeSavedGame(saved, 2);
     file.resize(HUGE_SIZE);
@@ -130,10 +130,10 @@ TEST(HugeFile, SavedGameWithAHundredMegabytesBehindItLoads) {
     file = {};
     f.window.messages.clear();
     f.window.answers.push_back(IDYES);
-    long growth = PeakGrowth([&] { g.OnQuickLoad(); });
+    long growth = PeakGrowth([&] { Handlers(g).OnCommand(ID_QUICK_LOAD); });
     EXPECT_EQ(f.window.MessageTexts(),
               std::vector<std::string>{"Do you want to cancel current game ?"});
-    EXPECT_EQ(g.state.score, 777);
+    EXPECT_EQ(g.Records().state.score, 777);
     ExpectBoundedBy(growth, HUGE_SIZE);
 }
 
@@ -203,8 +203,8 @@ TEST_P(LyingBitmap, IsACorruptedElementThatCostsNothing) {
     EXPECT_EQ(f.window.messages[0].text,
               "Some element of " + f.folder.Path() +
                   "lying.vsn is corrupted ! \nStandart skin will be loaded now");
-    EXPECT_EQ(f.game->options.skinFileName, "standart.vsn");
-    EXPECT_EQ(f.game->skinName, "Test skin");
+    EXPECT_EQ(f.game->Records().options.skinFileName, "standart.vsn");
+    EXPECT_EQ(f.game->Records().skinName, "Test skin");
     EXPECT_FALSE(f.window.quitRequested);
     if (growth < 0) GTEST_SKIP() << "the peak memory cannot be measured here";
     EXPECT_LE(size_t(growth), 16 * MB);
@@ -264,14 +264,14 @@ TEST(NoPlainFile, AsASkinElementIsNotFound) {
                   std::vector<std::string>{
                       "Some element of " + f.folder.Path() +
                       "other.vsn was not founded ! \nStandart skin will be loaded now"});
-        EXPECT_EQ(f.game->skinName, "Test skin");
+        EXPECT_EQ(f.game->Records().skinName, "Test skin");
         EXPECT_FALSE(f.window.quitRequested);
     }
     // Nor is a pipe a saved game.
     GameFixture f;
     f.Start();
     ASSERT_EQ(::mkfifo((f.folder / "velmo.vsv").c_str(), 0644), 0);
-    f.game->OnQuickLoad();
+    Handlers(f.game).OnCommand(ID_QUICK_LOAD);
     EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{"Save game is absent"});
     ::alarm(0);
 }
@@ -281,9 +281,9 @@ TEST(NoPlainFile, AsASkinElementIsNotFound) {
 TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
-    const GameState running = g.state;
-    const int32_t difficulty = g.options.difficulty;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    const GameState running = g.Records().state;
+    const int32_t difficulty = g.Records().options.difficulty;
     const Bytes good = EncodeSavedGame(running, difficulty);
     const std::string refused = "File " + f.folder.Path() + "velmo.vsv is not Velmo save file";
     int loaded = 0, refusals = 0;
@@ -294,31 +294,31 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
             Bytes file = good;
             for (int i = 0; i < 4; ++i) file[offset + i] = uint8_t(value >> (8 * i));
             f.folder.Write("velmo.vsv", file);
-            g.state = running;
-            g.options.difficulty = difficulty;
+            g.Records().state = running;
+            g.Records().options.difficulty = difficulty;
             f.window.messages.clear();
             f.window.answers = {IDYES, IDYES};
-            g.OnQuickLoad();
+            Handlers(g).OnCommand(ID_QUICK_LOAD);
             ASSERT_FALSE(f.window.messages.empty());
             if (f.window.MessageTexts().back() == refused) {
                 ++refusals;
-                ASSERT_EQ(EncodeSavedGame(g.state, g.options.difficulty), good);
+                ASSERT_EQ(EncodeSavedGame(g.Records().state, g.Records().options.difficulty), good);
                 continue;
             }
             ++loaded;
-            ASSERT_EQ(EncodeSavedGame(g.state, g.options.difficulty), file);
+            ASSERT_EQ(EncodeSavedGame(g.Records().state, g.Records().options.difficulty), file);
             for (int tick = 0; tick < 3; ++tick) {
                 f.media.now += 5000;
-                g.OnTimer();
+                Handlers(g).OnTimer();
             }
             for (int cell : {0, 4, 8}) {
-                Rect r = g.layout.CellRect(cell, 8 - cell);
-                g.OnLButtonDown(r.left + 5, r.top + 5);
-                g.OnRButtonDown(r.left + 5, r.top + 5);
+                Rect r = g.Records().layout.CellRect(cell, 8 - cell);
+                Handlers(g).OnLButtonDown(r.left + 5, r.top + 5);
+                Handlers(g).OnRButtonDown(r.left + 5, r.top + 5);
             }
-            g.OnPaint();
+            Handlers(g).OnPaint();
             // A new game takes every difficulty number afresh but the count of its first balls.
-            if (offset == 28) g.OnNewGame();
+            if (offset == 28) Handlers(g).OnCommand(ID_NEW_GAME);
         }
     }
     EXPECT_GT(loaded, 0);
@@ -333,10 +333,10 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
             file[offset + 3] = fill;
         }
         f.folder.Write("velmo.vsv", file);
-        g.state = running;
+        g.Records().state = running;
         f.window.messages.clear();
-        g.OnQuickLoad();
+        Handlers(g).OnCommand(ID_QUICK_LOAD);
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{refused});
-        EXPECT_EQ(EncodeSavedGame(g.state, g.options.difficulty), good);
+        EXPECT_EQ(EncodeSavedGame(g.Records().state, g.Records().options.difficulty), good);
     }
 }

@@ -8,50 +8,20 @@
 #include <vector>
 
 #include "game/JumpMove.h"
+#include "fakes/RecordingEnv.h"
 #include "game/Routes.h"
 
 using namespace velmo;
+using velmo::test::RecordingEnv;
 
 namespace {
-
-// Records every drawing, sound and wait the rules ask for.
-class RecordingEnv : public IGameEnv {
-  public:
-    struct Draw {
-        SkinImage image;
-        int tileCol, tileRow, col, row;
-        bool operator==(const Draw&) const = default;
-    };
-
-    const GameOptions& Options() const override { return options; }
-    const AnimationDelays& Delays() const override { return delays; }
-    void RedrawAll() override { ++redraws; }
-    void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override {
-        draws.push_back({image, tileCol, tileRow, col, row});
-    }
-    void PlaySound(const std::string& name) override { sounds.push_back(name); }
-    void Sleep(int32_t ms) override { sleeps.push_back(ms); }
-    uint32_t Now() override { return 0; }
-    int64_t CalendarSeconds() override { return 0; }
-    CRandom& Random() override { return random; }
-    void GameOver() override { ++gameOvers; }
-
-    GameOptions options;
-    AnimationDelays delays;
-    CRandom random;
-    std::vector<Draw> draws;
-    std::vector<std::string> sounds;
-    std::vector<int32_t> sleeps;
-    int redraws = 0;
-    int gameOvers = 0;
-};
 
 using Draw = RecordingEnv::Draw;
 
 GameState WithSelectedBall(int col, int row, int32_t color) {
     GameState s;
     s.Cell(col, row) = color;
-    s.ballSelected = 1;
+    s.ballSelected = true;
     s.selCol = col;
     s.selRow = row;
     return s;
@@ -90,13 +60,13 @@ TEST(JumpMove, TheTravelRepaintsTwoCellsPerEmptyCellAndHidesBehindAJumpedBall) {
     };
     EXPECT_EQ(env.draws, expected);
     EXPECT_EQ(env.sleeps, (std::vector<int32_t>{30, 30, 30, 30}));
-    EXPECT_EQ(env.sounds, std::vector<std::string>(4, SOUND_MOVE));
+    EXPECT_EQ(env.sounds, std::vector<GameSound>(4, GameSound::Move));
     EXPECT_EQ(env.redraws, 0);
     EXPECT_EQ(s.Cell(3, 6), 3);
     EXPECT_EQ(s.Cell(2, 4), EMPTY_CELL);
     EXPECT_EQ(s.Cell(0, 4), EMPTY_CELL);
     EXPECT_EQ(Balls(s), 1);
-    EXPECT_EQ(s.ballSelected, 0);
+    EXPECT_FALSE(s.ballSelected);
     EXPECT_EQ(s.waypointCount, 0);
     EXPECT_EQ(s.jumpColor, EMPTY_CELL);
     EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(),

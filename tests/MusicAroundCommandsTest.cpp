@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/GameFixture.h"
+#include "settings/OptionsFile.h"
 #include "resources/OptionsTemplate.h"
 #include "resources/ResourceIds.h"
 
@@ -17,7 +18,7 @@ using Commands = std::vector<std::string>;
 struct Music : GameFixture {
     explicit Music(bool playing) {
         Start();
-        if (playing) game->OnNewGame();
+        if (playing) Handlers(game).OnCommand(ID_NEW_GAME);
         media.commands.clear();
     }
     bool StartsATrack() const {
@@ -30,55 +31,55 @@ struct Music : GameFixture {
 
 TEST(MusicAroundCommands, QuickLoadWhileIdleStartsATrackAndWhileAGameRunsKeepsIt) {
     Music running(true);
-    running.game->OnQuickSave();
+    Handlers(running.game).OnCommand(ID_QUICK_SAVE);
     running.window.answers = {IDYES};
-    running.game->OnQuickLoad();
+    Handlers(running.game).OnCommand(ID_QUICK_LOAD);
     EXPECT_TRUE(running.media.commands.empty()) << "the current track plays on";
 
     Music idle(false);
     idle.folder.Write("velmo.vsv", running.folder.Read("velmo.vsv"));
-    idle.game->OnQuickLoad();
-    EXPECT_EQ(idle.game->state.gameIdle, 0);
+    Handlers(idle.game).OnCommand(ID_QUICK_LOAD);
+    EXPECT_EQ(idle.game->Records().state.gameIdle, 0);
     EXPECT_TRUE(idle.StartsATrack());
-    EXPECT_EQ(idle.game->music.musicPlaying, 1);
+    EXPECT_EQ(idle.game->Records().music.musicPlaying, 1);
 }
 
 TEST(MusicAroundCommands, OptionsCancelledLetsThePausedTrackPlayOn) {
     Music m(true);
-    m.game->OnKeyDown(VK_F5);
+    Handlers(m.game).OnKeyDown(VK_F5);
     EXPECT_EQ(m.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
-    EXPECT_EQ(m.game->music.musicPlaying, 1);
+    EXPECT_EQ(m.game->Records().music.musicPlaying, 1);
 }
 
 TEST(MusicAroundCommands, OptionsWithGameMusicSwitchedOnDuringAGameStartsATrack) {
     Music m(false);
-    m.game->options.gameMusic = 0;
-    m.game->SaveOptions();
-    m.game->OnNewGame();  // a game without music
+    m.game->Records().options.gameMusic = 0;
+    velmo::SaveOptions(m.game->Records().gameFolder, m.game->Records().options);
+    Handlers(m.game).OnCommand(ID_NEW_GAME);  // a game without music
     m.media.commands.clear();
     m.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
         host.Click(IDC_GAME_MUSIC);
         host.Click(IDOK);
     });
-    m.game->OnOptions();
+    Handlers(m.game).OnCommand(ID_OPTIONS);
     EXPECT_TRUE(m.StartsATrack());
 }
 
 TEST(MusicAroundCommands, WizardAndBestScoresPauseTheGameMusic) {
     for (int command : {ID_SKIN_WIZARD, ID_BEST_SCORES}) {
         Music m(true);
-        m.game->OnCommand(command);
+        Handlers(m.game).OnCommand(command);
         EXPECT_EQ(m.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"})) << command;
     }
     Music idle(false);
-    idle.game->OnCommand(ID_SKIN_WIZARD);
+    Handlers(idle.game).OnCommand(ID_SKIN_WIZARD);
     EXPECT_TRUE(idle.media.commands.empty());
 }
 
 TEST(MusicAroundCommands, SkinAboutAndSavingDoNotTouchTheMusic) {
     Music m(true);
-    m.game->OnCommand(ID_SKIN);
-    m.game->OnCommand(ID_ABOUT);
-    m.game->OnCommand(ID_QUICK_SAVE);
+    Handlers(m.game).OnCommand(ID_SKIN);
+    Handlers(m.game).OnCommand(ID_ABOUT);
+    Handlers(m.game).OnCommand(ID_QUICK_SAVE);
     EXPECT_TRUE(m.media.commands.empty());
 }

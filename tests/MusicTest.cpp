@@ -2,7 +2,9 @@
 // tracks and their clock, the pause around dialogs and in the background.
 #include <gtest/gtest.h>
 
+#include "audio/MusicOperations.h"
 #include "audio/MusicTracks.h"
+#include "fakes/FakeMedia.h"
 #include "fakes/GameFixture.h"
 #include "settings/OptionsFile.h"
 
@@ -27,21 +29,43 @@ Commands StartCommands(const std::string& file) {
     return c;
 }
 
+// The music operations over their own records, as the game window holds them.
+struct Music {
+    MusicState music;
+    GameOptions options;
+    FakeMedia media;
+    CRandom random;
+    CMusicOperations ops{music, options, media, random};
+};
+
 // A game in progress whose track started at PLAYS_MUSIC3.
-struct MusicGame : GameFixture {
-    CGameDialog* g = nullptr;
+struct MusicGame : Music {
+    bool gameIdle = false;
 
     MusicGame() {
-        g = &Start();
-        g->state.gameIdle = 0;
         media.seconds = PLAYS_MUSIC3;
-        g->StartRandomTrack();
+        ops.StartRandomTrack();
         media.commands.clear();
     }
     // One counted second: the first tick more than 1000 ms after the last counted one.
     void Second() {
         media.now += 1001;
-        g->MusicClockTick();
+        ops.MusicClockTick();
+    }
+    void FailEvery(const std::string& command) {
+        media.commandResult = [command](const std::string& c) { return c == command ? 263 : 0; };
+    }
+};
+
+// The same game in a game window, for what the window's messages do to the music.
+struct MusicWindow : GameFixture {
+    CGameDialog* g = nullptr;
+
+    MusicWindow() {
+        media.seconds = PLAYS_MUSIC3;
+        g = &Start();
+        Handlers(g).OnCommand(ID_NEW_GAME);
+        media.commands.clear();
     }
     void FailEvery(const std::string& command) {
         media.commandResult = [command](const std::string& c) { return c == command ? 263 : 0; };
@@ -53,55 +77,52 @@ struct MusicGame : GameFixture {
 TEST(MusicOperations, SendTheirCommandsInOrderAndStopAtTheFirstFailure) {
     struct Case {
         const char* name;
-        std::function<int32_t(CGameDialog&)> run;
+        std::function<int32_t(CMusicOperations&)> run;
         Commands sent;
     };
     const Case cases[] = {
-        {"play", [](CGameDialog& g) { return g.PlayMusicFile("midi\\gameover.mid"); },
+        {"play", [](CMusicOperations& m) { return m.PlayMusicFile("midi\\gameover.mid"); },
          PlayCommands("midi\\gameover.mid")},
-        {"stop", [](CGameDialog& g) { return g.StopMusic(); }, {"stop MUSIC"}},
-        {"resume", [](CGameDialog& g) { return g.ResumeMusic(); }, {"play MUSIC notify"}},
-        {"close", [](CGameDialog& g) { return g.CloseMusic(); }, {"close all"}},
+        {"stop", [](CMusicOperations& m) { return m.StopMusic(); }, {"stop MUSIC"}},
+        {"resume", [](CMusicOperations& m) { return m.ResumeMusic(); }, {"play MUSIC notify"}},
+        {"close", [](CMusicOperations& m) { return m.CloseMusic(); }, {"close all"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (size_t failAt = 0; failAt <= c.sent.size(); ++failAt) {
-            GameFixture f;
-            CGameDialog& g = f.Start();
+            Music m;
             bool fails = failAt < c.sent.size();
             std::string failing = fails ? c.sent[failAt] : "";
-            f.media.commandResult = [&](const std::string& s) { return s == failing ? 1 : 0; };
-            EXPECT_EQ(c.run(g), fails ? 0 : 1) << "failing command " << failAt;
+            m.media.commandResult = [&](const std::string& s) { return s == failing ? 1 : 0; };
+            EXPECT_EQ(c.run(m.ops), fails ? 0 : 1) << "failing command " << failAt;
             Commands expected(c.sent.begin(), c.sent.begin() + (fails ? failAt + 1 : failAt));
-            EXPECT_EQ(f.media.commands, expected);
-            EXPECT_EQ(g.options.musicEnabled, 1) << "the caller stores the result";
+            EXPECT_EQ(m.media.commands, expected);
+            EXPECT_EQ(m.options.musicEnabled, fails ? 0 : 1) << "the operation stores its result";
         }
         for (int32_t off : {0, 2}) {  // only exactly 1 lets a command through
-            GameFixture f;
-            CGameDialog& g = f.Start();
-            g.options.musicEnabled = off;
-            EXPECT_EQ(c.run(g), off);
-            EXPECT_TRUE(f.media.commands.empty());
+            Music m;
+            m.options.musicEnabled = off;
+            EXPECT_EQ(c.run(m.ops), off);
+            EXPECT_EQ(m.options.musicEnabled, off);
+            EXPECT_TRUE(m.media.commands.empty());
         }
     }
 }
 
 TEST(MusicOperations, AFailedCommandSwitchesMusicOffUntilTheOptionsAreReadAgain) {
-    MusicGame t;
+    MusicWindow t;
     t.FailEvery("stop MUSIC");
-    EXPECT_TRUE(t.g->PauseMusicForDialog());
-    EXPECT_EQ(t.g->options.musicEnabled, 0);
-    t.g->ResumeMusicAfterDialog(true);
-    t.g->OnActivateApp(false);
-    t.g->OnActivateApp(true);
-    t.g->StartRandomTrack();
+    Handlers(t.g).OnActivateApp(false);
+    EXPECT_EQ(t.g->Records().options.musicEnabled, 0);
+    Handlers(t.g).OnActivateApp(true);
+    Handlers(t.g).OnCommand(ID_BEST_SCORES);
     EXPECT_EQ(t.media.commands, Commands{"stop MUSIC"});
-    EXPECT_EQ(t.g->music.musicPlaying, 1);
+    EXPECT_TRUE(t.g->Records().music.musicPlaying);
 
     t.media.commandResult = nullptr;
     t.window.answers.push_back(IDYES);
-    t.g->OnNewGame();  // the options file still says music on
-    EXPECT_EQ(t.g->options.musicEnabled, 1);
+    Handlers(t.g).OnCommand(ID_NEW_GAME);  // the options file still says music on
+    EXPECT_EQ(t.g->Records().options.musicEnabled, 1);
 }
 
 TEST(RandomTrack, ClosesThenPlaysTheTrackDrawnFromTheCalendarSeconds) {
@@ -111,31 +132,25 @@ TEST(RandomTrack, ClosesThenPlaysTheTrackDrawnFromTheCalendarSeconds) {
         {1'700'000'002, {"midi\\music5.mid", 225}},
     };
     for (const auto& [seconds, track] : draws) {
-        GameFixture f;
-        CGameDialog& g = f.Start();
-        f.media.seconds = seconds;
-        f.media.now = 123456;
-        g.music.musicSeconds = 17;
-        g.StartRandomTrack();
-        EXPECT_EQ(f.media.commands, StartCommands(track.file));
-        EXPECT_EQ(g.music.trackLength, track.length);
-        EXPECT_EQ(g.music.musicSeconds, 0);
-        EXPECT_EQ(g.music.musicSecondTick, 123456u);
-        EXPECT_EQ(g.music.musicCheckTick, 123456u);
-        EXPECT_EQ(g.music.musicPlaying, 1);
+        Music m;
+        m.media.seconds = seconds;
+        m.media.now = 123456;
+        m.music.musicSeconds = 17;
+        m.ops.StartRandomTrack();
+        EXPECT_EQ(m.media.commands, StartCommands(track.file));
+        EXPECT_EQ(m.music, (MusicState{true, 123456u, 123456u, 0, track.length}));
     }
 }
 
 TEST(RandomTrack, AnUnplayableTrackSwitchesMusicOffButTheClockStillRuns) {
-    GameFixture f;
-    CGameDialog& g = f.Start();
-    f.media.seconds = PLAYS_MUSIC3;
-    f.media.commandResult = [](const std::string& c) { return c.rfind("open", 0) == 0 ? 275 : 0; };
-    g.StartRandomTrack();
-    EXPECT_EQ(f.media.commands.size(), 3u);  // close, close, the failed open
-    EXPECT_EQ(g.options.musicEnabled, 0);
-    EXPECT_EQ(g.music.musicPlaying, 1);
-    EXPECT_EQ(g.music.trackLength, 84);
+    Music m;
+    m.media.seconds = PLAYS_MUSIC3;
+    m.media.commandResult = [](const std::string& c) { return c.rfind("open", 0) == 0 ? 275 : 0; };
+    m.ops.StartRandomTrack();
+    EXPECT_EQ(m.media.commands.size(), 3u);  // close, close, the failed open
+    EXPECT_EQ(m.options.musicEnabled, 0);
+    EXPECT_TRUE(m.music.musicPlaying);
+    EXPECT_EQ(m.music.trackLength, 84);
 }
 
 TEST(RandomTrack, ANewGameStartsOneOnlyWithGameMusicOn) {
@@ -146,28 +161,28 @@ TEST(RandomTrack, ANewGameStartsOneOnlyWithGameMusicOn) {
         ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
         CGameDialog& g = f.Start();
         EXPECT_TRUE(f.media.commands.empty()) << "no music at start-up";
-        g.OnNewGame();
+        Handlers(g).OnCommand(ID_NEW_GAME);
         EXPECT_EQ(f.media.commands.size(), gameMusic ? 4u : 0u);
-        EXPECT_EQ(g.music.musicPlaying, gameMusic);
+        EXPECT_EQ(g.Records().music.musicPlaying, gameMusic != 0);
     }
 }
 
 TEST(MusicClock, ChangesTheTrackAfterItsLengthInCountedSeconds) {
     MusicGame t;
     for (int s = 1; s < 84; ++s) t.Second();
-    EXPECT_EQ(t.g->music.musicSeconds, 83);
+    EXPECT_EQ(t.music.musicSeconds, 83);
     EXPECT_TRUE(t.media.commands.empty());
     t.media.seconds = PLAYS_MUSIC1;
     t.Second();
     EXPECT_EQ(t.media.commands, StartCommands("midi\\music1.mid"));
-    EXPECT_EQ(t.g->music.musicSeconds, 0);
-    EXPECT_EQ(t.g->music.trackLength, 300);
-    EXPECT_EQ(t.g->music.musicSecondTick, t.media.now);
+    EXPECT_EQ(t.music.musicSeconds, 0);
+    EXPECT_EQ(t.music.trackLength, 300);
+    EXPECT_EQ(t.music.musicSecondTick, t.media.now);
 }
 
 TEST(MusicClock, TheSameTrackMayBeDrawnAgain) {
     MusicGame t;
-    t.g->music.musicSeconds = 83;
+    t.music.musicSeconds = 83;
     t.Second();
     EXPECT_EQ(t.media.commands, StartCommands("midi\\music3.mid"));
 }
@@ -176,19 +191,19 @@ TEST(MusicClock, ASecondEndsOnTheFirstTickMoreThan1000MsAfterTheLastOne) {
     MusicGame t;
     uint32_t start = t.media.now;
     t.media.now = start + 1000;
-    t.g->MusicClockTick();
-    EXPECT_EQ(t.g->music.musicSeconds, 0);
-    EXPECT_EQ(t.g->music.musicCheckTick, start + 1000);
-    EXPECT_EQ(t.g->music.musicSecondTick, start);
+    t.ops.MusicClockTick();
+    EXPECT_EQ(t.music.musicSeconds, 0);
+    EXPECT_EQ(t.music.musicCheckTick, start + 1000);
+    EXPECT_EQ(t.music.musicSecondTick, start);
     t.media.now = start + 1050;
-    t.g->MusicClockTick();
-    EXPECT_EQ(t.g->music.musicSeconds, 1);
-    EXPECT_EQ(t.g->music.musicSecondTick, start + 1050);  // the next second counts from here
+    t.ops.MusicClockTick();
+    EXPECT_EQ(t.music.musicSeconds, 1);
+    EXPECT_EQ(t.music.musicSecondTick, start + 1050);  // the next second counts from here
 
-    t.g->music.musicSecondTick = 0xFFFFFF00u;  // the millisecond clock wraps
+    t.music.musicSecondTick = 0xFFFFFF00u;  // the millisecond clock wraps
     t.media.now = 0x000002F0u;
-    t.g->MusicClockTick();
-    EXPECT_EQ(t.g->music.musicSeconds, 2);
+    t.ops.MusicClockTick();
+    EXPECT_EQ(t.music.musicSeconds, 2);
 }
 
 TEST(MusicClock, FromTheSixtiethSecondADraw33Of90ChangesTheTrackWithoutReseeding) {
@@ -198,11 +213,11 @@ TEST(MusicClock, FromTheSixtiethSecondADraw33Of90ChangesTheTrackWithoutReseeding
     EXPECT_TRUE(t.media.commands.empty()) << "no early change before the 60th second";
     t.Second();
     EXPECT_EQ(t.media.commands, StartCommands("midi\\music1.mid"));  // a reseed would draw music4
-    EXPECT_EQ(t.g->music.trackLength, 300);
-    EXPECT_EQ(t.g->music.musicSeconds, 0);
+    EXPECT_EQ(t.music.trackLength, 300);
+    EXPECT_EQ(t.music.musicSeconds, 0);
 
     MusicGame other;  // any other draw keeps the track
-    other.g->music.musicSeconds = 70;
+    other.music.musicSeconds = 70;
     other.Second();
     EXPECT_TRUE(other.media.commands.empty());
 }
@@ -210,78 +225,78 @@ TEST(MusicClock, FromTheSixtiethSecondADraw33Of90ChangesTheTrackWithoutReseeding
 TEST(MusicClock, CountsOnlyWhileMusicIsOnPlayingAndWanted) {
     for (int which = 0; which < 3; ++which) {
         MusicGame t;
-        if (which == 0) t.g->options.musicEnabled = 0;
-        if (which == 1) t.g->music.musicPlaying = 0;
-        if (which == 2) t.g->options.gameMusic = 0;
-        t.g->music.musicSeconds = 83;
+        if (which == 0) t.options.musicEnabled = 0;
+        if (which == 1) t.music.musicPlaying = false;
+        if (which == 2) t.options.gameMusic = 0;
+        t.music.musicSeconds = 83;
         t.Second();
-        EXPECT_EQ(t.g->music.musicSeconds, 83) << which;
+        EXPECT_EQ(t.music.musicSeconds, 83) << which;
         EXPECT_TRUE(t.media.commands.empty()) << which;
     }
 }
 
 TEST(MusicPause, StopsAroundADialogDuringAGameAndPlaysOnAfterIt) {
     MusicGame t;
-    bool paused = t.g->PauseMusicForDialog();
+    bool paused = t.ops.PauseForDialog(t.gameIdle);
     EXPECT_TRUE(paused);
-    EXPECT_EQ(t.g->music.musicPlaying, 0);
+    EXPECT_FALSE(t.music.musicPlaying);
     EXPECT_EQ(t.media.commands, Commands{"stop MUSIC"});
     t.Second();
-    EXPECT_EQ(t.g->music.musicSeconds, 0) << "the clock stands while paused";
-    t.g->ResumeMusicAfterDialog(paused);
-    EXPECT_EQ(t.g->music.musicPlaying, 1);
+    EXPECT_EQ(t.music.musicSeconds, 0) << "the clock stands while paused";
+    t.ops.ResumeAfterDialog(paused);
+    EXPECT_TRUE(t.music.musicPlaying);
     EXPECT_EQ(t.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
 }
 
 TEST(MusicPause, LeavesTheMusicAloneWhenNoGameMusicPlays) {
     for (int which = 0; which < 4; ++which) {
         MusicGame t;
-        if (which == 0) t.g->state.gameIdle = 1;
-        if (which == 1) t.g->music.musicPlaying = 0;
-        if (which == 2) t.g->options.gameMusic = 0;
-        if (which == 3) t.g->options.musicEnabled = 0;
-        bool paused = t.g->PauseMusicForDialog();
+        if (which == 0) t.gameIdle = true;
+        if (which == 1) t.music.musicPlaying = false;
+        if (which == 2) t.options.gameMusic = 0;
+        if (which == 3) t.options.musicEnabled = 0;
+        bool paused = t.ops.PauseForDialog(t.gameIdle);
         EXPECT_FALSE(paused) << which;
-        t.g->ResumeMusicAfterDialog(paused);
+        t.ops.ResumeAfterDialog(paused);
         EXPECT_TRUE(t.media.commands.empty()) << which;
     }
 }
 
 TEST(MusicBackground, DeactivationStopsTheGameMusicAndActivationPlaysItOn) {
-    MusicGame t;
-    t.g->OnActivateApp(false);
-    EXPECT_EQ(t.g->state.appActive, 0);
-    EXPECT_EQ(t.g->music.musicPlaying, 0);
-    t.g->OnActivateApp(false);
-    t.g->OnActivateApp(true);
-    t.g->OnActivateApp(true);
-    EXPECT_EQ(t.g->state.appActive, 1);
-    EXPECT_EQ(t.g->music.musicPlaying, 1);
+    MusicWindow t;
+    Handlers(t.g).OnActivateApp(false);
+    EXPECT_FALSE(t.g->Records().state.appActive);
+    EXPECT_FALSE(t.g->Records().music.musicPlaying);
+    Handlers(t.g).OnActivateApp(false);
+    Handlers(t.g).OnActivateApp(true);
+    Handlers(t.g).OnActivateApp(true);
+    EXPECT_TRUE(t.g->Records().state.appActive);
+    EXPECT_TRUE(t.g->Records().music.musicPlaying);
     EXPECT_EQ(t.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
 }
 
 TEST(MusicBackground, NothingIsSentWhileIdleOrWithoutGameMusic) {
     for (bool idle : {true, false}) {
-        MusicGame t;
+        MusicWindow t;
         if (idle)
-            t.g->state.gameIdle = 1;
+            t.g->Records().state.gameIdle = true;
         else
-            t.g->options.gameMusic = 0;
-        t.g->OnActivateApp(false);
-        EXPECT_EQ(t.g->state.appActive, 0);
-        t.g->music.musicPlaying = 0;
-        t.g->OnActivateApp(true);
-        EXPECT_EQ(t.g->state.appActive, 1);
-        EXPECT_EQ(t.g->music.musicPlaying, 0);
+            t.g->Records().options.gameMusic = 0;
+        Handlers(t.g).OnActivateApp(false);
+        EXPECT_FALSE(t.g->Records().state.appActive);
+        t.g->Records().music.musicPlaying = false;
+        Handlers(t.g).OnActivateApp(true);
+        EXPECT_TRUE(t.g->Records().state.appActive);
+        EXPECT_FALSE(t.g->Records().music.musicPlaying);
         EXPECT_TRUE(t.media.commands.empty());
     }
 }
 
 TEST(MusicBackground, AFailedResumeSwitchesMusicOff) {
-    MusicGame t;
-    t.g->OnActivateApp(false);
+    MusicWindow t;
+    Handlers(t.g).OnActivateApp(false);
     t.FailEvery("play MUSIC notify");
-    t.g->OnActivateApp(true);
-    EXPECT_EQ(t.g->options.musicEnabled, 0);
-    EXPECT_EQ(t.g->music.musicPlaying, 1);
+    Handlers(t.g).OnActivateApp(true);
+    EXPECT_EQ(t.g->Records().options.musicEnabled, 0);
+    EXPECT_TRUE(t.g->Records().music.musicPlaying);
 }

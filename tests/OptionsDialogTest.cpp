@@ -36,7 +36,7 @@ struct OptionsCommand : ::testing::Test {
             ran = true;
             script(d, h);
         });
-        f.game->OnOptions();
+        Handlers(f.game).OnCommand(ID_OPTIONS);
         return ran;
     }
     GameOptions FileOptions() {
@@ -91,13 +91,13 @@ TEST_F(OptionsCommand, CustomNumbersAreStoredAndShownAgainThenHardTakesThePreset
         h.PressEnter();
         EXPECT_EQ(h.result, IDOK);
     });
-    for (const GameOptions& o : {g.options, FileOptions()}) {
+    for (const GameOptions& o : {g.Records().options, FileOptions()}) {
         EXPECT_EQ(o.difficulty, DIFFICULTY_CUSTOM);
         EXPECT_EQ(o.colorCount, 5);
         EXPECT_EQ(o.ballsPerTurn, 2);
         EXPECT_EQ(o.minJumpBalls, 3);
     }
-    EXPECT_EQ(g.state.curColorCount, 6) << "the running numbers wait for the next game";
+    EXPECT_EQ(g.Records().state.curColorCount, 6) << "the running numbers wait for the next game";
 
     RunOptions([](CDialog&, FakeDialogHost& h) {
         EXPECT_TRUE(h.Control(IDC_LEVEL_CUSTOM).checked);
@@ -109,10 +109,10 @@ TEST_F(OptionsCommand, CustomNumbersAreStoredAndShownAgainThenHardTakesThePreset
         h.Type(IDC_HARD_COLORS, "3");  // read-only on screen; the preset's own numbers count
         h.PressEnter();
     });
-    EXPECT_EQ(g.options.difficulty, DIFFICULTY_HARD);
-    EXPECT_EQ(g.options.colorCount, 7);
-    EXPECT_EQ(g.options.ballsPerTurn, 4);
-    EXPECT_EQ(g.options.minJumpBalls, 2);
+    EXPECT_EQ(g.Records().options.difficulty, DIFFICULTY_HARD);
+    EXPECT_EQ(g.Records().options.colorCount, 7);
+    EXPECT_EQ(g.Records().options.ballsPerTurn, 4);
+    EXPECT_EQ(g.Records().options.minJumpBalls, 2);
 }
 
 TEST_F(OptionsCommand, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
@@ -154,7 +154,7 @@ TEST_F(OptionsCommand, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
             EXPECT_EQ(h.messages[0].icon, MsgIcon::Exclamation);
             EXPECT_EQ(h.focused, c.edit);
         });
-        EXPECT_EQ(g.options, GameOptions{});
+        EXPECT_EQ(g.Records().options, GameOptions{});
         EXPECT_EQ(f.folder.Read("velmo.dat"), before);
     }
 }
@@ -184,12 +184,12 @@ TEST_F(OptionsCommand, DelaysWithBlanksAreAcceptedAndTakenIntoForce) {
         h.PressEnter();
         EXPECT_TRUE(h.messages.empty());
     });
-    EXPECT_EQ(g.options.ballsAnimationDelay, 250);
+    EXPECT_EQ(g.Records().options.ballsAnimationDelay, 250);
     EXPECT_EQ(FileOptions().ballsAnimationDelay, 250);
-    EXPECT_EQ(g.delays.bounceDelay, 250);
-    EXPECT_EQ(g.delays.crossDelay, 10);
-    EXPECT_EQ(g.delays.moveDelay, 10000);
-    EXPECT_EQ(g.delays.newBallsDelay, 70);
+    EXPECT_EQ(g.Records().delays.bounceDelay, 250);
+    EXPECT_EQ(g.Records().delays.crossDelay, 10);
+    EXPECT_EQ(g.Records().delays.moveDelay, 10000);
+    EXPECT_EQ(g.Records().delays.newBallsDelay, 70);
     EXPECT_FALSE(f.window.presents.empty()) << "redrawn after OK";
 }
 
@@ -209,10 +209,10 @@ TEST_F(OptionsCommand, MusicSwitchClearsAndDisablesBothMusicBoxes) {
         h.Click(IDC_MUSIC_SWITCH);
         h.PressEnter();
     });
-    EXPECT_EQ(g.options.musicEnabled, 0);
-    EXPECT_EQ(g.options.gameMusic, 0);
-    EXPECT_EQ(g.options.gameOverMusic, 0);
-    EXPECT_EQ(g.options.tableMusic, 1) << "no box of its own";
+    EXPECT_EQ(g.Records().options.musicEnabled, 0);
+    EXPECT_EQ(g.Records().options.gameMusic, 0);
+    EXPECT_EQ(g.Records().options.gameOverMusic, 0);
+    EXPECT_EQ(g.Records().options.tableMusic, 1) << "no box of its own";
 }
 
 TEST_F(OptionsCommand, MusicOffInTheFileOpensWithBothMusicBoxesClearedAndDisabled) {
@@ -238,8 +238,8 @@ TEST_F(OptionsCommand, MusicOffInTheFileOpensWithBothMusicBoxesClearedAndDisable
     EXPECT_EQ(stored.gameOverMusic, 0);
     EXPECT_EQ(stored.tableMusic, 0);
     EXPECT_EQ(stored.initialBallCount, 12);
-    EXPECT_EQ(stored.skinFileName, g.options.skinFileName);
-    EXPECT_EQ(stored, g.options);
+    EXPECT_EQ(stored.skinFileName, g.Records().options.skinFileName);
+    EXPECT_EQ(stored, g.Records().options);
 }
 
 TEST_F(OptionsCommand, SoundSwitchSetsTheThreeSoundsTogether) {
@@ -255,9 +255,9 @@ TEST_F(OptionsCommand, SoundSwitchSetsTheThreeSoundsTogether) {
         h.Click(IDC_SHOW_NEXT_ON_FIELD);
         h.PressEnter();
     });
-    EXPECT_EQ(g.options.moveBallSound + g.options.newBallsSound + g.options.selectBallSound, 0);
-    EXPECT_EQ(g.options.showNextOnField, 0);
-    EXPECT_EQ(g.options.showNextOnPanel, 1);
+    EXPECT_EQ(g.Records().options.moveBallSound + g.Records().options.newBallsSound + g.Records().options.selectBallSound, 0);
+    EXPECT_EQ(g.Records().options.showNextOnField, 0);
+    EXPECT_EQ(g.Records().options.showNextOnPanel, 1);
     RunOptions([&](CDialog&, FakeDialogHost& h) {
         EXPECT_FALSE(h.Control(IDC_SOUND_SWITCH).checked);
         for (int id : sounds) EXPECT_FALSE(h.Control(id).enabled) << id;
@@ -267,27 +267,27 @@ TEST_F(OptionsCommand, SoundSwitchSetsTheThreeSoundsTogether) {
 
 TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {
     CGameDialog& g = f.Start();
-    g.options.difficulty = DIFFICULTY_EASY;  // in memory only, as after loading a saved game
+    g.Records().options.difficulty = DIFFICULTY_EASY;  // in memory only, as after loading a saved game
     RunOptions([](CDialog&, FakeDialogHost& h) {
         EXPECT_TRUE(h.Control(IDC_LEVEL_NORMAL).checked) << "the file is read before the dialog";
         h.Click(IDC_LEVEL_HARD);
         h.Type(IDC_BALLS_DELAY, "500");
         h.PressEscape();
     });
-    EXPECT_EQ(g.options, GameOptions{});
-    EXPECT_EQ(g.delays.bounceDelay, 100);
+    EXPECT_EQ(g.Records().options, GameOptions{});
+    EXPECT_EQ(g.Records().delays.bounceDelay, 100);
 }
 
 TEST_F(OptionsCommand, TurningGameMusicOffDuringAGameStopsTheMusic) {
     CGameDialog& g = f.Start();
-    g.OnNewGame();
-    g.music.musicPlaying = 1;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    g.Records().music.musicPlaying = 1;
     RunOptions([](CDialog&, FakeDialogHost& h) {
         h.Click(IDC_GAME_MUSIC);
         h.PressEnter();
     });
-    EXPECT_EQ(g.options.gameMusic, 0);
-    EXPECT_EQ(g.music.musicPlaying, 0);
+    EXPECT_EQ(g.Records().options.gameMusic, 0);
+    EXPECT_EQ(g.Records().music.musicPlaying, 0);
 }
 
 TEST_F(OptionsCommand, AnUnusableOptionsFileEndsTheProgramWithoutTheDialog) {
@@ -315,8 +315,8 @@ TEST_F(OptionsCommand, AFailedSaveAfterOkEndsTheProgramWithTheSettingsInForce) {
     EXPECT_EQ(f.window.messages[0].caption, "Error");
     EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Warning);
     EXPECT_TRUE(f.window.quitRequested);
-    EXPECT_EQ(g.options.ballsAnimationDelay, 300);
-    EXPECT_EQ(g.delays.bounceDelay, 300);
+    EXPECT_EQ(g.Records().options.ballsAnimationDelay, 300);
+    EXPECT_EQ(g.Records().delays.bounceDelay, 300);
 }
 
 TEST(EditInteger, ParsesASignedDecimalWithBlanksAroundIt) {

@@ -30,14 +30,14 @@ struct Rendering : testing::Test {
     GameFixture f;
     CGameDialog* g = nullptr;
     void SetUp() override { g = &f.Start(); }
-    const CBackBuffer& Buffer() { return *g->backBuffer; }
+    const CBackBuffer& Buffer() { return *Handlers(g).BackBuffer(); }
     // A game in progress with a known board and nothing coming.
     void StartGame(const char* const (&rows)[9]) {
-        g->OnNewGame();
-        SetBoard(g->state, rows);
-        g->state.nextColor.fill(EMPTY_CELL);
-        g->state.nextCol.fill(EMPTY_CELL);
-        g->state.nextRow.fill(EMPTY_CELL);
+        Handlers(g).OnCommand(ID_NEW_GAME);
+        SetBoard(g->Records().state, rows);
+        g->Records().state.nextColor.fill(EMPTY_CELL);
+        g->Records().state.nextCol.fill(EMPTY_CELL);
+        g->Records().state.nextRow.fill(EMPTY_CELL);
     }
 };
 
@@ -45,7 +45,7 @@ constexpr const char* BOARD[9] = {"0........", ".1.......", "..2......", "...3..
                                   ".....5...", "......6..", ".........", "........."};
 
 TEST_F(Rendering, IdlePictureShowsPanelsBoardAndButtonsOnly) {
-    g->RedrawAll();
+    Handlers(g).OnPaint();
     ASSERT_FALSE(f.window.presents.empty());
     EXPECT_EQ(f.window.presents.back(), (Rect{0, 0, 382, 430}));
     const CBackBuffer& b = Buffer();
@@ -59,7 +59,7 @@ TEST_F(Rendering, IdlePictureShowsPanelsBoardAndButtonsOnly) {
         EXPECT_TRUE(Filled(b, {gap, 400, gap == 373 ? 9 : 1, 25}, TileColor(SKIN_DOWNP, 0, 0)));
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            int32_t v = g->state.Cell(col, row);
+            int32_t v = g->Records().state.Cell(col, row);
             EXPECT_TRUE(
                 Filled(b, Cell(col, row),
                        v == EMPTY_CELL ? TileColor(SKIN_FIELD, 0, 0) : TileColor(SKIN_BALLS, 0, v)))
@@ -75,7 +75,7 @@ TEST_F(Rendering, IdlePictureShowsPanelsBoardAndButtonsOnly) {
 
 TEST_F(Rendering, BallColoursAreBandsFromTheBottomOfTheStrip) {
     StartGame(BOARD);
-    g->RedrawAll();
+    Handlers(g).OnPaint();
     for (int c = 0; c < 7; ++c)
         EXPECT_TRUE(Filled(Buffer(), Cell(c, c), TileColor(SKIN_BALLS, 0, c))) << c;
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 8), TileColor(SKIN_FIELD, 0, 0)));
@@ -83,10 +83,10 @@ TEST_F(Rendering, BallColoursAreBandsFromTheBottomOfTheStrip) {
 
 TEST_F(Rendering, MarkedBallsUseTheirMarkedLookButEmptyCellsShowNoMark) {
     StartGame(BOARD);
-    g->state.Mark(1, 1) = MARK_TENTATIVE;
-    g->state.Mark(3, 3) = MARK_JUMPED;
-    g->state.Mark(8, 8) = MARK_JUMPED;
-    g->RedrawAll();
+    g->Records().state.Mark(1, 1) = MARK_TENTATIVE;
+    g->Records().state.Mark(3, 3) = MARK_JUMPED;
+    g->Records().state.Mark(8, 8) = MARK_JUMPED;
+    Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(1, 1), TileColor(SKIN_BLSCR, 0, 1)));
     EXPECT_TRUE(Filled(Buffer(), Cell(3, 3), TileColor(SKIN_BLSCR, 0, 3)));
     EXPECT_TRUE(Filled(Buffer(), Cell(2, 2), TileColor(SKIN_BALLS, 0, 2)));
@@ -95,20 +95,20 @@ TEST_F(Rendering, MarkedBallsUseTheirMarkedLookButEmptyCellsShowNoMark) {
 
 TEST_F(Rendering, SelectedBallShowsItsBounceFrameAndCrossesShowFrameZero) {
     StartGame(BOARD);
-    g->state.ballSelected = 1;
-    g->state.selCol = 4, g->state.selRow = 4;
-    g->state.bounceFrame = 5;
-    g->state.waypointCount = 2;
-    g->state.waypointCol[0] = 7, g->state.waypointRow[0] = 0;
-    g->state.waypointCol[1] = 7, g->state.waypointRow[1] = 4;
-    g->state.crossFrame = 3;
-    g->RedrawAll();
+    g->Records().state.ballSelected = 1;
+    g->Records().state.selCol = 4, g->Records().state.selRow = 4;
+    g->Records().state.bounceFrame = 5;
+    g->Records().state.waypointCount = 2;
+    g->Records().state.waypointCol[0] = 7, g->Records().state.waypointRow[0] = 0;
+    g->Records().state.waypointCol[1] = 7, g->Records().state.waypointRow[1] = 4;
+    g->Records().state.crossFrame = 3;
+    Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(4, 4), TileColor(SKIN_BALLS, 5, 4)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 0), TileColor(SKIN_CROSS, 0, 0)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 4), TileColor(SKIN_CROSS, 0, 0)));
 
-    g->state.gameIdle = 1;  // neither depends on a game in progress
-    g->OnPaint();
+    g->Records().state.gameIdle = 1;  // neither depends on a game in progress
+    Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(4, 4), TileColor(SKIN_BALLS, 5, 4)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 4), TileColor(SKIN_CROSS, 0, 0)));
 }
@@ -117,7 +117,7 @@ struct ComingBalls : Rendering {
     void SetUp() override {
         Rendering::SetUp();
         StartGame(BOARD);
-        GameState& s = g->state;
+        GameState& s = g->Records().state;
         s.curBallsPerTurn = 3;
         s.nextColor[0] = 1, s.nextCol[0] = 0, s.nextRow[0] = 8;
         s.nextColor[1] = 4, s.nextCol[1] = EMPTY_CELL, s.nextRow[1] = EMPTY_CELL;
@@ -132,7 +132,7 @@ struct ComingBalls : Rendering {
 };
 
 TEST_F(ComingBalls, ShowOnThePanelAndOnTheirCells) {
-    g->RedrawAll();
+    Handlers(g).OnPaint();
     EXPECT_TRUE(OnPanel(0, 1));
     EXPECT_TRUE(OnPanel(1, 4)) << "shown on the panel although it has no cell";
     EXPECT_TRUE(OnPanel(2, 6));
@@ -144,21 +144,21 @@ TEST_F(ComingBalls, ShowOnThePanelAndOnTheirCells) {
 }
 
 TEST_F(ComingBalls, FollowTheTwoSettings) {
-    g->options.showNextOnPanel = 0;
-    g->RedrawAll();
+    g->Records().options.showNextOnPanel = 0;
+    Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), {121, 7, 59, 19}, TileColor(SKIN_UPERP, 0, 0)));
     EXPECT_TRUE(OnField(0, 8, 1));
-    g->options.showNextOnPanel = 1;
-    g->options.showNextOnField = 0;
-    g->RedrawAll();
+    g->Records().options.showNextOnPanel = 1;
+    g->Records().options.showNextOnField = 0;
+    Handlers(g).OnPaint();
     EXPECT_TRUE(OnPanel(2, 6));
     EXPECT_TRUE(Filled(Buffer(), Cell(0, 8), TileColor(SKIN_FIELD, 0, 0)));
 }
 
 TEST_F(ComingBalls, HiddenWhileIdle) {
-    g->state.gameIdle = 1;
-    g->state.score = 55;
-    g->RedrawAll();
+    g->Records().state.gameIdle = 1;
+    g->Records().state.score = 55;
+    Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), {0, 0, 382, 34}, TileColor(SKIN_UPERP, 0, 0)));
     EXPECT_TRUE(Filled(Buffer(), Cell(0, 8), TileColor(SKIN_FIELD, 0, 0)));
 }
@@ -167,10 +167,10 @@ TEST_F(Rendering, TilesOutsideTheirPictureDrawNothing) {
     // A redraw runs while new balls still wait for their animation and while the coming
     // balls are not yet chosen; those tiles lie outside their pictures.
     StartGame(BOARD);
-    g->state.Cell(8, 0) = NEW_BALL_OFFSET + 3;
-    g->state.nextCol[0] = 8, g->state.nextRow[0] = 8;  // nextColor stays 99
-    std::fill_n(g->backBuffer->Data(), 402 * 450, Rgb(1, 2, 3));
-    g->RedrawAll();
+    g->Records().state.Cell(8, 0) = NEW_BALL_OFFSET + 3;
+    g->Records().state.nextCol[0] = 8, g->Records().state.nextRow[0] = 8;  // nextColor stays 99
+    std::fill_n(Handlers(g).BackBuffer()->Data(), 402 * 450, Rgb(1, 2, 3));
+    Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 0), Rgb(1, 2, 3)));
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 8), TileColor(SKIN_FIELD, 0, 0)));
     EXPECT_TRUE(Filled(Buffer(), {121, 7, 19, 19}, TileColor(SKIN_UPERP, 0, 0)));
@@ -191,9 +191,9 @@ TEST(SplitDigits, BlanksLeadingZerosAndSaturates) {
 
 TEST_F(Rendering, ScoreAndBestShotAsGlyphs) {
     StartGame(BOARD);
-    g->state.score = 1000;
-    g->state.bestShot = 7;
-    g->RedrawAll();
+    g->Records().state.score = 1000;
+    g->Records().state.bestShot = 7;
+    Handlers(g).OnPaint();
     int score[5] = {BLANK_DIGIT, 1, 0, 0, 0},
         best[5] = {BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, 7};
     for (int k = 0; k < 5; ++k) {
@@ -207,17 +207,21 @@ TEST_F(Rendering, ScoreAndBestShotAsGlyphs) {
 
 TEST_F(Rendering, ButtonStripShowsEachLookAndOnlyTheStripIsShown) {
     int32_t looks[5] = {BUTTON_PRESSED, BUTTON_HOVER, BUTTON_NORMAL, BUTTON_PRESSED, BUTTON_HOVER};
-    std::copy(looks, looks + 5, g->buttonStates);
-    g->DrawPanelButtons();
-    EXPECT_EQ(f.window.presents.back(), (Rect{9, 400, 364, 25}));
+    std::copy(looks, looks + 5, g->Records().buttonStates);
     SkinImage images[5] = {SKIN_BSTART, SKIN_BOPTIONS, SKIN_BSAVE, SKIN_BLOAD, SKIN_BEXIT};
+    Handlers(g).OnPaint();
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], looks[i], 0)))
             << i;
-    g->RedrawAll();
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], looks[i], 0)))
+
+    // The pointer onto the third button: the others fall back, only the strip is shown.
+    Handlers(g).OnMouseMove(160, 410);
+    EXPECT_EQ(f.window.presents.back(), (Rect{9, 400, 364, 25}));
+    for (int i = 0; i < 5; ++i) {
+        int32_t look = i == 2 ? BUTTON_HOVER : BUTTON_NORMAL;
+        EXPECT_TRUE(Filled(Buffer(), {9 + 73 * i, 400, 72, 25}, TileColor(images[i], look, 0)))
             << i;
+    }
 }
 
 TEST_F(Rendering, PointerLightsOneButtonAtATime) {
@@ -233,26 +237,26 @@ TEST_F(Rendering, PointerLightsOneButtonAtATime) {
         {250, 410, {0, 0, 0, 1, 0}, true}, {372, 410, {0, 0, 0, 0, 1}, true},
         {374, 410, {0, 0, 0, 0, 0}, true}, {300, 426, {0, 0, 0, 0, 0}, false},
     };
-    g->state.appActive = 0;  // looks follow the pointer in the background too
+    g->Records().state.appActive = 0;  // looks follow the pointer in the background too
     for (const Move& m : moves) {
         size_t presents = f.window.presents.size();
-        g->OnMouseMove(m.x, m.y);
-        EXPECT_EQ(std::to_array(g->buttonStates), m.looks) << m.x << ", " << m.y;
+        Handlers(g).OnMouseMove(m.x, m.y);
+        EXPECT_EQ(std::to_array(g->Records().buttonStates), m.looks) << m.x << ", " << m.y;
         EXPECT_EQ(f.window.presents.size(), presents + (m.drawn ? 1 : 0)) << m.x << ", " << m.y;
     }
     EXPECT_TRUE(Filled(Buffer(), {301, 400, 72, 25}, TileColor(SKIN_BEXIT, 0, 0)));
 }
 
 TEST_F(Rendering, PressedButtonDraggedOffAndBackIsNormalThenHover) {
-    g->OnLButtonDown(20, 410);
-    EXPECT_EQ(g->buttonStates[BUTTON_START], BUTTON_PRESSED);
-    g->OnMouseMove(25, 410);
-    EXPECT_EQ(g->buttonStates[BUTTON_START], BUTTON_PRESSED);
-    g->OnMouseMove(20, 300);
-    EXPECT_EQ(g->buttonStates[BUTTON_START], BUTTON_NORMAL);
+    Handlers(g).OnLButtonDown(20, 410);
+    EXPECT_EQ(g->Records().buttonStates[BUTTON_START], BUTTON_PRESSED);
+    Handlers(g).OnMouseMove(25, 410);
+    EXPECT_EQ(g->Records().buttonStates[BUTTON_START], BUTTON_PRESSED);
+    Handlers(g).OnMouseMove(20, 300);
+    EXPECT_EQ(g->Records().buttonStates[BUTTON_START], BUTTON_NORMAL);
     EXPECT_TRUE(Filled(Buffer(), {9, 400, 72, 25}, TileColor(SKIN_BSTART, 0, 0)));
-    g->OnMouseMove(20, 410);
-    EXPECT_EQ(g->buttonStates[BUTTON_START], BUTTON_HOVER);
+    Handlers(g).OnMouseMove(20, 410);
+    EXPECT_EQ(g->Records().buttonStates[BUTTON_START], BUTTON_HOVER);
     EXPECT_TRUE(Filled(Buffer(), {9, 400, 72, 25}, TileColor(SKIN_BSTART, 1, 0)));
 }
 

@@ -100,8 +100,8 @@ struct SavedGames : ::testing::Test {
     // A running game in the known position; the fixture's messages start empty.
     CGameDialog& StartKnownGame() {
         g = &f.Start();
-        g->OnNewGame();
-        SetKnownGame(g->state);
+        Handlers(g).OnCommand(ID_NEW_GAME);
+        SetKnownGame(g->Records().state);
         f.window.messages.clear();
         return *g;
     }
@@ -184,42 +184,42 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
     for (bool quick : {true, false}) {
         SCOPED_TRACE(quick ? "quick" : "named");
         CGameDialog& game = StartKnownGame();
-        game.state.curColorCount = 5;
-        game.state.curMinJumpBalls = 3;
-        game.options.difficulty = DIFFICULTY_CUSTOM;
-        const GameState saved = game.state;
+        game.Records().state.curColorCount = 5;
+        game.Records().state.curMinJumpBalls = 3;
+        game.Records().options.difficulty = DIFFICULTY_CUSTOM;
+        const GameState saved = game.Records().state;
         const Bytes optionsFile = f.folder.Read("velmo.dat");
         std::string path = quick ? QuickPath() : f.folder / "mine.vsv";
         if (quick) {
-            game.OnQuickSave();
+            Handlers(game).OnCommand(ID_QUICK_SAVE);
         } else {
             ChooseFile(path);
-            game.OnCommand(ID_SAVE_AS);
+            Handlers(game).OnCommand(ID_SAVE_AS);
         }
         EXPECT_TRUE(f.window.messages.empty());
         ASSERT_EQ(f.folder.Read(quick ? "velmo.vsv" : "mine.vsv").size(), 1632u);
 
         // Play on: a move, points, new coming balls, another level in memory.
-        game.state.Cell(0, 4) = EMPTY_CELL;
-        game.state.Cell(4, 4) = 0;
-        ClearSelectionAndRoute(game.state);
-        game.state.score = 99;
-        game.state.bestShot = 9;
-        game.state.nextColor.fill(4);
-        game.state.curColorCount = 7;
-        game.options.difficulty = DIFFICULTY_EASY;
+        game.Records().state.Cell(0, 4) = EMPTY_CELL;
+        game.Records().state.Cell(4, 4) = 0;
+        ClearSelectionAndRoute(game.Records().state);
+        game.Records().state.score = 99;
+        game.Records().state.bestShot = 9;
+        game.Records().state.nextColor.fill(4);
+        game.Records().state.curColorCount = 7;
+        game.Records().options.difficulty = DIFFICULTY_EASY;
         f.window.presents.clear();
 
         f.window.answers = {IDYES};
         if (quick) {
-            game.OnQuickLoad();
+            Handlers(game).OnCommand(ID_QUICK_LOAD);
         } else {
             ChooseFile(path);
-            game.OnCommand(ID_LOAD);
+            Handlers(game).OnCommand(ID_LOAD);
         }
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
-        ExpectSameGame(game.state, saved);
-        EXPECT_EQ(game.options.difficulty, DIFFICULTY_CUSTOM);
+        ExpectSameGame(game.Records().state, saved);
+        EXPECT_EQ(game.Records().options.difficulty, DIFFICULTY_CUSTOM);
         EXPECT_EQ(f.folder.Read("velmo.dat"), optionsFile)
             << "the level reaches the file only with a save";
         EXPECT_FALSE(f.window.presents.empty()) << "redrawn";
@@ -228,21 +228,21 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
 
 TEST_F(SavedGames, QuickLoadWhileIdleLoadsWithoutAQuestion) {
     CGameDialog& game = StartKnownGame();
-    game.OnQuickSave();
-    const GameState saved = game.state;
-    game.state.gameIdle = 1;  // the game has ended
-    WriteIdlePicture(game.state);
-    ResetGameState(game.state);
-    game.OnQuickLoad();
+    Handlers(game).OnCommand(ID_QUICK_SAVE);
+    const GameState saved = game.Records().state;
+    game.Records().state.gameIdle = 1;  // the game has ended
+    WriteIdlePicture(game.Records().state);
+    ResetGameState(game.Records().state);
+    Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_TRUE(f.window.messages.empty());
-    ExpectSameGame(game.state, saved);
-    EXPECT_EQ(game.state.gameIdle, 0);
+    ExpectSameGame(game.Records().state, saved);
+    EXPECT_EQ(game.Records().state.gameIdle, 0);
 }
 
 TEST_F(SavedGames, SavingIsRefusedWhileNoGameRuns) {
     CGameDialog& game = f.Start();
-    game.OnQuickSave();
-    game.OnCommand(ID_SAVE_AS);
+    Handlers(game).OnCommand(ID_QUICK_SAVE);
+    Handlers(game).OnCommand(ID_SAVE_AS);
     ASSERT_EQ(f.window.messages.size(), 2u);
     EXPECT_EQ(f.window.messages[0].text, "Quick Save available only during the game");
     EXPECT_EQ(f.window.messages[1].text, "Saving game available only during the game");
@@ -256,8 +256,8 @@ TEST_F(SavedGames, SavingIsRefusedWhileNoGameRuns) {
 
 TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
     CGameDialog& game = StartKnownGame();
-    game.OnSaveAs();  // cancelled: nothing written
-    game.OnLoad();    // cancelled: nothing asked, nothing changed
+    Handlers(game).OnCommand(ID_SAVE_AS);  // cancelled: nothing written
+    Handlers(game).OnCommand(ID_LOAD);    // cancelled: nothing asked, nothing changed
     ASSERT_EQ(f.window.fileRequests.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         const FileDialogRequest& r = f.window.fileRequests[size_t(i)];
@@ -275,7 +275,7 @@ TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
 TEST_F(SavedGames, QuickSaveReplacesItsFileWithoutAQuestion) {
     CGameDialog& game = StartKnownGame();
     f.folder.Write("velmo.vsv", "an older save");
-    game.OnQuickSave();
+    Handlers(game).OnCommand(ID_QUICK_SAVE);
     EXPECT_TRUE(f.window.messages.empty());
     Bytes written = f.folder.Read("velmo.vsv");
     ASSERT_EQ(written.size(), 1632u);
@@ -286,7 +286,7 @@ TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     CGameDialog& game = StartKnownGame();
     std::string missingFolder = f.folder / "gone/mine.vsv";
     ChooseFile(missingFolder);
-    game.OnSaveAs();
+    Handlers(game).OnCommand(ID_SAVE_AS);
     ASSERT_EQ(f.window.messages.size(), 1u);
     EXPECT_EQ(f.window.messages[0].text, "I/O Error accessing file " + missingFolder);
     EXPECT_EQ(f.window.messages[0].caption, "Warning");
@@ -303,7 +303,7 @@ TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
         };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         f.window.messages.clear();
-        game.OnQuickSave();
+        Handlers(game).OnCommand(ID_QUICK_SAVE);
         bool reported = f.window.messages.size() == 1 &&
                         f.window.messages[0].text == "I/O Error accessing file " + QuickPath() &&
                         f.window.messages[0].caption == "Warning";
@@ -318,7 +318,7 @@ TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 
 TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
     CGameDialog& game = StartKnownGame();
-    const GameState running = game.state;
+    const GameState running = game.Records().state;
     Bytes good = EncodeSavedGame(running, 2);
     Bytes foreign = good;
     foreign[1] = 'v';  // "vELMO_SAVE_FILE": the magic is case-sensitive
@@ -348,10 +348,10 @@ TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
         f.window.messages.clear();
         f.window.answers = c.answers;
         if (c.quick) {
-            game.OnQuickLoad();
+            Handlers(game).OnCommand(ID_QUICK_LOAD);
         } else {
             ChooseFile(QuickPath());
-            game.OnLoad();
+            Handlers(game).OnCommand(ID_LOAD);
         }
         EXPECT_EQ(f.window.MessageTexts(), c.texts);
         for (const MessageBoxRequest& m : f.window.messages) {
@@ -361,18 +361,18 @@ TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
                               : question ? MsgIcon::Question
                                          : MsgIcon::Information);
         }
-        ExpectSameGame(game.state, running);
-        EXPECT_EQ(game.options.difficulty, DIFFICULTY_NORMAL);
+        ExpectSameGame(game.Records().state, running);
+        EXPECT_EQ(game.Records().options.difficulty, DIFFICULTY_NORMAL);
     }
 }
 
 TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
     CGameDialog& game = StartKnownGame();
-    game.OnQuickSave();
+    Handlers(game).OnCommand(ID_QUICK_SAVE);
     const Bytes good = f.folder.Read("velmo.vsv");
     ASSERT_EQ(good.size(), 1632u);
-    game.state.score = 500;  // the running game differs from the file
-    const GameState running = game.state;
+    game.Records().state.score = 500;  // the running game differs from the file
+    const GameState running = game.Records().state;
 
     struct Damage {
         const char* name;
@@ -407,10 +407,10 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
         f.folder.Write("velmo.vsv", file);
         f.window.messages.clear();
         f.window.answers = {IDYES};
-        game.OnQuickLoad();
+        Handlers(game).OnCommand(ID_QUICK_LOAD);
         EXPECT_EQ(f.window.MessageTexts(),
                   std::vector<std::string>{"File " + QuickPath() + " is not Velmo save file"});
-        ExpectSameGame(game.state, running);
+        ExpectSameGame(game.Records().state, running);
     };
     for (const Damage& d : damages) {
         Bytes file = good;
@@ -424,16 +424,16 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
 
 TEST_F(SavedGames, ValuesTheGameNeverUsesAreNotChecked) {
     CGameDialog& game = StartKnownGame();
-    game.OnQuickSave();
+    Handlers(game).OnCommand(ID_QUICK_SAVE);
     Bytes file = f.folder.Read("velmo.vsv");
     Patch(file, 724 + 8 * 50, 12345);  // route point 50, beyond the two in use
     Patch(file, 1548 + 12 * 6, EMPTY_CELL);
     file.push_back(0x7f);  // a byte after the record
     f.folder.Write("velmo.vsv", file);
-    game.state.score = 1;
+    game.Records().state.score = 1;
     f.window.answers = {IDYES};
-    game.OnQuickLoad();
+    Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
-    EXPECT_EQ(game.state.score, 21);
-    EXPECT_EQ(game.state.waypointCol[50], 12345);
+    EXPECT_EQ(game.Records().state.score, 21);
+    EXPECT_EQ(game.Records().state.waypointCol[50], 12345);
 }

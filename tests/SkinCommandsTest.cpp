@@ -24,7 +24,7 @@ struct SkinChoice : GameFixture {
         window.messages.clear();
         window.presents.clear();
         window.fileResults.push_back({true, path, fileName});
-        game->OnKeyDown(VK_F3);
+        Handlers(game).OnKeyDown(VK_F3);
     }
     GameOptions StoredOptions() {
         GameOptions o;
@@ -38,7 +38,7 @@ struct SkinChoice : GameFixture {
 TEST(SkinCommand, AsksForASkinFileAndCancelChangesNothing) {
     SkinChoice t;
     Bytes before = t.folder.Read("velmo.dat");
-    t.game->OnCommand(ID_SKIN);
+    Handlers(t.game).OnCommand(ID_SKIN);
     ASSERT_EQ(t.window.fileRequests.size(), 1u);
     const FileDialogRequest& r = t.window.fileRequests[0];
     EXPECT_FALSE(r.save);
@@ -64,10 +64,10 @@ TEST(SkinCommand, ANameWithCapitalsIsStoredInLowerCaseAndStillFound) {
     WriteTestSkin(t.folder, "Night.vsn", "Night", "Night skin", "Owl");
     t.Choose(t.folder / "Night.vsn", "Night.vsn");
     EXPECT_TRUE(t.window.messages.empty());
-    EXPECT_EQ(t.game->options.skinFileName, "night.vsn");
+    EXPECT_EQ(t.game->Records().options.skinFileName, "night.vsn");
     EXPECT_EQ(t.StoredOptions().skinFileName, "night.vsn");
-    EXPECT_EQ(t.game->skinName, "Night skin");
-    EXPECT_EQ(t.game->skinAuthor, "Owl");
+    EXPECT_EQ(t.game->Records().skinName, "Night skin");
+    EXPECT_EQ(t.game->Records().skinAuthor, "Owl");
 }
 
 TEST(SkinCommand, APathInOtherLetterCaseOrThroughDotDotStillLiesInTheGameFolder) {
@@ -76,10 +76,10 @@ TEST(SkinCommand, APathInOtherLetterCaseOrThroughDotDotStillLiesInTheGameFolder)
     std::string upper = t.folder.Path();
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     t.Choose(upper + "OTHER.VSN", "OTHER.VSN");
-    EXPECT_EQ(t.game->skinName, "Other");
+    EXPECT_EQ(t.game->Records().skinName, "Other");
     t.Choose(t.folder / "skins/../standart.vsn", "standart.vsn");
     EXPECT_TRUE(t.window.messages.empty());
-    EXPECT_EQ(t.game->options.skinFileName, "standart.vsn");
+    EXPECT_EQ(t.game->Records().options.skinFileName, "standart.vsn");
 }
 
 TEST(SkinCommand, RefusalsLeaveTheSkinInForce) {
@@ -108,9 +108,9 @@ TEST(SkinCommand, RefusalsLeaveTheSkinInForce) {
         ASSERT_EQ(t.window.messages.size(), 1u);
         EXPECT_EQ(t.window.messages[0].text, c.message);
         EXPECT_EQ(t.window.messages[0].caption, c.caption);
-        EXPECT_EQ(t.game->options.skinFileName, "standart.vsn");
-        EXPECT_EQ(t.game->skinName, "Test skin");
-        EXPECT_EQ(t.game->skinAuthor, "Tester");
+        EXPECT_EQ(t.game->Records().options.skinFileName, "standart.vsn");
+        EXPECT_EQ(t.game->Records().skinName, "Test skin");
+        EXPECT_EQ(t.game->Records().skinAuthor, "Tester");
         EXPECT_TRUE(t.window.presents.empty());
         EXPECT_EQ(t.folder.Read("velmo.dat"), options);
     }
@@ -124,13 +124,13 @@ TEST(SkinCommand, TheShippedNightSkinChangesThePicture) {
     fs::copy(fs::path(VELMO_GAME_DIR) / "skins", t.folder / "skins",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     t.Choose(t.folder / "standart.vsn", "standart.vsn");
-    Pixel standardBoard = t.game->backBuffer->At(31, 54);
-    Pixel standardPanel = t.game->backBuffer->At(5, 5);
+    Pixel standardBoard = Handlers(t.game).BackBuffer()->At(31, 54);
+    Pixel standardPanel = Handlers(t.game).BackBuffer()->At(5, 5);
     t.Choose(t.folder / "night.vsn", "night.vsn");
     EXPECT_TRUE(t.window.messages.empty());
-    EXPECT_EQ(t.game->skinName, "Night");
-    EXPECT_NE(t.game->backBuffer->At(31, 54), standardBoard);
-    EXPECT_NE(t.game->backBuffer->At(5, 5), standardPanel);
+    EXPECT_EQ(t.game->Records().skinName, "Night");
+    EXPECT_NE(Handlers(t.game).BackBuffer()->At(31, 54), standardBoard);
+    EXPECT_NE(Handlers(t.game).BackBuffer()->At(5, 5), standardPanel);
 }
 
 namespace {
@@ -157,7 +157,7 @@ struct Wizard : GameFixture {
             after = {host.GetText(IDC_WIZARD_SOURCE), host.GetText(IDC_WIZARD_NAME),
                      host.GetText(IDC_WIZARD_AUTHOR), host.GetText(IDC_WIZARD_OUTPUT)};
         });
-        game->OnKeyDown(VK_F4);
+        Handlers(game).OnKeyDown(VK_F4);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
@@ -229,11 +229,11 @@ TEST(SkinWizard, ASuccessfulRunWritesTheSkinFileAndClearsTheFields) {
         expected.insert(expected.end(), path.begin(), path.end());
     }
     EXPECT_EQ(w.folder.Read("autumn.vsn"), expected);
-    EXPECT_EQ(w.game->skinName, "Test skin") << "the wizard does not load the new skin";
+    EXPECT_EQ(w.game->Records().skinName, "Test skin") << "the wizard does not load the new skin";
 
     w.window.fileResults.push_back({true, w.folder / "autumn.vsn", "autumn.vsn"});
-    w.game->OnSkin();
-    EXPECT_EQ(w.game->skinName, "Autumn");
+    Handlers(w.game).OnCommand(ID_SKIN);
+    EXPECT_EQ(w.game->Records().skinName, "Autumn");
 }
 
 TEST(SkinWizard, ALongNameIsWrittenInFull) {
@@ -260,14 +260,14 @@ TEST(AboutBox, ShowsTheSkinInForce) {
     CGameDialog& g = f.Start();
     WriteTestSkin(f.folder, "mine.vsn", "mine", "My skin", "");
     f.window.fileResults.push_back({true, f.folder / "mine.vsn", "mine.vsn"});
-    g.OnSkin();
+    Handlers(g).OnCommand(ID_SKIN);
     std::string name = "?", author = "?";
     f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost& host) {
         name = host.GetText(IDC_ABOUT_SKIN_NAME);
         author = host.GetText(IDC_ABOUT_SKIN_AUTHOR);
         host.PressEnter();
     });
-    g.OnCommand(ID_ABOUT);
+    Handlers(g).OnCommand(ID_ABOUT);
     EXPECT_EQ(f.window.dialogsRun.back(), IDD_ABOUT);
     EXPECT_EQ(name, "My skin");
     EXPECT_EQ(author, "");

@@ -11,6 +11,7 @@
 #include "fakes/GameFixture.h"
 #include "settings/OptionsFile.h"
 #include "skins/SkinFile.h"
+#include "skins/SkinLoader.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -23,11 +24,17 @@ struct SkinInForce {
     std::string tableImagePath, skinName, skinAuthor;
 
     explicit SkinInForce(const CGameDialog& g)
-        : tableImagePath(g.tableImagePath), skinName(g.skinName), skinAuthor(g.skinAuthor) {
-        for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) blocks[i] = g.skin.images[i].Info();
+        : tableImagePath(g.Records().tableImagePath), skinName(g.Records().skinName), skinAuthor(g.Records().skinAuthor) {
+        for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) blocks[i] = g.Records().skin.images[i].Info();
     }
     bool operator==(const SkinInForce&) const = default;
 };
+
+// The Skin command, with the file dialog handing it `fileName` in the game folder.
+void ChooseSkin(GameFixture& f, const std::string& fileName) {
+    f.window.fileResults.push_back({true, f.folder.Path() + fileName, fileName});
+    Handlers(f.game).OnCommand(ID_SKIN);
+}
 
 Bytes Bmp(int width, int height) {
     return MakeBmp(width, height, 8, [](int, int) { return Rgb(1, 2, 3); });
@@ -51,13 +58,16 @@ class LoadSkinResults : public testing::TestWithParam<LoadCase> {};
 TEST_P(LoadSkinResults, FailingLoadLeavesTheSkinInForce) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    ASSERT_EQ(g.skinName, "Test skin");
+    ASSERT_EQ(g.Records().skinName, "Test skin");
     GetParam().prepare(f.folder);
     SkinInForce before(g);
-    g.options.skinFileName = "other.vsn";
-    EXPECT_EQ(g.LoadSkin(), GetParam().result);
+    LoadedSkin loaded;
+    EXPECT_EQ(ReadSkin(f.folder.Path(), "other.vsn", loaded), GetParam().result);
+    ChooseSkin(f, "other.vsn");
     EXPECT_EQ(SkinInForce(g), before);
-    EXPECT_TRUE(f.window.messages.empty()) << "the loader shows nothing itself";
+    EXPECT_EQ(g.Records().options.skinFileName, "standart.vsn");
+    ASSERT_EQ(f.window.messages.size(), 1u) << "the command tells why, the loader nothing";
+    EXPECT_EQ(f.window.messages[0].caption, "Warning");
 }
 
 std::array<std::string, SKIN_ELEMENT_COUNT> OtherPaths() {
@@ -163,41 +173,39 @@ TEST(LoadSkin, SuccessReplacesImagesNameAuthorAndTablePath) {
     f.folder.Write("other.vsn", SkinFileBytes("Other", "Someone", SkinPaths("other"),
                                               "VELMO_SKIN_FILE", 100, "INTERNAL"));
     SkinInForce before(g);
-    g.options.skinFileName = "other.vsn";
-    ASSERT_EQ(g.LoadSkin(), SKIN_OK);
-    EXPECT_EQ(g.skinName, "Other");
-    EXPECT_EQ(g.skinAuthor, "Someone");
-    EXPECT_EQ(g.tableImagePath, "skins\\other\\table.bmp");
+    ChooseSkin(f, "other.vsn");
+    ASSERT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(g.Records().skinName, "Other");
+    EXPECT_EQ(g.Records().skinAuthor, "Someone");
+    EXPECT_EQ(g.Records().tableImagePath, "skins\\other\\table.bmp");
     for (int i = 0; i < SKIN_IMAGE_COUNT; ++i)
-        EXPECT_NE(g.skin.images[i].Info(), before.blocks[i]) << i;
-    EXPECT_EQ(g.skin[SKIN_BALLS].Width(), 480);
-    EXPECT_EQ(g.skin[SKIN_NEWBALLS].Height(), 280);
-    EXPECT_EQ(g.skin[SKIN_FIELD].ColorCount(), 256u);
+        EXPECT_NE(g.Records().skin.images[i].Info(), before.blocks[i]) << i;
+    EXPECT_EQ(g.Records().skin[SKIN_BALLS].Width(), 480);
+    EXPECT_EQ(g.Records().skin[SKIN_NEWBALLS].Height(), 280);
+    EXPECT_EQ(g.Records().skin[SKIN_FIELD].ColorCount(), 256u);
 }
 
 TEST(LoadSkin, TwoSkinFilesMayShareTheirElements) {
     GameFixture f;
     CGameDialog& g = f.Start();
     f.folder.Write("twin.vsn", SkinFileBytes("Twin", "", SkinPaths("test")));
-    g.options.skinFileName = "twin.vsn";
-    EXPECT_EQ(g.LoadSkin(), SKIN_OK);
-    EXPECT_EQ(g.skinName, "Twin");
-    g.options.skinFileName = "standart.vsn";
-    EXPECT_EQ(g.LoadSkin(), SKIN_OK);
-    EXPECT_EQ(g.skinName, "Test skin");
+    ChooseSkin(f, "twin.vsn");
+    EXPECT_EQ(g.Records().skinName, "Twin");
+    ChooseSkin(f, "standart.vsn");
+    EXPECT_EQ(g.Records().skinName, "Test skin");
+    EXPECT_TRUE(f.window.messages.empty());
 }
 
 TEST(LoadSkin, CheckSkinElementTellsSizeFromAbsence) {
     GameFixture f;
-    CGameDialog& g = f.Start();
     f.folder.Write("skins/x/field.bmp", Bmp(40, 40));
     f.folder.Write("skins/x/text.bmp", "text");
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\field.bmp", 40, 40), 0);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\field.bmp", 40, 41), 1);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\text.bmp", 0, 0), 0) << "no BMP reads as 0 by 0";
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\text.bmp", 40, 40), 1);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\absent.bmp", 40, 40), 2);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x", 40, 40), 2);
+    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\field.bmp", 40, 40), 0);
+    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\field.bmp", 40, 41), 1);
+    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\text.bmp", 0, 0), 0) << "no BMP reads as 0 by 0";
+    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\text.bmp", 40, 40), 1);
+    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\absent.bmp", 40, 40), 2);
+    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x", 40, 40), 2);
 }
 
 // Start-up with the options file naming other.vsn.
@@ -226,8 +234,8 @@ TEST_P(StartupSkinFallback, WarnsLoadsTheStandardSkinAndStoresItsName) {
     EXPECT_EQ(f.window.messages[0].caption, "Warning");
     EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Warning);
     EXPECT_FALSE(f.window.quitRequested);
-    EXPECT_EQ(g.skinName, "Test skin");
-    EXPECT_EQ(g.options.skinFileName, "standart.vsn");
+    EXPECT_EQ(g.Records().skinName, "Test skin");
+    EXPECT_EQ(g.Records().options.skinFileName, "standart.vsn");
     GameOptions stored;
     ASSERT_EQ(LoadOptions(f.folder.Path(), stored), 1);
     EXPECT_EQ(stored.skinFileName, "standart.vsn");
@@ -262,7 +270,7 @@ TEST(StartupSkin, ChosenSkinLoadsWithoutSavingTheOptions) {
     f.folder.Write("velmo.dat", file);
     CGameDialog& g = f.Start();
     EXPECT_TRUE(f.window.messages.empty());
-    EXPECT_EQ(g.skinName, "Other");
+    EXPECT_EQ(g.Records().skinName, "Other");
     EXPECT_EQ(f.folder.Read("velmo.dat"), file);
 }
 
@@ -289,8 +297,8 @@ TEST(StartupSkin, StandardSkinFailingTooEndsTheProgram) {
         EXPECT_EQ(f.window.messages[1].icon, MsgIcon::Warning);
         EXPECT_TRUE(f.window.quitRequested);
         EXPECT_EQ(f.window.quitCode, 0);
-        EXPECT_TRUE(g.skin[SKIN_FIELD].Empty());
-        EXPECT_EQ(g.state.gameIdle, 1) << "start-up ran on to the idle picture";
+        EXPECT_TRUE(g.Records().skin[SKIN_FIELD].Empty());
+        EXPECT_EQ(g.Records().state.gameIdle, 1) << "start-up ran on to the idle picture";
         EXPECT_EQ(f.window.timerPeriod, 50u);
     }
 }

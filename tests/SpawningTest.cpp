@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fakes/GameFixture.h"
+#include "fakes/RecordingEnv.h"
 #include "game/Spawning.h"
 #include "settings/OptionsFile.h"
 
@@ -13,73 +14,72 @@ using namespace velmo::test;
 
 namespace {
 
-// A game running on a board that the test fills.
-struct RunningGame : GameFixture {
-    CGameDialog* g = nullptr;
-    int gameOvers = 0;
+// A game just begun on the recording environment, on a board that the test may fill.
+struct RunningGame {
+    GameState s;
+    RecordingEnv env;
 
     RunningGame() {
-        g = &Start();
-        g->OnNewGame();
-        f_clear();
-    }
-    void f_clear() {
-        media.sleeps.clear();
-        media.sounds.clear();
-        window.presents.clear();
+        s.gameIdle = false;
+        ResetGameState(s);
+        PlaceInitialBalls(s, env, s.curInitialBallCount);
+        BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame);
+        env = RecordingEnv{};
     }
     int Balls() const {
-        return int(std::count_if(g->state.board.begin(), g->state.board.end(), [](int32_t v) { return v != EMPTY_CELL; }));
+        return int(std::count_if(s.board.begin(), s.board.end(),
+                                 [](int32_t v) { return v != EMPTY_CELL; }));
     }
     // Fills every cell but `empty` of them with colour 0, leaving the last cells of the scan free.
     void FillAllBut(int empty) {
         int left = CELL_COUNT - empty;
         for (int row = 0; row < 9; ++row)
-            for (int col = 0; col < 9; ++col) g->state.Cell(col, row) = left-- > 0 ? 0 : EMPTY_CELL;
+            for (int col = 0; col < 9; ++col) s.Cell(col, row) = left-- > 0 ? 0 : EMPTY_CELL;
     }
 };
+
+using Draw = RecordingEnv::Draw;
 
 }  // namespace
 
 TEST(Spawning, AppearAnimationWaitsFourFramesPlaysOnceAndDrawsOnlyNewCells) {
     RunningGame t;
-    t.g->state.board.fill(EMPTY_CELL);
-    t.g->state.Cell(3, 2) = 104;
-    t.g->state.Cell(0, 5) = 101;
-    AnimateNewBalls(t.g->state, *t.g);
-    EXPECT_EQ(t.media.sleeps, (std::vector<int>{100, 100, 100, 100}));
-    EXPECT_EQ(t.media.sounds, std::vector<std::string>{t.folder.Path() + "sound\\newballs.wav"});
-    ASSERT_EQ(t.window.presents.size(), 8u);
-    EXPECT_EQ(t.window.presents[0], t.g->layout.CellRect(3, 2));  // row by row: (3,2) before (0,5)
-    EXPECT_EQ(t.window.presents[1], t.g->layout.CellRect(0, 5));
-    EXPECT_EQ(t.g->state.Cell(3, 2), 4);
-    EXPECT_EQ(t.g->state.Cell(0, 5), 1);
+    t.s.board.fill(EMPTY_CELL);
+    t.s.Cell(3, 2) = 104;
+    t.s.Cell(0, 5) = 101;
+    AnimateNewBalls(t.s, t.env);
+    EXPECT_EQ(t.env.sleeps, (std::vector<int>{100, 100, 100, 100}));
+    EXPECT_EQ(t.env.sounds, std::vector<GameSound>{GameSound::NewBalls});
+    ASSERT_EQ(t.env.draws.size(), 8u);
+    // Row by row, (3,2) before (0,5), each frame of both before the next.
+    EXPECT_EQ(t.env.draws[0], (Draw{SKIN_NEWBALLS, 0, 4, 3, 2}));
+    EXPECT_EQ(t.env.draws[1], (Draw{SKIN_NEWBALLS, 0, 1, 0, 5}));
+    EXPECT_EQ(t.env.draws[7], (Draw{SKIN_NEWBALLS, 3, 1, 0, 5}));
+    EXPECT_EQ(t.s.Cell(3, 2), 4);
+    EXPECT_EQ(t.s.Cell(0, 5), 1);
 }
 
-TEST(Spawning, AppearAnimationWaitsAlsoWithNothingNewAndIsSilentWhenSwitchedOff) {
+TEST(Spawning, AppearAnimationWaitsAlsoWithNothingNew) {
     RunningGame t;
-    t.g->options.newBallsSound = 0;
-    t.g->state.Cell(0, 0) = 102;
-    AnimateNewBalls(t.g->state, *t.g);
-    EXPECT_TRUE(t.media.sounds.empty());
-    t.media.sleeps.clear();
-    AnimateNewBalls(t.g->state, *t.g);
-    EXPECT_EQ(t.media.TotalSleep(), 400);
+    AnimateNewBalls(t.s, t.env);
+    EXPECT_TRUE(t.env.sounds.empty());
+    EXPECT_EQ(t.env.sleeps, (std::vector<int>{100, 100, 100, 100}));
 }
 
 TEST(Spawning, ANonPositiveDelayWaitsNothing) {
     RunningGame t;
-    t.g->delays.newBallsDelay = -5;
-    AnimateNewBalls(t.g->state, *t.g);
-    EXPECT_TRUE(t.media.sleeps.empty());
+    t.env.delays.newBallsDelay = -5;
+    t.s.Cell(0, 0) = 102;
+    AnimateNewBalls(t.s, t.env);
+    EXPECT_EQ(t.env.now, 0u);
 }
 
 TEST(Spawning, ComingBallsLandOnTheirChosenCellsAndNextOnesAreChosen) {
     RunningGame t;
-    GameState& s = t.g->state;
+    GameState& s = t.s;
     std::array<int32_t, 7> col = s.nextCol, row = s.nextRow, color = s.nextColor;
     int before = t.Balls();
-    BringNewBalls(s, *t.g, s.curBallsPerTurn, 0);
+    BringNewBalls(s, t.env, s.curBallsPerTurn, Arrival::AfterMove);
     EXPECT_EQ(t.Balls(), before + 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Cell(col[i], row[i]), color[i]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Cell(s.nextCol[i], s.nextRow[i]), EMPTY_CELL);
@@ -87,13 +87,13 @@ TEST(Spawning, ComingBallsLandOnTheirChosenCellsAndNextOnesAreChosen) {
 
 TEST(Spawning, AComingBallWhoseCellWasTakenArrivesElsewhereInItsColour) {
     RunningGame t;
-    GameState& s = t.g->state;
+    GameState& s = t.s;
     s.board.fill(EMPTY_CELL);
     s.nextCol = {4, 5, 6, 99, 99, 99, 99};
     s.nextRow = {4, 4, 4, 99, 99, 99, 99};
     s.nextColor = {2, 3, 4, 99, 99, 99, 99};
     s.Cell(4, 4) = 5;  // the player moved a ball onto the first chosen cell
-    BringNewBalls(s, *t.g, 3, 0);
+    BringNewBalls(s, t.env, 3, Arrival::AfterMove);
     EXPECT_EQ(s.Cell(4, 4), 5);
     EXPECT_EQ(s.Cell(5, 4), 3);
     EXPECT_EQ(s.Cell(6, 4), 4);
@@ -103,14 +103,14 @@ TEST(Spawning, AComingBallWhoseCellWasTakenArrivesElsewhereInItsColour) {
 
 TEST(Spawning, With79OccupiedCellsOnlyTwoComingBallsGetACell) {
     RunningGame t;
-    GameState& s = t.g->state;
+    GameState& s = t.s;
     t.FillAllBut(2);
     std::array<int32_t, 7> none;
     none.fill(EMPTY_CELL);
     s.nextCol = s.nextRow = none;
     s.nextColor = {1, 1, 1, 99, 99, 99, 99};
-    // Arrival first: a turn that fills would end the game, so choose directly from an idle turn.
-    BringNewBalls(s, *t.g, 3, 1);
+    // A game's first balls: nothing lands, so only the choice is made.
+    EXPECT_EQ(BringNewBalls(s, t.env, 3, Arrival::FirstOfGame), TurnOutcome::Continues);
     EXPECT_NE(s.nextCol[0], EMPTY_CELL);
     EXPECT_NE(s.nextCol[1], EMPTY_CELL);
     EXPECT_EQ(s.nextCol[2], EMPTY_CELL);
@@ -121,66 +121,76 @@ TEST(Spawning, With79OccupiedCellsOnlyTwoComingBallsGetACell) {
 
 TEST(Spawning, BoardFilledByTheTurnsBallsEndsTheGameAfterTheirAnimation) {
     RunningGame t;
-    GameState& s = t.g->state;
+    GameState& s = t.s;
     t.FillAllBut(3);
     std::array<int32_t, 7> none;
     none.fill(EMPTY_CELL);
     s.nextCol = s.nextRow = none;
     s.nextColor = {1, 2, 3, 99, 99, 99, 99};
-    BringNewBalls(s, *t.g, 3, 0);
-    EXPECT_EQ(t.media.TotalSleep(), 400) << "the balls that filled the board appear first";
-    EXPECT_EQ(s.gameIdle, 1) << "game over returns to idle";
-    EXPECT_EQ(std::count_if(s.board.begin(), s.board.end(), [](int32_t v) { return v != EMPTY_CELL; }), 27);
+    EXPECT_EQ(BringNewBalls(s, t.env, 3, Arrival::AfterMove), TurnOutcome::BoardFull);
+    EXPECT_EQ(t.env.now, 400u) << "the balls that filled the board appear first";
+    EXPECT_EQ(t.env.redraws, 2) << "before the animation, and the full board";
+    EXPECT_EQ(t.Balls(), 81);
 }
 
 TEST(Spawning, BoardFullingBeforeAllBallsArePlacedEndsTheGameAtOnce) {
     RunningGame t;
-    GameState& s = t.g->state;
+    GameState& s = t.s;
     t.FillAllBut(2);
     std::array<int32_t, 7> none;
     none.fill(EMPTY_CELL);
     s.nextCol = s.nextRow = none;
     s.nextColor = {1, 2, 3, 99, 99, 99, 99};
-    BringNewBalls(s, *t.g, 3, 0);
-    EXPECT_TRUE(t.media.sleeps.empty()) << "no appear animation for the balls already placed";
-    EXPECT_EQ(s.gameIdle, 1);
+    EXPECT_EQ(BringNewBalls(s, t.env, 3, Arrival::AfterMove), TurnOutcome::BoardFull);
+    EXPECT_TRUE(t.env.sleeps.empty()) << "no appear animation for the balls already placed";
+    EXPECT_EQ(t.env.redraws, 1) << "the full board, drawn once";
 }
 
 TEST(Spawning, CountOf100OrMoreDoesNothing) {
     RunningGame t;
-    GameState before = t.g->state;
-    PlaceInitialBalls(t.g->state, *t.g, 100);
-    BringNewBalls(t.g->state, *t.g, 100, 0);
-    EXPECT_EQ(t.g->state.board, before.board);
-    EXPECT_TRUE(t.media.sleeps.empty());
+    GameState before = t.s;
+    PlaceInitialBalls(t.s, t.env, 100);
+    EXPECT_EQ(BringNewBalls(t.s, t.env, 100, Arrival::AfterMove), TurnOutcome::Continues);
+    EXPECT_EQ(t.s, before);
+    EXPECT_TRUE(t.env.sleeps.empty());
 }
 
 TEST(Spawning, InitialBallsNeverExceedTheEmptyCells) {
     RunningGame t;
     t.FillAllBut(4);
-    PlaceInitialBalls(t.g->state, *t.g, 50);
+    PlaceInitialBalls(t.s, t.env, 50);
     EXPECT_EQ(t.Balls(), 81);
 }
 
 TEST(Spawning, TwoGamesStartedInTheSameSecondDrawTheSameBalls) {
-    RunningGame t;
-    Grid first = t.g->state.board;
-    auto next = t.g->state.nextColor;
-    t.window.answers = {IDYES};
-    t.media.now += 5000;  // the millisecond clock moves; the calendar second does not
-    t.g->OnNewGame();
-    EXPECT_EQ(t.g->state.board, first);
-    EXPECT_EQ(t.g->state.nextColor, next);
-    t.window.answers = {IDYES};
-    t.media.seconds += 1;
-    t.g->OnNewGame();
-    EXPECT_NE(t.g->state.board, first);
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    const GameState& s = g.Records().state;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    Grid first = s.board;
+    auto next = s.nextColor;
+    f.window.answers = {IDYES};
+    f.media.now += 5000;  // the millisecond clock moves; the calendar second does not
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(s.board, first);
+    EXPECT_EQ(s.nextColor, next);
+    f.window.answers = {IDYES};
+    f.media.seconds += 1;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    EXPECT_NE(s.board, first);
 }
 
 TEST(Spawning, GameStartAnimatesTheInitialBallsThenWaitsTheComingBallsFrames) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
+    Handlers(g).OnCommand(ID_NEW_GAME);
     EXPECT_EQ(f.media.sleeps, std::vector<int>(8, 100));
     EXPECT_EQ(f.media.sounds, std::vector<std::string>{f.folder.Path() + "sound\\newballs.wav"});
+
+    GameFixture silent;
+    CGameDialog& quiet = silent.Start();
+    quiet.Records().options.newBallsSound = 0;
+    silent.folder.Write("velmo.dat", EncodeOptions(quiet.Records().options));
+    Handlers(quiet).OnCommand(ID_NEW_GAME);  // the game's start reads the file again
+    EXPECT_TRUE(silent.media.sounds.empty());
 }

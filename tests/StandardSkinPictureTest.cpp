@@ -58,20 +58,20 @@ TEST(StandardSkinPicture, IdlePictureMatchesTheGoldenPicture) {
     int differing = 0;
     for (int y = 0; y < 430; ++y)
         for (int x = 0; x < 382; ++x)
-            differing += (t.game->backBuffer->At(x, y) & 0xFFFFFF) !=
+            differing += (Handlers(t.game).BackBuffer()->At(x, y) & 0xFFFFFF) !=
                          (expected[size_t(y) * 382 + x] & 0xFFFFFF);
     if (differing) {
         std::string out = fs::temp_directory_path() / "idle-standart-actual.bmp";
         std::ofstream(out, std::ios::binary)
-            .write(reinterpret_cast<const char*>(BackBufferBmp(*t.game->backBuffer).data()),
-                   std::streamsize(BackBufferBmp(*t.game->backBuffer).size()));
+            .write(reinterpret_cast<const char*>(BackBufferBmp(*Handlers(t.game).BackBuffer()).data()),
+                   std::streamsize(BackBufferBmp(*Handlers(t.game).BackBuffer()).size()));
         ADD_FAILURE() << differing << " pixels differ; the composed picture is in " << out;
     }
 }
 
 TEST(StandardSkinPicture, ChosenPixelsFollowTheTileRules) {
     StandardSkin t;
-    const CBackBuffer& b = *t.game->backBuffer;
+    const CBackBuffer& b = *Handlers(t.game).BackBuffer();
     EXPECT_EQ(b.At(0, 0), TilePixel("uperp.bmp", 382, 34, 0, 0, 0, 0));
     EXPECT_EQ(b.At(5, 100), TilePixel("leftp.bmp", 11, 360, 0, 0, 5, 66));
     EXPECT_EQ(b.At(375, 200), TilePixel("rghtp.bmp", 11, 360, 0, 0, 4, 166));

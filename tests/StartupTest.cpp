@@ -25,21 +25,21 @@ int BallCount(const GameState& s) {
 TEST(Startup, FirstStartWritesDefaultOptionsAndShowsTheIdlePicture) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    EXPECT_EQ(g.gameFolder, f.folder.Path());
+    EXPECT_EQ(g.Records().gameFolder, f.folder.Path());
     EXPECT_EQ(f.folder.Read("velmo.dat").size(), 108u);
     EXPECT_FALSE(f.window.quitRequested);
     EXPECT_EQ(f.window.timerPeriod, 50u);
-    EXPECT_EQ(g.state.gameIdle, 1);
-    EXPECT_EQ(BallCount(g.state), 27);
-    EXPECT_EQ(g.state.Cell(2, 3), 6);
-    EXPECT_EQ(g.state.Cell(4, 6), 3);
-    EXPECT_EQ(g.state.Cell(4, 0), 0);
-    EXPECT_EQ(g.state.score, 0);
-    EXPECT_EQ(g.state.bestShot, 0);
-    EXPECT_EQ(g.state.appActive, 1);
-    ASSERT_TRUE(g.backBuffer);
-    EXPECT_EQ(g.backBuffer->Width(), 402);
-    EXPECT_EQ(g.backBuffer->Height(), 450);
+    EXPECT_EQ(g.Records().state.gameIdle, 1);
+    EXPECT_EQ(BallCount(g.Records().state), 27);
+    EXPECT_EQ(g.Records().state.Cell(2, 3), 6);
+    EXPECT_EQ(g.Records().state.Cell(4, 6), 3);
+    EXPECT_EQ(g.Records().state.Cell(4, 0), 0);
+    EXPECT_EQ(g.Records().state.score, 0);
+    EXPECT_EQ(g.Records().state.bestShot, 0);
+    EXPECT_EQ(g.Records().state.appActive, 1);
+    ASSERT_TRUE(Handlers(g).BackBuffer());
+    EXPECT_EQ(Handlers(g).BackBuffer()->Width(), 402);
+    EXPECT_EQ(Handlers(g).BackBuffer()->Height(), 450);
     EXPECT_TRUE(f.media.sounds.empty());
     EXPECT_TRUE(f.media.commands.empty());
 }
@@ -54,12 +54,12 @@ TEST(Startup, ExistingOptionsAreReadAndTakenIntoForce) {
     o.initialBallCount = 12;
     ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
     CGameDialog& g = f.Start();
-    EXPECT_EQ(g.options.colorCount, 9);  // the record keeps the value read
-    EXPECT_EQ(g.state.curColorCount, 7);  // the board is held to what it can draw
-    EXPECT_EQ(g.state.curBallsPerTurn, 1);
-    EXPECT_EQ(g.state.curInitialBallCount, 12);
-    EXPECT_EQ(g.delays.bounceDelay, 30);
-    EXPECT_EQ(g.delays.newBallsDelay, 40);
+    EXPECT_EQ(g.Records().options.colorCount, 9);  // the record keeps the value read
+    EXPECT_EQ(g.Records().state.curColorCount, 7);  // the board is held to what it can draw
+    EXPECT_EQ(g.Records().state.curBallsPerTurn, 1);
+    EXPECT_EQ(g.Records().state.curInitialBallCount, 12);
+    EXPECT_EQ(g.Records().delays.bounceDelay, 30);
+    EXPECT_EQ(g.Records().delays.newBallsDelay, 40);
 }
 
 TEST(Startup, UnwritableOptionsFileAsksToEndButStartUpGoesOn) {
@@ -73,8 +73,8 @@ TEST(Startup, UnwritableOptionsFileAsksToEndButStartUpGoesOn) {
     EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Warning);
     EXPECT_TRUE(f.window.quitRequested);
     EXPECT_EQ(f.window.quitCode, 0);
-    EXPECT_EQ(g.options, GameOptions{});
-    EXPECT_EQ(BallCount(g.state), 27);
+    EXPECT_EQ(g.Records().options, GameOptions{});
+    EXPECT_EQ(BallCount(g.Records().state), 27);
 }
 
 TEST(Startup, FolderThatCannotBeDeterminedReportsTheHardDisc) {
@@ -100,41 +100,41 @@ TEST(Startup, AFileNamedZInTheGameFolderIsLeftAlone) {
 TEST(NewGameCommand, StartsAGameWithTheDefaults) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
+    Handlers(g).OnCommand(ID_NEW_GAME);
     EXPECT_TRUE(f.window.messages.empty()) << "no question while idle";
-    EXPECT_EQ(g.state.gameIdle, 0);
-    EXPECT_EQ(BallCount(g.state), 6);
-    for (int32_t v : g.state.board) EXPECT_TRUE(v == EMPTY_CELL || (v >= 0 && v < 6));
+    EXPECT_EQ(g.Records().state.gameIdle, 0);
+    EXPECT_EQ(BallCount(g.Records().state), 6);
+    for (int32_t v : g.Records().state.board) EXPECT_TRUE(v == EMPTY_CELL || (v >= 0 && v < 6));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(g.state.nextCol[i], EMPTY_CELL);
-        EXPECT_EQ(g.state.Cell(g.state.nextCol[i], g.state.nextRow[i]), EMPTY_CELL);
-        EXPECT_LT(g.state.nextColor[i], 6);
+        ASSERT_NE(g.Records().state.nextCol[i], EMPTY_CELL);
+        EXPECT_EQ(g.Records().state.Cell(g.Records().state.nextCol[i], g.Records().state.nextRow[i]), EMPTY_CELL);
+        EXPECT_LT(g.Records().state.nextColor[i], 6);
         for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(g.state.nextCol[i] == g.state.nextCol[j] && g.state.nextRow[i] == g.state.nextRow[j]);
+            EXPECT_FALSE(g.Records().state.nextCol[i] == g.Records().state.nextCol[j] && g.Records().state.nextRow[i] == g.Records().state.nextRow[j]);
     }
-    for (int i = 3; i < 7; ++i) EXPECT_EQ(g.state.nextColor[i], EMPTY_CELL);
+    for (int i = 3; i < 7; ++i) EXPECT_EQ(g.Records().state.nextColor[i], EMPTY_CELL);
 }
 
 TEST(NewGameCommand, DuringAGameAsksAndNoKeepsTheGame) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
-    g.state.score = 42;
-    GameState before = g.state;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    g.Records().state.score = 42;
+    GameState before = g.Records().state;
     f.window.answers = {IDNO};
-    g.OnKeyDown(VK_F2);
+    Handlers(g).OnKeyDown(VK_F2);
     ASSERT_EQ(f.window.messages.size(), 1u);
     EXPECT_EQ(f.window.messages[0].text, CANCEL_QUESTION);
     EXPECT_EQ(f.window.messages[0].caption, "Attention");
     EXPECT_EQ(f.window.messages[0].icon, MsgIcon::Question);
     EXPECT_EQ(f.window.messages[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(g.state.score, 42);
-    EXPECT_EQ(g.state.board, before.board);
+    EXPECT_EQ(g.Records().state.score, 42);
+    EXPECT_EQ(g.Records().state.board, before.board);
 
     f.window.answers = {IDYES};
-    g.OnCommand(ID_NEW_GAME);
-    EXPECT_EQ(g.state.score, 0);
-    EXPECT_EQ(g.state.gameIdle, 0);
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(g.Records().state.score, 0);
+    EXPECT_EQ(g.Records().state.gameIdle, 0);
 }
 
 TEST(NewGameCommand, RereadsTheOptionsFileAtEachGameStart) {
@@ -145,22 +145,22 @@ TEST(NewGameCommand, RereadsTheOptionsFileAtEachGameStart) {
     o.moveAnimationDelay = 20;
     o.newBallsAnimationDelay = 70;  // only in force after start-up and Options
     ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
-    g.OnNewGame();
-    EXPECT_EQ(g.state.curColorCount, 3);
-    EXPECT_EQ(g.delays.moveDelay, 20);
-    EXPECT_EQ(g.delays.newBallsDelay, 100);
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(g.Records().state.curColorCount, 3);
+    EXPECT_EQ(g.Records().delays.moveDelay, 20);
+    EXPECT_EQ(g.Records().delays.newBallsDelay, 100);
 }
 
 TEST(ExitCommand, EscapeExitAndTheExitButtonEndWithoutAQuestion) {
     for (int way = 0; way < 3; ++way) {
         GameFixture f;
         CGameDialog& g = f.Start();
-        g.OnNewGame();
-        if (way == 0) g.OnKeyDown(VK_ESCAPE);
-        if (way == 1) g.OnCommand(ID_EXIT);
+        Handlers(g).OnCommand(ID_NEW_GAME);
+        if (way == 0) Handlers(g).OnKeyDown(VK_ESCAPE);
+        if (way == 1) Handlers(g).OnCommand(ID_EXIT);
         if (way == 2) {
-            g.OnLButtonDown(301 + 72, 425);  // the bottom-right edge pixel counts
-            g.OnLButtonUp(301 + 72, 425);
+            Handlers(g).OnLButtonDown(301 + 72, 425);  // the bottom-right edge pixel counts
+            Handlers(g).OnLButtonUp(301 + 72, 425);
         }
         EXPECT_TRUE(f.window.quitRequested) << way;
         EXPECT_EQ(f.window.quitCode, 0);
@@ -178,8 +178,8 @@ TEST(PanelButtons, PressClicksAlwaysAndMarksTheButtonPressed) {
     for (int i = 0; i < 5; ++i) {
         f.media.sounds.clear();
         f.window.presents.clear();
-        g.OnLButtonDown(g.layout.buttonRects[i].left, 400);
-        EXPECT_EQ(g.buttonStates[i], BUTTON_PRESSED) << i;
+        Handlers(g).OnLButtonDown(g.Records().layout.buttonRects[i].left, 400);
+        EXPECT_EQ(g.Records().buttonStates[i], BUTTON_PRESSED) << i;
         ASSERT_EQ(f.media.sounds.size(), 1u);
         EXPECT_EQ(f.media.sounds[0], f.folder.Path() + "sound\\click.wav");
         ASSERT_EQ(f.window.presents.size(), 1u);
@@ -190,55 +190,54 @@ TEST(PanelButtons, PressClicksAlwaysAndMarksTheButtonPressed) {
 TEST(PanelButtons, NothingHappensWhileTheApplicationIsInactive) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnActivateApp(false);
-    g.OnLButtonDown(10, 410);
-    g.OnLButtonUp(10, 410);
-    EXPECT_EQ(g.buttonStates[0], BUTTON_NORMAL);
+    Handlers(g).OnActivateApp(false);
+    Handlers(g).OnLButtonDown(10, 410);
+    Handlers(g).OnLButtonUp(10, 410);
+    EXPECT_EQ(g.Records().buttonStates[0], BUTTON_NORMAL);
     EXPECT_TRUE(f.media.sounds.empty());
-    EXPECT_EQ(g.state.gameIdle, 1);
+    EXPECT_EQ(g.Records().state.gameIdle, 1);
 }
 
 TEST(PanelButtons, StartReleaseDuringAGameAnsweredNoKeepsThePressedLook) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnLButtonDown(81, 425);
-    g.OnLButtonUp(81, 425);
-    EXPECT_EQ(g.state.gameIdle, 0);
-    EXPECT_EQ(g.buttonStates[0], BUTTON_HOVER);
-    GameState before = g.state;
-    g.OnLButtonDown(20, 410);
+    Handlers(g).OnLButtonDown(81, 425);
+    Handlers(g).OnLButtonUp(81, 425);
+    EXPECT_EQ(g.Records().state.gameIdle, 0);
+    EXPECT_EQ(g.Records().buttonStates[0], BUTTON_HOVER);
+    GameState before = g.Records().state;
+    Handlers(g).OnLButtonDown(20, 410);
     f.window.answers = {IDNO};
-    g.OnLButtonUp(20, 410);
+    Handlers(g).OnLButtonUp(20, 410);
     EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
-    EXPECT_EQ(g.buttonStates[0], BUTTON_PRESSED);
-    EXPECT_EQ(g.state.board, before.board);
+    EXPECT_EQ(g.Records().buttonStates[0], BUTTON_PRESSED);
+    EXPECT_EQ(g.Records().state.board, before.board);
 }
 
 TEST(PanelButtons, ReleaseActsOnTheButtonUnderThePointerOnly) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnLButtonDown(82, 410);  // x 82 is already Options
-    EXPECT_EQ(g.buttonStates[0], BUTTON_NORMAL);
-    EXPECT_EQ(g.buttonStates[1], BUTTON_PRESSED);
-    g.OnLButtonUp(20, 426);  // below every button: nothing
-    EXPECT_EQ(g.state.gameIdle, 1);
+    Handlers(g).OnLButtonDown(82, 410);  // x 82 is already Options
+    EXPECT_EQ(g.Records().buttonStates[0], BUTTON_NORMAL);
+    EXPECT_EQ(g.Records().buttonStates[1], BUTTON_PRESSED);
+    Handlers(g).OnLButtonUp(20, 426);  // below every button: nothing
+    EXPECT_EQ(g.Records().state.gameIdle, 1);
 }
 
 TEST(Shutdown, DestroyStopsTheTimerAndReleasesTheBackBuffer) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.OnDestroy();
+    Handlers(g).OnDestroy();
     EXPECT_EQ(f.window.timerPeriod, 0u);
-    EXPECT_FALSE(g.backBuffer);
+    EXPECT_FALSE(Handlers(g).BackBuffer());
 }
 
 TEST(Keys, EnterDoesNothing) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    GameState before = g.state;
-    g.OnOK();
-    g.OnKeyDown(0x0D);
+    GameState before = g.Records().state;
+    Handlers(g).OnKeyDown(0x0D);
     EXPECT_FALSE(f.window.quitRequested);
     EXPECT_TRUE(f.window.messages.empty());
-    EXPECT_EQ(g.state.board, before.board);
+    EXPECT_EQ(g.Records().state.board, before.board);
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "audio/SoundFiles.h"
 #include "fakes/GameFixture.h"
 
 using namespace velmo;
@@ -96,9 +97,9 @@ struct Turn : GameFixture {
 
     Turn() {
         g = &Start();
-        g->OnNewGame();
+        Handlers(g).OnCommand(ID_NEW_GAME);
     }
-    GameState& S() { return g->state; }
+    GameState& S() { return g->Records().state; }
     void Setup(const char* const (&before)[9]) {
         const char* rows[9];
         std::string plain[9];
@@ -119,7 +120,7 @@ struct Turn : GameFixture {
         }
         SetBoard(S(), rows);
         S().curBallsPerTurn = 3;
-        g->delays.moveDelay = MOVE_DELAY;
+        g->Records().delays.moveDelay = MOVE_DELAY;
         media.sleeps.clear();
         media.sounds.clear();
         window.presents.clear();
@@ -127,9 +128,9 @@ struct Turn : GameFixture {
     void Do(const Press& p) {
         int x = 11 + 40 * p.col, y = 34 + 40 * p.row;
         if (p.button == 'L')
-            g->OnLButtonDown(x, y);
+            Handlers(g).OnLButtonDown(x, y);
         else
-            g->OnRButtonDown(x, y);
+            Handlers(g).OnRButtonDown(x, y);
     }
     int Count(const std::vector<std::string>& v, const std::string& name) {
         return int(std::count(v.begin(), v.end(), folder.Path() + name));
@@ -145,7 +146,7 @@ TEST_P(Turns, PlayTheCase) {
     t.S().curMinJumpBalls = c.minJump;
     t.S().score = c.startScore;
     t.S().bestShot = c.startBest;
-    t.g->options.moveBallSound = c.moveSound;
+    t.g->Records().options.moveBallSound = c.moveSound;
     ASSERT_FALSE(c.presses.empty());
     for (size_t i = 0; i + 1 < c.presses.size(); ++i) t.Do(c.presses[i]);
     Snapshot before(t.S());
@@ -339,7 +340,7 @@ TEST(Selection, APressSelectsWithTheSoundAndStartsTheBounceClock) {
     ASSERT_EQ(t.window.presents.size(), 1u);  // one full redraw
     EXPECT_EQ(t.window.presents[0], (Rect{0, 0, 382, 430}));
 
-    t.g->options.selectBallSound = 0;
+    t.g->Records().options.selectBallSound = 0;
     t.media.now = 6000;
     t.Do({'R', 0, 2});  // refused: nothing to jump
     t.Do({'L', 0, 4});
@@ -386,9 +387,9 @@ TEST(Selection, PressesAreIgnoredWhileIdleOrInactiveAndOutsideTheBoard) {
     t.S().gameIdle = 0;
     t.S().appActive = 1;
     t.window.presents.clear();
-    t.g->OnLButtonDown(10, 200);   // left of the board
-    t.g->OnRButtonDown(371, 200);  // right of it
-    t.g->OnLButtonDown(200, 394);  // below it
+    Handlers(t.g).OnLButtonDown(10, 200);   // left of the board
+    Handlers(t.g).OnRButtonDown(371, 200);  // right of it
+    Handlers(t.g).OnLButtonDown(200, 394);  // below it
     EXPECT_TRUE(t.window.presents.empty());
 }
 
@@ -403,7 +404,7 @@ TEST(Selection, ThePressedPixelFindsItsCell) {
         t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW,
                  EMPTY_ROW, EMPTY_ROW});
         t.S().Cell(h.col, h.row) = 4;
-        t.g->OnLButtonDown(h.x, h.y);
+        Handlers(t.g).OnLButtonDown(h.x, h.y);
         EXPECT_EQ(t.S().ballSelected, 1) << h.x << "," << h.y;
         EXPECT_EQ(t.S().selCol, h.col);
         EXPECT_EQ(t.S().selRow, h.row);

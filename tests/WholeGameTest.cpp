@@ -90,8 +90,8 @@ TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
     f.media.seconds = 1'600'000'000;
     f.media.now = 5000;
     CGameDialog& g = f.Start();
-    g.OnNewGame();
-    GameState& s = g.state;
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    GameState& s = g.Records().state;
     ASSERT_EQ(s.gameIdle, 0);
     // Game over asks for the name, then shows the table the result entered.
     int scoreShown = -1;
@@ -105,8 +105,8 @@ TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
             if (t.x == 303 && t.y == 68) scoreShown = std::stoi(t.text);
         host.Click(IDOK);
     });
-    auto left = [&](int col, int row) { g.OnLButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
-    auto right = [&](int col, int row) { g.OnRButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
+    auto left = [&](int col, int row) { Handlers(g).OnLButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
+    auto right = [&](int col, int row) { Handlers(g).OnRButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
 
     int turns = 0, jumps = 0, routes = 0, best = 0, finalScore = 0;
     while (s.gameIdle == 0 && turns < 2000) {

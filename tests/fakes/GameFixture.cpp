@@ -16,6 +16,20 @@ void SetBoard(GameState& state, const char* const (&rows)[9]) {
     }
 }
 
+void EndTheGame(CGameDialog& game) {
+    GameRecords& r = game.Records();
+    GameState& s = r.state;
+    s.gameIdle = false;
+    s.appActive = true;
+    s.board.fill(0);
+    s.Cell(1, 0) = EMPTY_CELL;
+    s.ballSelected = true;
+    s.selCol = s.selRow = 0;
+    s.waypointCount = 0;
+    Rect cell = r.layout.CellRect(1, 0);
+    Handlers(game).OnLButtonDown(cell.left + 1, cell.top + 1);
+}
+
 std::string BoardText(const GameState& state) {
     std::string out;
     for (int row = 0; row < BOARD_SIZE; ++row) {

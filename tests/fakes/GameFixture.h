@@ -9,6 +9,8 @@
 #include "fakes/FakeWindow.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
+#include "platform/GameHandlers.h"
+#include "resources/ResourceIds.h"
 
 namespace velmo::test {
 
@@ -24,10 +26,19 @@ struct GameFixture {
     CGameDialog& Start() {
         if (withTestSkin && !folder.Exists("standart.vsn")) WriteTestSkin(folder);
         game = std::make_unique<CGameDialog>(window, media);
-        game->OnInitDialog();
+        static_cast<IGameHandlers&>(*game).OnInitDialog();
         return *game;
     }
 };
+
+// The game window as the window system drives it: its messages and commands.
+inline IGameHandlers& Handlers(CGameDialog& game) { return game; }
+inline IGameHandlers& Handlers(CGameDialog* game) { return *game; }
+inline IGameHandlers& Handlers(const std::unique_ptr<CGameDialog>& game) { return *game; }
+
+// Fills the board but for one cell beside a selected ball and steps the ball there: the coming
+// balls then fill the board and the game ends, as it does in play.
+void EndTheGame(CGameDialog& game);
 
 // A board from nine lines of nine characters: '.' empty, '0'-'6' a ball of that colour.
 void SetBoard(GameState& state, const char* const (&rows)[9]);

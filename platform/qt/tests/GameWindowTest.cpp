@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "QtTestWindow.h"
-#include "app/GameApp.h"
+#include "app/GameDialog.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
@@ -28,13 +28,13 @@ struct GameWindowFixture : testing::Test {
     TempFolder folder;
     FakeMedia media;
     TestWindow window;
-    CGameApp app{window, media};
-    CGameDialogHandlers handlers{app.Dialog()};
+    CGameDialog game{window, media};
 
-    CGameDialog& Game() { return app.Dialog(); }
+    GameRecords& Game() { return game.Records(); }
+    IGameHandlers& Handlers() { return game; }
     bool Start() {
         if (!folder.Exists("standart.vsn")) WriteTestSkin(folder);
-        window.Attach(handlers);
+        window.Attach(game);
         return window.Start();
     }
     void Key(Qt::Key key) {
@@ -55,7 +55,7 @@ TEST_F(GameWindowFixture, StartsInTheCurrentFolderAndShowsItsBackBuffer) {
     EXPECT_EQ(window.AnimationTimer().interval(), 50);
     QImage shown = window.Surface()->grab().toImage();  // an exposure composes anew
     for (QPoint p : {QPoint(0, 0), QPoint(200, 200), QPoint(381, 429)})
-        EXPECT_EQ(shown.pixel(p), Game().backBuffer->At(p.x(), p.y()));
+        EXPECT_EQ(shown.pixel(p), Handlers().BackBuffer()->At(p.x(), p.y()));
     EXPECT_TRUE(window.messages.empty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(GameWindowFixture, EscapeEndsTheProgramWithoutAQuestion) {
     EXPECT_TRUE(window.Finished());
     EXPECT_EQ(window.ExitCode(), 0);
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(Game().backBuffer, nullptr) << "the game's shut-down ran";
+    EXPECT_EQ(Handlers().BackBuffer(), nullptr) << "the game's shut-down ran";
     EXPECT_FALSE(window.AnimationTimer().isActive());
     EXPECT_FALSE(window.isVisible());
 }
@@ -116,7 +116,7 @@ TEST_F(GameWindowFixture, CloseBoxEndsTheProgramLikeExit) {
     window.close();
     EXPECT_TRUE(window.Finished());
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_EQ(Game().backBuffer, nullptr);
+    EXPECT_EQ(Handlers().BackBuffer(), nullptr);
 }
 
 TEST_F(GameWindowFixture, AStartUpFailureEndsWithCodeZeroAfterItsMessage) {
@@ -128,7 +128,7 @@ TEST_F(GameWindowFixture, AStartUpFailureEndsWithCodeZeroAfterItsMessage) {
     EXPECT_TRUE(window.Finished());
     EXPECT_EQ(window.ExitCode(), 0);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(Game().backBuffer, nullptr);
+    EXPECT_EQ(Handlers().BackBuffer(), nullptr);
 }
 
 TEST_F(GameWindowFixture, AfterAQuitRequestDialogsEndAtOnce) {
@@ -166,7 +166,7 @@ TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
     folder.Write("velmo.html", std::string("<html><body><h1 id='rules'>Rules</h1></body></html>"));
     window.SetHelpPath(QString::fromStdString(folder / "velmo.html"));
     Key(Qt::Key_F1);
-    Game().OnCommand(ID_HELP_INDEX);
+    Handlers().OnCommand(ID_HELP_INDEX);
     EXPECT_EQ(window.messages.size(), 1u);
     QWidget* help = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
