@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "platform/GameFolderSetup.h"
+#include "app/GameFolderSetup.h"
 #include "platform/qt/LazyAudioMedia.h"
 #include "platform/qt/QtGameWindow.h"
 

@@ -48,18 +48,4 @@ void CDataExchange::Integer(int editId, int32_t& value, int32_t low, int32_t hig
     value = int32_t(*read);
 }
 
-void CDataExchange::Radio(std::initializer_list<int> buttonIds, int32_t& index) {
-    if (failed_) return;
-    int32_t i = 0;
-    if (!saveAndValidate_) {
-        for (int id : buttonIds) host_.SetCheck(id, i++ == index);
-        return;
-    }
-    index = -1;
-    for (int id : buttonIds) {
-        if (index == -1 && host_.GetCheck(id)) index = i;
-        ++i;
-    }
-}
-
 }  // namespace velmo

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -33,9 +32,6 @@ class CDataExchange {
     // focuses the edit with its text selected and fails; `value` is then left as it was.
     void Integer(int editId, int32_t& value, int32_t low = std::numeric_limits<int32_t>::min(),
                  int32_t high = std::numeric_limits<int32_t>::max());
-
-    // The radio buttons of a group, in order; `index` is the checked one, -1 for none.
-    void Radio(std::initializer_list<int> buttonIds, int32_t& index);
 
   private:
     void Fail(int editId, const std::string& message);

@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "platform/DialogHost.h"
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace velmo {
 

@@ -1,7 +1,7 @@
 // Dialog 143: the About box.
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace velmo {
 

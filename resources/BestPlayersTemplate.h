@@ -2,7 +2,7 @@
 // caption, the column heads, the line under the table and the level, Clear and OK buttons.
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace velmo {
 

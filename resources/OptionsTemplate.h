@@ -1,7 +1,7 @@
 // Template 130, the Options dialog, and the numbers of its controls.
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace velmo {
 

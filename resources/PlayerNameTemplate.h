@@ -2,7 +2,7 @@
 // hidden Cancel button.
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace velmo {
 

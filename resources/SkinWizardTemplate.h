@@ -1,7 +1,7 @@
 // Dialog 133: the skin wizard.
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace velmo {
 

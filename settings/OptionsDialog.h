@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "settings/GameOptions.h"
 
@@ -22,39 +22,17 @@ class COptionsDialog : public CDialog {
     void OnOK() override;
     void OnCommand(int controlId) override;
 
-    // Edits and radio group <-> the values below, in the order that decides which error shows
-    // first; false when a value was refused (its message shown, its edit focused).
-    bool UpdateData(bool saveAndValidate);
-    void DoDataExchange(CDataExchange& dx);
-
-    void OnLevelEasy();
-    void OnLevelNormal();
-    void OnLevelHard();
-    void OnLevelCustom();
-    void OnShowNextOnPanel();
-    void OnShowNextOnField();
-    void OnMusicSwitch();
-    void OnGameMusic();
-    void OnGameOverMusic();
-    void OnSoundSwitch();
-    void OnMoveBallSound();
-    void OnNewBallsSound();
-    void OnSelectBallSound();
-
-    // The values shown in the edits; the level columns are Easy, Normal, Hard, Custom.
-    int32_t ballsDelayValue = 0;
-    int32_t crossDelayValue = 0;
-    int32_t moveDelayValue = 0;
-    int32_t minJumpValues[4] = {0, 0, 0, 0};
-    int32_t colorValues[4] = {0, 0, 0, 0};
-    int32_t ballsPerTurnValues[4] = {0, 0, 0, 0};
-    int32_t levelIndex = -1;  // checked level button, -1 none
-    int32_t newBallsDelayValue = 0;
-
   private:
+    // The edits <-> shown_; false when a value was refused (its message shown, its edit
+    // focused).
+    bool ExchangeEdits(bool saveAndValidate);
     void SelectLevel(int32_t difficulty);
+    // Sets or clears, and enables or disables, the boxes under a switch with their settings.
+    void SetBoxesOf(int switchId, bool on);
+    bool AnyBoxOn(int switchId) const;
     int32_t Checked(int id) { return Host().GetCheck(id) ? 1 : 0; }
-    void SetSwitches(std::initializer_list<int> ids, bool on);
+
+    std::vector<int32_t> shown_;  // what each edit shows, by its row in the control table
 };
 
 }  // namespace velmo

@@ -1,5 +1,5 @@
 // The choice of the game folder at start-up and the filling of the player's own folder.
-#include "platform/GameFolderSetup.h"
+#include "app/GameFolderSetup.h"
 
 #include <gtest/gtest.h>
 

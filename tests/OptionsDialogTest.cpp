@@ -129,6 +129,9 @@ TEST_F(OptionsCommand, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
         {IDC_BALLS_DELAY, "9", delayRange},
         {IDC_BALLS_DELAY, "10001", delayRange},
         {IDC_CROSS_DELAY, "", "Please enter an integer."},
+        {IDC_CROSS_DELAY, "10001", delayRange},
+        {IDC_MOVE_DELAY, "9", delayRange},
+        {IDC_NEW_BALLS_DELAY, "10001", delayRange},
         {IDC_MOVE_DELAY, "abc", "Please enter an integer."},
         {IDC_MOVE_DELAY, "12x", "Please enter an integer."},
         {IDC_NEW_BALLS_DELAY, "1 2", "Please enter an integer."},
@@ -263,6 +266,54 @@ TEST_F(OptionsCommand, SoundSwitchSetsTheThreeSoundsTogether) {
         for (int id : sounds) EXPECT_FALSE(h.Control(id).enabled) << id;
         EXPECT_FALSE(h.Control(IDC_SHOW_NEXT_ON_FIELD).checked);
     });
+}
+
+TEST_F(OptionsCommand, EachBoxClearsItsOwnSettingAndOpensClearedAgain) {
+    const std::pair<int, int32_t GameOptions::*> cases[] = {
+        {IDC_SHOW_NEXT_ON_PANEL, &GameOptions::showNextOnPanel},
+        {IDC_GAME_OVER_MUSIC, &GameOptions::gameOverMusic},
+        {IDC_MOVE_BALL_SOUND, &GameOptions::moveBallSound},
+        {IDC_NEW_BALLS_SOUND, &GameOptions::newBallsSound},
+        {IDC_SELECT_BALL_SOUND, &GameOptions::selectBallSound},
+    };
+    f.Start();
+    for (const auto& [box, field] : cases) {
+        SCOPED_TRACE(box);
+        WriteOptions(GameOptions{});
+        RunOptions([&](CDialog&, FakeDialogHost& h) {
+            h.Click(box);
+            h.PressEnter();
+        });
+        GameOptions expected;
+        expected.*field = 0;
+        EXPECT_EQ(FileOptions(), expected);
+        RunOptions([&](CDialog&, FakeDialogHost& h) {
+            for (int id : CHECK_BOXES) EXPECT_EQ(h.Control(id).checked, id != box) << id;
+        });
+    }
+}
+
+// The boxes show any value but 0 as checked, and OK stores what they show.
+TEST_F(OptionsCommand, SwitchesOfTwoInTheFileShowCheckedAndOkStoresOne) {
+    GameOptions twos;
+    for (auto field :
+         {&GameOptions::showNextOnPanel, &GameOptions::showNextOnField, &GameOptions::musicEnabled,
+          &GameOptions::gameMusic, &GameOptions::gameOverMusic, &GameOptions::moveBallSound,
+          &GameOptions::newBallsSound, &GameOptions::selectBallSound})
+        twos.*field = 2;
+    twos.tableMusic = 2;
+    WriteOptions(twos);
+    CGameDialog& g = f.Start();
+    RunOptions([](CDialog&, FakeDialogHost& h) {
+        for (int id : CHECK_BOXES) EXPECT_TRUE(h.Control(id).checked && h.Control(id).enabled);
+        h.PressEscape();
+    });
+    EXPECT_EQ(FileOptions(), twos);
+    RunOptions([](CDialog&, FakeDialogHost& h) { h.PressEnter(); });
+    GameOptions ones;
+    ones.tableMusic = 2;
+    EXPECT_EQ(FileOptions(), ones);
+    EXPECT_EQ(g.options.showNextOnPanel, 1);
 }
 
 TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "platform/GameFolderSetup.h"
+#include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
 #include "platform/qt/GameMenuBar.h"
 #include "platform/qt/GameSurface.h"

@@ -1,4 +1,4 @@
-#include "platform/GameFolderSetup.h"
+#include "app/GameFolderSetup.h"
 
 #include <optional>
 #include <system_error>
