@@ -17,10 +17,8 @@
 #include "skins/SkinLoadResult.h"
 
 namespace velmo {
-inline constexpr unsigned ANIMATION_TIMER_PERIOD_MS = 50;
-}
 
-namespace velmo {
+inline constexpr unsigned ANIMATION_TIMER_PERIOD_MS = 50;
 
 class CGameDialog final : public IGameHandlers, private IGameEnv {
   public:

@@ -24,7 +24,6 @@ class CDataExchange {
     CDataExchange(IDialogHost& host, bool saveAndValidate)
         : host_(host), saveAndValidate_(saveAndValidate) {}
 
-    bool SaveAndValidate() const { return saveAndValidate_; }
     // After the first failure every later exchange is skipped.
     bool Failed() const { return failed_; }
 

@@ -9,9 +9,6 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    bool Contains(int x, int y) const {
-        return x >= left && x < left + width && y >= top && y < top + height;
-    }
     bool operator==(const Rect&) const = default;
 };
 
