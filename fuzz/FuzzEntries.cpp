@@ -125,10 +125,10 @@ void FuzzDib(const uint8_t* data, size_t size) {
     image.ColorCount();
     // One buffer for all runs: a fresh one each time would cost more than the drawing.
     static CBackBuffer buffer(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
-    for (size_t i = 0; i < TILE_SIZES.size(); ++i) {
-        TileSize tile = TILE_SIZES[i];
-        auto same = [&](TileSize t) { return t.width == tile.width && t.height == tile.height; };
-        if (std::none_of(TILE_SIZES.begin(), TILE_SIZES.begin() + i, same))
+    for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) {
+        TileSize tile = TileOf(SkinImage(i));
+        auto same = [&](int e) { return SKIN_ELEMENTS[e].tile == tile; };
+        if (std::none_of(ELEMENT_OF_IMAGE.begin(), ELEMENT_OF_IMAGE.begin() + i, same))
             DrawTiles(image.View(), image.Width(), image.Height(), tile, buffer);
     }
 }

@@ -1,4 +1,5 @@
-// The 18 bitmaps a skin file names, in the order of the file, with their exact sizes.
+// The 18 bitmaps a skin file names, in the order of the file: one row per picture, with its
+// exact size, its tile size and the window picture it fills.
 #pragma once
 
 #include <array>
@@ -10,10 +11,19 @@ namespace velmo {
 
 inline constexpr int SKIN_ELEMENT_COUNT = 18;
 
+// Every picture is a grid of equal tiles, drawn 1:1; a picture drawn whole is one tile.
+struct TileSize {
+    int width;
+    int height;
+
+    bool operator==(const TileSize&) const = default;
+};
+
 struct SkinElement {
     const char* fileName;
-    int32_t width;
+    int32_t width;  // the whole bitmap, which must have exactly this size
     int32_t height;
+    TileSize tile;
     int image;  // its SkinImage, or NOT_A_WINDOW_IMAGE for the best-players picture
 };
 
@@ -21,24 +31,39 @@ inline constexpr int NOT_A_WINDOW_IMAGE = -1;
 inline constexpr int TABLE_ELEMENT = 15;
 
 inline constexpr std::array<SkinElement, SKIN_ELEMENT_COUNT> SKIN_ELEMENTS = {{
-    {"balls.bmp", 480, 280, SKIN_BALLS},
-    {"bexit.bmp", 216, 25, SKIN_BEXIT},
-    {"bload.bmp", 216, 25, SKIN_BLOAD},
-    {"blscr.bmp", 40, 280, SKIN_BLSCR},
-    {"boptions.bmp", 216, 25, SKIN_BOPTIONS},
-    {"bsave.bmp", 216, 25, SKIN_BSAVE},
-    {"bstart.bmp", 216, 25, SKIN_BSTART},
-    {"cross.bmp", 160, 40, SKIN_CROSS},
-    {"digit.bmp", 176, 21, SKIN_DIGIT},
-    {"downp.bmp", 382, 36, SKIN_DOWNP},
-    {"field.bmp", 40, 40, SKIN_FIELD},
-    {"leftp.bmp", 11, 360, SKIN_LEFTP},
-    {"nballs.bmp", 40, 280, SKIN_NBALLS},
-    {"rghtp.bmp", 11, 360, SKIN_RGHTP},
-    {"sballs.bmp", 19, 133, SKIN_SBALLS},
-    {"table.bmp", 118, 355, NOT_A_WINDOW_IMAGE},
-    {"uperp.bmp", 382, 34, SKIN_UPERP},
-    {"newballs.bmp", 160, 280, SKIN_NEWBALLS},
+    {"balls.bmp", 480, 280, {40, 40}, SKIN_BALLS},  // 12 bounce frames by 7 colours
+    {"bexit.bmp", 216, 25, {72, 25}, SKIN_BEXIT},   // 3 looks
+    {"bload.bmp", 216, 25, {72, 25}, SKIN_BLOAD},
+    {"blscr.bmp", 40, 280, {40, 40}, SKIN_BLSCR},  // 7 colours
+    {"boptions.bmp", 216, 25, {72, 25}, SKIN_BOPTIONS},
+    {"bsave.bmp", 216, 25, {72, 25}, SKIN_BSAVE},
+    {"bstart.bmp", 216, 25, {72, 25}, SKIN_BSTART},
+    {"cross.bmp", 160, 40, {40, 40}, SKIN_CROSS},  // 4 frames
+    {"digit.bmp", 176, 21, {16, 21}, SKIN_DIGIT},  // 0 to 9 and the blank
+    {"downp.bmp", 382, 36, {382, 36}, SKIN_DOWNP},
+    {"field.bmp", 40, 40, {40, 40}, SKIN_FIELD},
+    {"leftp.bmp", 11, 360, {11, 360}, SKIN_LEFTP},
+    {"nballs.bmp", 40, 280, {40, 40}, SKIN_NBALLS},  // 7 colours
+    {"rghtp.bmp", 11, 360, {11, 360}, SKIN_RGHTP},
+    {"sballs.bmp", 19, 133, {19, 19}, SKIN_SBALLS},  // 7 colours
+    {"table.bmp", 118, 355, {118, 355}, NOT_A_WINDOW_IMAGE},
+    {"uperp.bmp", 382, 34, {382, 34}, SKIN_UPERP},
+    {"newballs.bmp", 160, 280, {40, 40}, SKIN_NEWBALLS},  // 4 frames by 7 colours
 }};
+
+// The row of each window picture, by SkinImage.
+inline constexpr std::array<int, SKIN_IMAGE_COUNT> ELEMENT_OF_IMAGE = [] {
+    std::array<int, SKIN_IMAGE_COUNT> rows{};
+    for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e)
+        if (SKIN_ELEMENTS[e].image != NOT_A_WINDOW_IMAGE) rows[SKIN_ELEMENTS[e].image] = e;
+    return rows;
+}();
+
+constexpr const SkinElement& ElementOf(SkinImage image) {
+    return SKIN_ELEMENTS[ELEMENT_OF_IMAGE[image]];
+}
+constexpr TileSize TileOf(SkinImage image) {
+    return ElementOf(image).tile;
+}
 
 }  // namespace velmo

@@ -24,4 +24,9 @@ enum SkinImage {
     SKIN_IMAGE_COUNT
 };
 
+// The five button pictures stand in the order of the panel's buttons.
+constexpr SkinImage ButtonImage(int button) {
+    return SkinImage(SKIN_BSTART + button);
+}
+
 }  // namespace velmo

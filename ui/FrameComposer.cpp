@@ -9,9 +9,6 @@ namespace velmo {
 
 namespace {
 
-constexpr SkinImage BUTTON_IMAGES[5] = {SKIN_BSTART, SKIN_BOPTIONS, SKIN_BSAVE, SKIN_BLOAD,
-                                        SKIN_BEXIT};
-
 void DrawOverCell(const FrameSources& in, SkinImage image, int tileCol, int tileRow, int col,
                   int row, CBackBuffer& buffer) {
     Rect cell = in.layout.CellRect(col, row);
@@ -82,7 +79,7 @@ void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&b
                  CBackBuffer& buffer) {
     for (int i = 0; i < 5; ++i) {
         const Rect& r = layout.buttonRects[i];
-        DrawTile(skin, BUTTON_IMAGES[i], buttonStates[i], 0, buffer, r.left, r.top);
+        DrawTile(skin, ButtonImage(i), buttonStates[i], 0, buffer, r.left, r.top);
     }
 }
 

@@ -4,33 +4,44 @@
 #include <cstdint>
 
 #include "platform/Geometry.h"
+#include "skins/SkinElements.h"
 
 namespace velmo {
 
+// Panel button i at (left, top), as big as one look of its picture.
+constexpr Rect ButtonRect(int button, int left, int top) {
+    TileSize look = TileOf(ButtonImage(button));
+    return {left, top, look.width, look.height};
+}
+
+// Positions are set here; sizes come from the pictures that fill them.
 struct Layout {
-    int32_t windowWidth = 382;
-    int32_t windowHeight = 430;
+    // The panels frame the board: the upper and lower ones span the window.
+    int32_t windowWidth = ElementOf(SKIN_UPERP).width;
+    int32_t windowHeight =
+        ElementOf(SKIN_UPERP).height + ElementOf(SKIN_LEFTP).height + ElementOf(SKIN_DOWNP).height;
     int32_t boardColumns = 9;
     int32_t boardRows = 9;
-    int32_t cellWidth = 40;
-    int32_t cellHeight = 40;
+    int32_t cellWidth = TileOf(SKIN_FIELD).width;
+    int32_t cellHeight = TileOf(SKIN_FIELD).height;
     int32_t boardLeft = 11;
     int32_t boardTop = 34;
-    int32_t boardWidth = 360;
-    int32_t boardHeight = 360;
-    Rect buttonRects[5] = {{9, 400, 72, 25}, {82, 400, 72, 25}, {155, 400, 72, 25}, {228, 400, 72, 25}, {301, 400, 72, 25}};
+    int32_t boardWidth = boardColumns * cellWidth;
+    int32_t boardHeight = boardRows * cellHeight;
+    Rect buttonRects[5] = {ButtonRect(0, 9, 400), ButtonRect(1, 82, 400), ButtonRect(2, 155, 400),
+                           ButtonRect(3, 228, 400), ButtonRect(4, 301, 400)};
     int32_t nextPanelLeft = 121;
     int32_t nextPanelTop = 7;
-    int32_t nextBallWidth = 19;
-    int32_t nextBallHeight = 19;
+    int32_t nextBallWidth = TileOf(SKIN_SBALLS).width;
+    int32_t nextBallHeight = TileOf(SKIN_SBALLS).height;
     int32_t scoreLeft = 17;
     int32_t scoreTop = 6;
-    int32_t scoreDigitWidth = 16;
-    int32_t scoreDigitHeight = 21;
+    int32_t scoreDigitWidth = TileOf(SKIN_DIGIT).width;
+    int32_t scoreDigitHeight = TileOf(SKIN_DIGIT).height;
     int32_t bestShotLeft = 285;
     int32_t bestShotTop = 6;
-    int32_t bestShotDigitWidth = 16;
-    int32_t bestShotDigitHeight = 21;
+    int32_t bestShotDigitWidth = TileOf(SKIN_DIGIT).width;
+    int32_t bestShotDigitHeight = TileOf(SKIN_DIGIT).height;
 
     Rect CellRect(int col, int row) const {
         return {boardLeft + col * cellWidth, boardTop + row * cellHeight, cellWidth, cellHeight};
@@ -38,8 +49,8 @@ struct Layout {
 };
 
 // The back buffer is 20 pixels wider and higher than what is shown.
-inline constexpr int BACK_BUFFER_WIDTH = 402;
-inline constexpr int BACK_BUFFER_HEIGHT = 450;
+inline constexpr int BACK_BUFFER_WIDTH = Layout{}.windowWidth + 20;
+inline constexpr int BACK_BUFFER_HEIGHT = Layout{}.windowHeight + 20;
 
 // Panel buttons by index, and their looks.
 enum PanelButton { BUTTON_START = 0, BUTTON_OPTIONS = 1, BUTTON_QUICK_SAVE = 2, BUTTON_QUICK_LOAD = 3, BUTTON_EXIT = 4 };

@@ -6,7 +6,7 @@ namespace velmo {
 
 void DrawTile(const SkinImages& skin, SkinImage image, int tileCol, int tileRow,
               CBackBuffer& buffer, int x, int y) {
-    TileSize t = TILE_SIZES[image];
+    TileSize t = TileOf(image);
     // Tile numbers come from the game state, which a saved game may fill with anything.
     int64_t srcX = int64_t(tileCol) * t.width, srcY = int64_t(tileRow) * t.height;
     constexpr int64_t limit = std::numeric_limits<int>::max() / 2;

@@ -6,6 +6,7 @@
 
 #include "platform/GameHandlers.h"
 #include "platform/qt/QtGameWindow.h"
+#include "ui/Layout.h"
 
 namespace velmo {
 
@@ -19,7 +20,8 @@ QPoint ClientPoint(const QMouseEvent& event) {
 }  // namespace
 
 CQtGameSurface::CQtGameSurface(CQtGameWindow& window) : QWidget(&window), window_(window) {
-    setFixedSize(WIDTH, HEIGHT);
+    const Layout layout;
+    setFixedSize(layout.windowWidth, layout.windowHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the back buffer

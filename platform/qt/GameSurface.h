@@ -10,9 +10,6 @@ class CQtGameWindow;
 
 class CQtGameSurface : public QWidget {
   public:
-    static constexpr int WIDTH = 382;
-    static constexpr int HEIGHT = 430;
-
     explicit CQtGameSurface(CQtGameWindow& window);
 
   protected:

@@ -1,7 +1,6 @@
 #include "fakes/TestSkin.h"
 
 #include "fakes/BmpFile.h"
-#include "ui/Tiles.h"
 
 namespace velmo::test {
 
@@ -16,9 +15,8 @@ Bytes MakeElement(int e) {
     if (el.image == NOT_A_WINDOW_IMAGE)
         return MakeBmp(el.width, el.height, 8, [](int, int) { return TABLE_COLOR; });
     SkinImage image = SkinImage(el.image);
-    TileSize t = TILE_SIZES[image];
     return MakeBmp(el.width, el.height, 8, [&](int x, int y) {
-        return TileColor(image, x / t.width, (el.height - 1 - y) / t.height);
+        return TileColor(image, x / el.tile.width, (el.height - 1 - y) / el.tile.height);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "skins/SkinElements.h"
+
 namespace art {
 namespace {
 
@@ -14,13 +16,6 @@ void PutString(Bytes& out, const std::string& text) {
 
 }  // namespace
 
-const std::vector<std::string>& SkinElementNames() {
-    static const std::vector<std::string> names = {
-        "balls", "bexit", "bload", "blscr",  "boptions", "bsave",  "bstart", "cross", "digit",
-        "downp", "field", "leftp", "nballs", "rghtp",    "sballs", "table",  "uperp", "newballs"};
-    return names;
-}
-
 Bytes SkinFile(const std::string& name, const std::string& author, const std::string& folder) {
     Bytes out;
     PutString(out, "VELMO_SKIN_FILE");
@@ -28,8 +23,8 @@ Bytes SkinFile(const std::string& name, const std::string& author, const std::st
     PutString(out, "EXTERNAL");
     PutString(out, name);
     PutString(out, author);
-    for (const std::string& element : SkinElementNames())
-        PutString(out, "skins\\" + folder + "\\" + element + ".bmp");
+    for (const velmo::SkinElement& element : velmo::SKIN_ELEMENTS)
+        PutString(out, "skins\\" + folder + "\\" + element.fileName);
     return out;
 }
 

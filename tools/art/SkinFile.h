@@ -2,17 +2,13 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Bytes.h"
 
 namespace art {
 
-// The 18 elements in the order the skin file lists them.
-const std::vector<std::string>& SkinElementNames();
-
 // Magic, version 100, kind "EXTERNAL", name, author, then "skins\<folder>\<element>.bmp" for
-// each element.
+// each of the game's skin elements in their order.
 Bytes SkinFile(const std::string& name, const std::string& author, const std::string& folder);
 
 }  // namespace art

@@ -12,8 +12,11 @@
 #include "ResourceSource.h"
 #include "SkinFile.h"
 #include "TableArt.h"
+#include "skins/SkinElements.h"
+#include "ui/Layout.h"
 
 using namespace art;
+using namespace velmo;  // the game's table of skin pictures and its window layout
 
 namespace {
 
@@ -22,41 +25,42 @@ constexpr int IDB_LOGO = 148;
 
 void WriteSkin(const std::string& game, const Theme& theme) {
     std::string folder = game + "/skins/" + theme.folder + "/";
-    auto bmp8 = [&](const char* element, const Canvas& c) {
-        WriteBytes(folder + element + ".bmp", Bmp8(c));
+    auto bmp8 = [&](SkinImage image, const Canvas& c) {
+        WriteBytes(folder + ElementOf(image).fileName, Bmp8(c));
     };
-    auto bmp24 = [&](const char* element, const Canvas& c) {
-        WriteBytes(folder + element + ".bmp", Bmp24(c));
+    auto bmp24 = [&](SkinImage image, const Canvas& c) {
+        WriteBytes(folder + ElementOf(image).fileName, Bmp24(c));
     };
 
     Canvas field = FieldCell(theme);
-    bmp8("field", field);
-    bmp24("balls", BouncingBalls(field));
-    bmp24("blscr", MarkedBalls(field, theme));
-    bmp24("nballs", ComingBalls(field));
-    bmp24("newballs", ArrivingBalls(field));
-    bmp24("cross", RouteCross(field, theme));
+    bmp8(SKIN_FIELD, field);
+    bmp24(SKIN_BALLS, BouncingBalls(field));
+    bmp24(SKIN_BLSCR, MarkedBalls(field, theme));
+    bmp24(SKIN_NBALLS, ComingBalls(field));
+    bmp24(SKIN_NEWBALLS, ArrivingBalls(field));
+    bmp24(SKIN_CROSS, RouteCross(field, theme));
 
+    // Each panel is the part of the window picture that it covers in the game.
     Canvas chrome = Chrome(theme);
-    Canvas upper = chrome.Crop(0, 0, 382, 34);
-    bmp8("uperp", upper);
-    bmp8("leftp", chrome.Crop(0, 34, 11, 360));
-    bmp8("rghtp", chrome.Crop(371, 34, 11, 360));
-    bmp8("downp", chrome.Crop(0, 394, 382, 36));
-    bmp8("digit", Digits(theme, upper.At(SCORE_WELL.x, SCORE_WELL.y)));
-    bmp24("sballs", SmallBalls(upper.At(NEXT_WELL.x + 19, NEXT_WELL.y)));
+    const Layout l;
+    auto panel = [&](SkinImage image, int x, int y) {
+        return chrome.Crop(x, y, ElementOf(image).width, ElementOf(image).height);
+    };
+    Canvas upper = panel(SKIN_UPERP, 0, 0);
+    bmp8(SKIN_UPERP, upper);
+    bmp8(SKIN_LEFTP, panel(SKIN_LEFTP, 0, l.boardTop));
+    bmp8(SKIN_RGHTP, panel(SKIN_RGHTP, l.boardLeft + l.boardWidth, l.boardTop));
+    bmp8(SKIN_DOWNP, panel(SKIN_DOWNP, 0, l.boardTop + l.boardHeight));
+    bmp8(SKIN_DIGIT, Digits(theme, upper.At(SCORE_WELL.x, SCORE_WELL.y)));
+    bmp24(SKIN_SBALLS, SmallBalls(upper.At(NEXT_WELL.x + 19, NEXT_WELL.y)));
 
-    const char* const buttons[5][2] = {{"bstart", "Start"},
-                                       {"boptions", "Options"},
-                                       {"bsave", "Quick Save"},
-                                       {"bload", "Quick Load"},
-                                       {"bexit", "Exit"}};
+    const char* const labels[5] = {"Start", "Options", "Quick Save", "Quick Load", "Exit"};
     for (int i = 0; i < 5; ++i) {
-        Canvas behind =
-            chrome.Crop(BUTTON_LEFT + i * BUTTON_STEP, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT);
-        bmp8(buttons[i][0], Button(theme, buttons[i][1], behind));
+        const Rect& r = l.buttonRects[i];
+        bmp8(ButtonImage(i),
+             Button(theme, labels[i], chrome.Crop(r.left, r.top, r.width, r.height)));
     }
-    bmp24("table", TablePicture(theme));
+    WriteBytes(folder + SKIN_ELEMENTS[TABLE_ELEMENT].fileName, Bmp24(TablePicture(theme)));
     WriteBytes(game + "/" + theme.fileName, SkinFile(theme.name, theme.author, theme.folder));
 }
 
