@@ -89,8 +89,7 @@ void CSkinWizardDialog::OnCreateSkin() {
 Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author,
                            const std::string& sourceDirectory) {
     CArchiveWriter out;
-    out.WriteString(SKIN_MAGIC);
-    out.WriteInt(SKIN_VERSION);
+    WriteFileHeader(out, SKIN_MAGIC);
     out.WriteString("EXTERNAL");
     out.WriteString(name);
     out.WriteString(author);
