@@ -82,9 +82,6 @@ public:
 
     // The skin named by options.skinFileName; a SkinLoadResult (0 success, 1 to 4 failures).
     int LoadSkin();
-    // 0 when the element at this path (relative to the game folder) has exactly this size, 1
-    // for another size, 2 when it does not open.
-    int CheckSkinElement(const std::string& path, int32_t width, int32_t height);
 
     // Settings file in the game folder.
     int LoadOptions();

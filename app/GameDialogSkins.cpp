@@ -52,8 +52,4 @@ int CGameDialog::LoadSkin() {
     return SKIN_OK;
 }
 
-int CGameDialog::CheckSkinElement(const std::string& path, int32_t width, int32_t height) {
-    return velmo::CheckSkinElement(gameFolder, path, width, height);
-}
-
 }  // namespace velmo

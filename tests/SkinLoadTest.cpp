@@ -11,6 +11,7 @@
 #include "fakes/GameFixture.h"
 #include "settings/OptionsFile.h"
 #include "skins/SkinFile.h"
+#include "skins/SkinLoader.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -189,15 +190,16 @@ TEST(LoadSkin, TwoSkinFilesMayShareTheirElements) {
 
 TEST(LoadSkin, CheckSkinElementTellsSizeFromAbsence) {
     GameFixture f;
-    CGameDialog& g = f.Start();
+    const std::string& game = f.Start().gameFolder;
     f.folder.Write("skins/x/field.bmp", Bmp(40, 40));
     f.folder.Write("skins/x/text.bmp", "text");
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\field.bmp", 40, 40), 0);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\field.bmp", 40, 41), 1);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\text.bmp", 0, 0), 0) << "no BMP reads as 0 by 0";
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\text.bmp", 40, 40), 1);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x\\absent.bmp", 40, 40), 2);
-    EXPECT_EQ(g.CheckSkinElement("skins\\x", 40, 40), 2);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\field.bmp", 40, 40), ElementCheck::Fits);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\field.bmp", 40, 41), ElementCheck::OtherSize);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\text.bmp", 0, 0), ElementCheck::Fits)
+        << "no BMP reads as 0 by 0";
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\text.bmp", 40, 40), ElementCheck::OtherSize);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\absent.bmp", 40, 40), ElementCheck::DoesNotOpen);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x", 40, 40), ElementCheck::DoesNotOpen);
 }
 
 // Start-up with the options file naming other.vsn.
