@@ -37,8 +37,7 @@ Bytes StandardSkinNamed(const std::string& name) {
     SkinFile skin;
     ReadSkinFile(*ReadWholeFile(GameFolder() + STANDARD_SKIN_FILE), skin);
     CArchiveWriter out;
-    out.WriteString(SKIN_MAGIC);
-    out.WriteInt(SKIN_VERSION);
+    WriteFileHeader(out, SKIN_MAGIC);
     out.WriteString(skin.kind);
     out.WriteString(name);
     out.WriteString(skin.author);

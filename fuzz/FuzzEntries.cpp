@@ -104,11 +104,8 @@ void FuzzSavedGame(const uint8_t* data, size_t size) {
     EncodeSavedGame(saved->state, saved->difficulty);
     // A loaded game must stand any play: the rules index the board and the route with it.
     CArchiveReader in(data, size);
-    std::string magic;
-    int32_t version = 0;
     SavedGame skipped;
-    in.ReadString(magic);
-    in.ReadInt(version);
+    ReadFileHeader(in, SAVE_FILE_MAGIC);
     ReadGameRecord(in, skipped);
     size_t end = in.Position();
     saved->state.gameIdle = 0;

@@ -83,4 +83,15 @@ bool CArchiveReader::ReadString(std::string& text) {
     return true;
 }
 
+void WriteFileHeader(CArchiveWriter& out, std::string_view magic) {
+    out.WriteString(std::string(magic));
+    out.WriteInt(FILE_VERSION);
+}
+
+bool ReadFileHeader(CArchiveReader& in, std::string_view magic) {
+    std::string read;
+    int32_t version = 0;
+    return in.ReadString(read) && in.ReadInt(version) && read == magic && version == FILE_VERSION;
+}
+
 }  // namespace velmo

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/FileIo.h"
 
@@ -50,5 +51,12 @@ private:
     size_t pos_ = 0;
     bool failed_ = false;
 };
+
+// Every data file opens with its own magic string and then this version.
+inline constexpr int32_t FILE_VERSION = 100;
+
+void WriteFileHeader(CArchiveWriter& out, std::string_view magic);
+// True when the reader stands at exactly this magic followed by FILE_VERSION; reads just those.
+bool ReadFileHeader(CArchiveReader& in, std::string_view magic);
 
 }  // namespace velmo

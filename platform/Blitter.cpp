@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
+
+#include "platform/DibHeader.h"
 
 namespace velmo {
 
 namespace {
-
-constexpr uint32_t BI_RGB = 0;
-constexpr uint32_t BI_BITFIELDS = 3;
-constexpr uint32_t INFO_HEADER_SIZE = 40;
-constexpr uint32_t MASKS_END = 52;  // red, green and blue masks of a V4 or V5 header
 
 uint32_t U32(const uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
@@ -78,33 +76,27 @@ void Row32Masked(const uint8_t* row, int x, int count, Pixel* out, const Source&
     for (int i = 0; i < count; ++i, p += 4) out[i] = Masked(U32(p), src);
 }
 
-void ReadPalette(const DibView& dib, uint32_t headerSize, uint32_t bitCount, Source& src) {
+void ReadPalette(const DibView& dib, const DibHeader& header, Source& src) {
     src.palette.fill(Rgb(0, 0, 0));
-    uint64_t count = U32(dib.info + 32);
-    if (count == 0) count = uint64_t(1) << bitCount;
-    uint64_t room = (dib.infoSize - headerSize) / 4;
-    count = std::min<uint64_t>({count, room, 256});
-    const uint8_t* entry = dib.info + headerSize;
+    uint64_t room = (dib.infoSize - header.size) / 4;
+    uint64_t count = std::min<uint64_t>({header.ColorCount(), room, 256});
+    const uint8_t* entry = dib.info + header.size;
     for (uint64_t i = 0; i < count; ++i, entry += 4)
         src.palette[i] = Rgb(entry[2], entry[1], entry[0]);
 }
 
 // The row converter for this header, with its palette or masks; null when it cannot be drawn.
-RowFn Prepare(const DibView& dib, Source& src) {
-    uint32_t headerSize = U32(dib.info);
-    uint32_t bitCount = dib.info[14] | dib.info[15] << 8;
-    uint32_t compression = U32(dib.info + 16);
-    if (headerSize < INFO_HEADER_SIZE || headerSize > dib.infoSize) return nullptr;
-    if (compression == BI_RGB) {
-        switch (bitCount) {
+RowFn Prepare(const DibView& dib, const DibHeader& header, Source& src) {
+    if (header.compression == BI_RGB) {
+        switch (header.bitCount) {
             case 1:
-                ReadPalette(dib, headerSize, bitCount, src);
+                ReadPalette(dib, header, src);
                 return Row1;
             case 4:
-                ReadPalette(dib, headerSize, bitCount, src);
+                ReadPalette(dib, header, src);
                 return Row4;
             case 8:
-                ReadPalette(dib, headerSize, bitCount, src);
+                ReadPalette(dib, header, src);
                 return Row8;
             case 16:
                 src.red = Channel(0x7C00), src.green = Channel(0x03E0), src.blue = Channel(0x001F);
@@ -118,12 +110,13 @@ RowFn Prepare(const DibView& dib, Source& src) {
         }
     }
     // Masks behind a plain 40-byte header would stand where the pixels are taken to start.
-    if (compression != BI_BITFIELDS || headerSize < MASKS_END) return nullptr;
-    if (bitCount != 16 && bitCount != 32) return nullptr;
-    uint32_t r = U32(dib.info + 40), g = U32(dib.info + 44), b = U32(dib.info + 48);
-    if (bitCount == 32 && r == 0x00FF0000 && g == 0x0000FF00 && b == 0x000000FF) return Row32;
+    if (header.compression != BI_BITFIELDS || header.size < DIB_MASKS_END) return nullptr;
+    if (header.bitCount != 16 && header.bitCount != 32) return nullptr;
+    uint32_t r = header.redMask, g = header.greenMask, b = header.blueMask;
+    if (header.bitCount == 32 && r == 0x00FF0000 && g == 0x0000FF00 && b == 0x000000FF)
+        return Row32;
     src.red = Channel(r), src.green = Channel(g), src.blue = Channel(b);
-    return bitCount == 16 ? Row16Masked : Row32Masked;
+    return header.bitCount == 16 ? Row16Masked : Row32Masked;
 }
 
 // The rows and columns of the rectangle that land inside the bitmap's held rows and inside
@@ -155,17 +148,15 @@ struct Geometry {
 
 // The bitmap's row layout and its converter; null when it cannot be drawn.
 RowFn Inspect(const DibView& dib, Source& src, Geometry& g) {
-    if (!dib.info || !dib.bits || dib.infoSize < INFO_HEADER_SIZE) return nullptr;
-    g.imageWidth = int32_t(U32(dib.info + 4));
-    int64_t storedHeight = int32_t(U32(dib.info + 8));
-    if (g.imageWidth <= 0 || storedHeight == 0) return nullptr;
-    RowFn convert = Prepare(dib, src);
+    if (!dib.info || !dib.bits) return nullptr;
+    std::optional<DibHeader> header = ParseDibHeader(dib.info, dib.infoSize);
+    if (!header || header->width <= 0 || header->height == 0) return nullptr;
+    RowFn convert = Prepare(dib, *header, src);
     if (!convert) return nullptr;
-    uint32_t bitCount = dib.info[14] | dib.info[15] << 8;
-    g.stride = (uint64_t(g.imageWidth) * bitCount + 31) / 32 * 4;
-    g.topDown = storedHeight < 0;
-    g.rowsHeld = std::min<int64_t>(g.topDown ? -storedHeight : storedHeight,
-                                   int64_t(dib.bitsSize / g.stride));
+    g.imageWidth = header->width;
+    g.stride = header->Stride();
+    g.topDown = header->TopDown();
+    g.rowsHeld = std::min<int64_t>(int64_t(header->Rows()), int64_t(dib.bitsSize / g.stride));
     return convert;
 }
 

@@ -6,8 +6,7 @@ namespace velmo {
 
 Bytes EncodeTables(const BestPlayersTables& tables) {
     CArchiveWriter out;
-    out.WriteString(TABLES_FILE_MAGIC);
-    out.WriteInt(TABLES_FILE_VERSION);
+    WriteFileHeader(out, TABLES_FILE_MAGIC);
     for (const BestPlayersTable& table : tables.tables) {
         for (const PlayerEntry& place : table) {
             out.WriteString(place.playerName);
@@ -20,11 +19,7 @@ Bytes EncodeTables(const BestPlayersTables& tables) {
 
 std::optional<BestPlayersTables> DecodeTables(const Bytes& bytes) {
     CArchiveReader in(bytes);
-    std::string magic;
-    int32_t version = 0;
-    in.ReadString(magic);
-    in.ReadInt(version);
-    if (in.Failed() || magic != TABLES_FILE_MAGIC || version != TABLES_FILE_VERSION) return std::nullopt;
+    if (!ReadFileHeader(in, TABLES_FILE_MAGIC)) return std::nullopt;
     BestPlayersTables read;
     for (BestPlayersTable& table : read.tables) {
         for (PlayerEntry& place : table) {

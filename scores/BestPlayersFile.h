@@ -12,7 +12,6 @@ namespace velmo {
 
 inline constexpr const char* TABLES_FILE_NAME = "velmot.dat";
 inline constexpr const char* TABLES_FILE_MAGIC = "VELMO_TABLES_FILE";
-inline constexpr int32_t TABLES_FILE_VERSION = 100;
 
 Bytes EncodeTables(const BestPlayersTables& tables);
 

@@ -27,8 +27,7 @@ void ForEachIntAfterSkin(Options& o, F&& f) {
 
 Bytes EncodeOptions(const GameOptions& options) {
     CArchiveWriter out;
-    out.WriteString(OPTIONS_FILE_MAGIC);
-    out.WriteInt(OPTIONS_FILE_VERSION);
+    WriteFileHeader(out, OPTIONS_FILE_MAGIC);
     ForEachIntBeforeSkin(options, [&](const int32_t& v) { out.WriteInt(v); });
     out.WriteString(options.skinFileName);
     ForEachIntAfterSkin(options, [&](const int32_t& v) { out.WriteInt(v); });
@@ -37,11 +36,7 @@ Bytes EncodeOptions(const GameOptions& options) {
 
 std::optional<GameOptions> DecodeOptions(const Bytes& bytes) {
     CArchiveReader in(bytes);
-    std::string magic;
-    int32_t version = 0;
-    in.ReadString(magic);
-    in.ReadInt(version);
-    if (in.Failed() || magic != OPTIONS_FILE_MAGIC || version != OPTIONS_FILE_VERSION) return std::nullopt;
+    if (!ReadFileHeader(in, OPTIONS_FILE_MAGIC)) return std::nullopt;
     GameOptions read;
     ForEachIntBeforeSkin(read, [&](int32_t& v) { in.ReadInt(v); });
     in.ReadString(read.skinFileName);

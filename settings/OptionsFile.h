@@ -11,7 +11,6 @@ namespace velmo {
 
 inline constexpr const char* OPTIONS_FILE_NAME = "velmo.dat";
 inline constexpr const char* OPTIONS_FILE_MAGIC = "VELMO_OPTIONS_FILE";
-inline constexpr int32_t OPTIONS_FILE_VERSION = 100;
 
 Bytes EncodeOptions(const GameOptions& options);
 

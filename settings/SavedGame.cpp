@@ -90,8 +90,7 @@ bool ComingBallsAreWellFormed(const GameState& s) {
 }  // namespace
 
 void WriteGameRecord(CArchiveWriter& out, const GameState& state, int32_t difficulty) {
-    out.WriteString(SAVE_FILE_MAGIC);
-    out.WriteInt(SAVE_FILE_VERSION);
+    WriteFileHeader(out, SAVE_FILE_MAGIC);
     const SavedGame saved{state, difficulty, state.gameIdle};
     ForEachField(saved, [&](const auto& v) { out.WriteInt(int32_t(v)); });
 }
@@ -126,12 +125,7 @@ Bytes EncodeSavedGame(const GameState& state, int32_t difficulty) {
 
 std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes) {
     CArchiveReader in(bytes);
-    std::string magic;
-    int32_t version = 0;
-    in.ReadString(magic);
-    in.ReadInt(version);
-    if (in.Failed() || magic != SAVE_FILE_MAGIC || version != SAVE_FILE_VERSION)
-        return std::nullopt;
+    if (!ReadFileHeader(in, SAVE_FILE_MAGIC)) return std::nullopt;
     SavedGame saved;
     if (!ReadGameRecord(in, saved) || !IsWellFormed(saved)) return std::nullopt;
     return saved;

@@ -11,7 +11,6 @@
 namespace velmo {
 
 inline constexpr const char* SAVE_FILE_MAGIC = "VELMO_SAVE_FILE";
-inline constexpr int32_t SAVE_FILE_VERSION = 100;
 inline constexpr const char* QUICK_SAVE_FILE = "velmo.vsv";
 
 // A game as its file holds it, before it is put into force. `state.gameIdle` is not part of

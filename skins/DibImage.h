@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Blitter.h"
+#include "platform/DibHeader.h"
 #include "platform/FileIo.h"
 
 namespace velmo {
@@ -46,6 +47,7 @@ class CDibImage {
     std::unique_ptr<uint8_t[]> data_;
     size_t size_ = 0;
     size_t bitsOffset_ = 0;
+    DibHeader header_;  // as the block's copy states it
     mutable std::optional<DecodedDib> decoded_;
 };
 

@@ -6,11 +6,7 @@ namespace velmo {
 
 SkinLoadResult ReadSkinFile(const Bytes& bytes, SkinFile& out) {
     CArchiveReader in(bytes);
-    std::string magic;
-    int32_t version = 0;
-    in.ReadString(magic);
-    in.ReadInt(version);
-    if (in.Failed() || magic != SKIN_MAGIC || version != SKIN_VERSION) return SKIN_FILE_CORRUPTED;
+    if (!ReadFileHeader(in, SKIN_MAGIC)) return SKIN_FILE_CORRUPTED;
     in.ReadString(out.kind);
     in.ReadString(out.name);
     in.ReadString(out.author);

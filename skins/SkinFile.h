@@ -11,7 +11,6 @@
 namespace velmo {
 
 inline constexpr const char* SKIN_MAGIC = "VELMO_SKIN_FILE";
-inline constexpr int32_t SKIN_VERSION = 100;
 inline constexpr const char* STANDARD_SKIN_FILE = "standart.vsn";
 
 struct SkinFile {

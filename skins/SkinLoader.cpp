@@ -6,19 +6,20 @@ namespace velmo {
 
 namespace {
 
-// The element's image when it opens and has the size, else the CheckSkinElement code.
-int ReadElement(const std::string& fullPath, int32_t width, int32_t height, CDibImage& image) {
+// The element's image when it fits.
+ElementCheck ReadElement(const std::string& fullPath, int32_t width, int32_t height,
+                         CDibImage& image) {
     std::unique_ptr<CDibImage> read = CDibImage::FromFile(fullPath);
-    if (!read) return 2;
-    if (read->Width() != width || read->Height() != height) return 1;
+    if (!read) return ElementCheck::DoesNotOpen;
+    if (read->Width() != width || read->Height() != height) return ElementCheck::OtherSize;
     image = std::move(*read);
-    return 0;
+    return ElementCheck::Fits;
 }
 
 }  // namespace
 
-int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
-                     int32_t height) {
+ElementCheck CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
+                              int32_t height) {
     CDibImage image;
     return ReadElement(gameFolder + path, width, height, image);
 }
@@ -35,9 +36,10 @@ SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFi
     for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e) {
         const SkinElement& element = SKIN_ELEMENTS[e];
         CDibImage image;
-        int check = ReadElement(gameFolder + file.paths[e], element.width, element.height, image);
-        if (check == 1) return SKIN_ELEMENT_CORRUPTED;
-        if (check == 2) return SKIN_ELEMENT_NOT_FOUND;
+        ElementCheck check =
+            ReadElement(gameFolder + file.paths[e], element.width, element.height, image);
+        if (check == ElementCheck::OtherSize) return SKIN_ELEMENT_CORRUPTED;
+        if (check == ElementCheck::DoesNotOpen) return SKIN_ELEMENT_NOT_FOUND;
         if (element.image != NOT_A_WINDOW_IMAGE)
             out.images.images[element.image] = std::move(image);
     }

@@ -17,10 +17,15 @@ struct LoadedSkin {
     std::string author;
 };
 
-// 0 when gameFolder + path opens and has exactly that size, 1 when it opens with another
-// size (or is no BMP), 2 when it does not open.
-int CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
-                     int32_t height);
+// What the test of one element found at its path.
+enum class ElementCheck {
+    Fits,       // it opens and has exactly the size
+    OtherSize,  // it opens with another size, or is no BMP (which reads as 0 by 0)
+    DoesNotOpen,
+};
+
+ElementCheck CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
+                              int32_t height);
 
 // Reads gameFolder + skinFileName and its elements in the file's order, stopping at the first
 // failure. `out` is complete only on SKIN_OK.

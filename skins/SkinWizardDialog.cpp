@@ -1,12 +1,10 @@
 #include "skins/SkinWizardDialog.h"
 
-#include <memory>
-
 #include "platform/Archive.h"
 #include "resources/SkinWizardTemplate.h"
-#include "skins/DibImage.h"
 #include "skins/SkinElements.h"
 #include "skins/SkinFile.h"
+#include "skins/SkinLoader.h"
 
 namespace velmo {
 
@@ -43,17 +41,17 @@ void CSkinWizardDialog::Tell(const std::string& text) {
     Host().MessageBox({text, "Attention", MsgIcon::Information, MsgButtons::Ok});
 }
 
-int CSkinWizardDialog::CheckBitmap(const std::string& fileName, int32_t width, int32_t height) {
-    std::string path = gameFolder + "skins\\" + sourceDirectory + "\\" + fileName;
-    std::unique_ptr<CDibImage> image = CDibImage::FromFile(path);
-    if (!image) {
+bool CSkinWizardDialog::CheckBitmap(const std::string& fileName, int32_t width, int32_t height) {
+    std::string relative = "skins\\" + sourceDirectory + "\\" + fileName;
+    ElementCheck check = CheckSkinElement(gameFolder, relative, width, height);
+    if (check == ElementCheck::Fits) return true;
+    std::string path = gameFolder + relative;
+    if (check == ElementCheck::DoesNotOpen)
         Tell("File " + path + " was not founded\nPlease fix it and try again !");
-        return 0;
-    }
-    if (image->Width() == width && image->Height() == height) return 1;
-    Tell("File " + path + " has wrong size.\nIt must be " + std::to_string(uint32_t(width)) + "x" +
-         std::to_string(uint32_t(height)) + ". Please fix it and try again !");
-    return 0;
+    else
+        Tell("File " + path + " has wrong size.\nIt must be " + std::to_string(uint32_t(width)) +
+             "x" + std::to_string(uint32_t(height)) + ". Please fix it and try again !");
+    return false;
 }
 
 void CSkinWizardDialog::OnCreateSkin() {
@@ -67,7 +65,7 @@ void CSkinWizardDialog::OnCreateSkin() {
                     ".vsn already exist, please enter another Skin Output File Name !");
     if (sourceDirectory.empty()) return Tell("Please enter Skin Source Directory !");
     for (const SkinElement& e : SKIN_ELEMENTS)
-        if (CheckBitmap(e.fileName, e.width, e.height) == 0) return;
+        if (!CheckBitmap(e.fileName, e.width, e.height)) return;
 
     // Created beside its final name and linked into place, so a file that appeared meanwhile is
     // never replaced and no half-written skin file is ever left behind.
@@ -89,8 +87,7 @@ void CSkinWizardDialog::OnCreateSkin() {
 Bytes EncodeWizardSkinFile(const std::string& name, const std::string& author,
                            const std::string& sourceDirectory) {
     CArchiveWriter out;
-    out.WriteString(SKIN_MAGIC);
-    out.WriteInt(SKIN_VERSION);
+    WriteFileHeader(out, SKIN_MAGIC);
     out.WriteString("EXTERNAL");
     out.WriteString(name);
     out.WriteString(author);

@@ -19,8 +19,8 @@ class CSkinWizardDialog : public CDialog {
 
     // The "Create Skin" button.
     void OnCreateSkin();
-    // 1 when the element lies in the source folder with that size; 0 after a message otherwise.
-    int CheckBitmap(const std::string& fileName, int32_t width, int32_t height);
+    // True when the element lies in the source folder with that size; false after a message.
+    bool CheckBitmap(const std::string& fileName, int32_t width, int32_t height);
 
     std::string gameFolder;
     std::string sourceDirectory;

@@ -1,5 +1,5 @@
 // The archive byte form: integers, the writer's three string prefixes, the reader's forms, and
-// lengths that run past the end.
+// lengths that run past the end; the magic-and-version header of the data files.
 #include <gtest/gtest.h>
 
 #include "fakes/TempFolder.h"
@@ -105,3 +105,44 @@ TEST(Archive, AFailedReadMakesEveryLaterReadFail) {
     std::string s;
     EXPECT_FALSE(r.ReadString(s));
 }
+
+TEST(Archive, FileHeaderIsTheMagicThenVersion100) {
+    CArchiveWriter w;
+    WriteFileHeader(w, "MAGIC");
+    EXPECT_EQ(w.Data(), Hex("05 4d41474943 64000000"));
+}
+
+struct HeaderCase {
+    const char* name;
+    const char* bytes;
+    bool ok;
+};
+
+std::ostream& operator<<(std::ostream& os, const HeaderCase& c) {
+    return os << c.name;
+}
+
+class ArchiveFileHeader : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(ArchiveFileHeader, AcceptsOnlyThisMagicAndVersion100) {
+    Bytes bytes = Hex(GetParam().bytes);
+    CArchiveReader r(bytes);
+    EXPECT_EQ(ReadFileHeader(r, "MAGIC"), GetParam().ok);
+    if (GetParam().ok) {
+        EXPECT_EQ(r.Position(), 10u) << "the header alone is read";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ArchiveFileHeader,
+    testing::Values(HeaderCase{"Good", "05 4d41474943 64000000", true},
+                    HeaderCase{"GoodWithDataBehind", "05 4d41474943 64000000 07000000", true},
+                    HeaderCase{"WrongMagic", "05 4d41474958 64000000", false},
+                    HeaderCase{"LongerMagic", "06 4d4147494343 64000000", false},
+                    HeaderCase{"ShorterMagic", "04 4d414749 64000000", false},
+                    HeaderCase{"Version99", "05 4d41474943 63000000", false},
+                    HeaderCase{"Version101", "05 4d41474943 65000000", false},
+                    HeaderCase{"TruncatedInString", "05 4d4147", false},
+                    HeaderCase{"TruncatedInVersion", "05 4d41474943 6400", false},
+                    HeaderCase{"Empty", "", false}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });

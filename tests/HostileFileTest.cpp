@@ -55,8 +55,7 @@ void ExpectBoundedBy(long growth, size_t fileSize) {
 // A skin file written with the archive writer, so that a name can be of any length.
 Bytes SkinFileWith(const std::string& name, const std::string& elementFolder) {
     CArchiveWriter out;
-    out.WriteString(SKIN_MAGIC);
-    out.WriteInt(SKIN_VERSION);
+    WriteFileHeader(out, SKIN_MAGIC);
     out.WriteString("EXTERNAL");
     out.WriteString(name);
     out.WriteString("Tester");

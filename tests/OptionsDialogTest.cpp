@@ -313,7 +313,7 @@ TEST_F(OptionsCommand, SwitchesOfTwoInTheFileShowCheckedAndOkStoresOne) {
     GameOptions ones;
     ones.tableMusic = 2;
     EXPECT_EQ(FileOptions(), ones);
-    EXPECT_EQ(g.options.showNextOnPanel, 1);
+    EXPECT_EQ(g.Records().options.showNextOnPanel, 1);
 }
 
 TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {

@@ -198,14 +198,16 @@ TEST(LoadSkin, TwoSkinFilesMayShareTheirElements) {
 
 TEST(LoadSkin, CheckSkinElementTellsSizeFromAbsence) {
     GameFixture f;
+    const std::string game = f.folder.Path();
     f.folder.Write("skins/x/field.bmp", Bmp(40, 40));
     f.folder.Write("skins/x/text.bmp", "text");
-    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\field.bmp", 40, 40), 0);
-    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\field.bmp", 40, 41), 1);
-    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\text.bmp", 0, 0), 0) << "no BMP reads as 0 by 0";
-    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\text.bmp", 40, 40), 1);
-    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x\\absent.bmp", 40, 40), 2);
-    EXPECT_EQ(CheckSkinElement(f.folder.Path(), "skins\\x", 40, 40), 2);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\field.bmp", 40, 40), ElementCheck::Fits);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\field.bmp", 40, 41), ElementCheck::OtherSize);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\text.bmp", 0, 0), ElementCheck::Fits)
+        << "no BMP reads as 0 by 0";
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\text.bmp", 40, 40), ElementCheck::OtherSize);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x\\absent.bmp", 40, 40), ElementCheck::DoesNotOpen);
+    EXPECT_EQ(CheckSkinElement(game, "skins\\x", 40, 40), ElementCheck::DoesNotOpen);
 }
 
 // Start-up with the options file naming other.vsn.
