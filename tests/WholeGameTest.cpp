@@ -1,12 +1,16 @@
-// A whole game played with presses from a fixed seed and clock until the board fills.
+// Whole games played with presses a fixed script chooses, from a fixed seed and clock, until the
+// board fills: on the rules alone, and through the game window up to the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "fakes/GameFixture.h"
+#include "fakes/RecordingEnv.h"
+#include "game/JumpMove.h"
+#include "game/Routes.h"
+#include "game/Spawning.h"
 #include "resources/PlayerNameTemplate.h"
 #include "resources/ResourceIds.h"
-#include "game/JumpMove.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -83,9 +87,122 @@ int Balls(const GameState& s) {
         std::count_if(s.board.begin(), s.board.end(), [](int32_t v) { return v != EMPTY_CELL; }));
 }
 
+// What a turn starts from, for checking what it left.
+struct TurnStart {
+    int32_t color = 0;
+    int balls = 0;
+    int32_t score = 0;
+};
+
+TurnStart StartOf(const GameState& s, const Move& m) {
+    return {s.Cell(m.fromCol, m.fromRow), Balls(s), s.score};
+}
+
+// The coming balls of the next turn: colours in play, each on its own empty cell while there
+// are enough of them, the rest with no cell.
+void ExpectComingBallsOnEmptyCells(const GameState& s) {
+    const int withCell = std::min(int(s.curBallsPerTurn), CountEmptyCells(s));
+    for (int i = 0; i < s.curBallsPerTurn; ++i) {
+        SCOPED_TRACE("coming ball " + std::to_string(i));
+        EXPECT_GE(s.nextColor[i], 0);
+        EXPECT_LT(s.nextColor[i], s.curColorCount);
+        if (i >= withCell) {
+            EXPECT_EQ(s.nextCol[i], EMPTY_CELL);
+            EXPECT_EQ(s.nextRow[i], EMPTY_CELL);
+            continue;
+        }
+        ASSERT_TRUE(OnBoard(s.nextCol[i], s.nextRow[i]));
+        EXPECT_EQ(s.Cell(s.nextCol[i], s.nextRow[i]), EMPTY_CELL);
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(s.nextCol[j] == s.nextCol[i] && s.nextRow[j] == s.nextRow[i]);
+    }
+}
+
+// A turn that did not fill the board: the ball on its target, the jumped balls gone and the
+// coming ones landed and shown, the points added, nothing selected, routed or marked.
+void ExpectTurnDone(const GameState& s, const Move& m, const TurnStart& start, int bestShot) {
+    EXPECT_EQ(s.Cell(m.toCol, m.toRow), start.color);
+    EXPECT_EQ(Balls(s), start.balls - m.jumped + s.curBallsPerTurn);
+    EXPECT_EQ(s.score, start.score + PointsForJump(m.jumped));
+    EXPECT_EQ(s.bestShot, bestShot);
+    EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(),
+                            [](int32_t m) { return m == MARK_NONE; }));
+    EXPECT_TRUE(std::all_of(s.board.begin(), s.board.end(), [&](int32_t v) {
+        return v == EMPTY_CELL || (v >= 0 && v < s.curColorCount);
+    })) << "only balls in play, none waiting to appear";
+    EXPECT_EQ(s.ballSelected, 0);
+    EXPECT_EQ(s.waypointCount, 0);
+    EXPECT_EQ(s.jumpColor, EMPTY_CELL);
+    ExpectComingBallsOnEmptyCells(s);
+}
+
+// How a scripted game went; the script must have made jumps, routes and steps.
+struct Tally {
+    int turns = 0, jumps = 0, routes = 0, bestShot = 0;
+
+    void Count(const Move& m) {
+        ++turns;
+        jumps += m.jumped > 0;
+        routes += m.wayCol >= 0;
+        bestShot = std::max(bestShot, m.jumped);
+    }
+    void ExpectEveryKindOfMove() const {
+        EXPECT_GT(routes, 0);
+        EXPECT_GT(jumps, routes);
+        EXPECT_LT(jumps, turns);
+    }
+};
+
 }  // namespace
 
-TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
+TEST(WholeGame, TheRulesAlonePlayUntilAPressReportsTheFullBoard) {
+    RecordingEnv env;
+    env.keep = false;
+    env.calendarSeconds = 1'650'000'000;
+    env.now = 5000;
+    GameState s;  // a game begun as the window begins one
+    s.gameIdle = false;
+    ResetGameState(s);
+    PlaceInitialBalls(s, env, s.curInitialBallCount);
+    ASSERT_EQ(BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame),
+              TurnOutcome::Continues);
+    ASSERT_EQ(Balls(s), s.curInitialBallCount) << "the first balls bring no coming balls";
+    ExpectComingBallsOnEmptyCells(s);
+
+    Tally tally;
+    int32_t finalScore = 0;
+    TurnOutcome outcome = TurnOutcome::Continues;
+    while (outcome == TurnOutcome::Continues && tally.turns < 2000) {
+        Move m = FindMove(s);
+        ASSERT_GE(m.fromCol, 0) << "no move on a board that is not full";
+        const TurnStart start = StartOf(s, m);
+        finalScore = s.score + PointsForJump(m.jumped);
+        ASSERT_EQ(BoardLeftPress(s, env, m.fromCol, m.fromRow), TurnOutcome::Continues);
+        if (m.wayCol >= 0) BoardRightPress(s, env, m.wayCol, m.wayRow);
+        outcome = BoardLeftPress(s, env, m.toCol, m.toRow);
+        tally.Count(m);
+        env.calendarSeconds += 2;
+        if (outcome == TurnOutcome::BoardFull) break;
+
+        SCOPED_TRACE("turn " + std::to_string(tally.turns) + "\n" + BoardText(s));
+        ExpectTurnDone(s, m, start, tally.bestShot);
+        if (HasFailure()) break;
+    }
+    ASSERT_EQ(outcome, TurnOutcome::BoardFull) << "after " << tally.turns << " turns";
+    SCOPED_TRACE(BoardText(s));
+    EXPECT_EQ(CountEmptyCells(s), 0);
+    // Balls that took the last free cells may still wait to appear: the game ends first.
+    EXPECT_TRUE(std::all_of(s.board.begin(), s.board.end(), [&](int32_t v) {
+        int32_t color = v % NEW_BALL_OFFSET;
+        return v >= 0 && v < 2 * NEW_BALL_OFFSET && color < s.curColorCount;
+    }));
+    EXPECT_EQ(s.score, finalScore);
+    EXPECT_EQ(s.bestShot, tally.bestShot);
+    EXPECT_FALSE(s.gameIdle) << "ending the game is the window's part";
+    tally.ExpectEveryKindOfMove();
+}
+
+TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
     GameFixture f;
     f.media.seconds = 1'600'000'000;
     f.media.now = 5000;
@@ -108,41 +225,26 @@ TEST(WholeGame, PlaysToGameOverWithAConsistentBoardAfterEveryTurn) {
     auto left = [&](int col, int row) { Handlers(g).OnLButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
     auto right = [&](int col, int row) { Handlers(g).OnRButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
 
-    int turns = 0, jumps = 0, routes = 0, best = 0, finalScore = 0;
-    while (s.gameIdle == 0 && turns < 2000) {
+    Tally tally;
+    int32_t finalScore = 0;
+    while (s.gameIdle == 0 && tally.turns < 2000) {
         Move m = FindMove(s);
         ASSERT_GE(m.fromCol, 0) << "no move on a board that is not full";
-        int32_t color = s.Cell(m.fromCol, m.fromRow);
-        int balls = Balls(s), score = s.score;
-        finalScore = score + PointsForJump(m.jumped);
+        const TurnStart start = StartOf(s, m);
+        finalScore = s.score + PointsForJump(m.jumped);
         left(m.fromCol, m.fromRow);
         if (m.wayCol >= 0) right(m.wayCol, m.wayRow);
         left(m.toCol, m.toRow);
-        ++turns;
+        tally.Count(m);
         f.media.seconds += 2;
         if (s.gameIdle == 1) break;
 
-        SCOPED_TRACE("turn " + std::to_string(turns) + "\n" + BoardText(s));
-        EXPECT_EQ(s.Cell(m.toCol, m.toRow), color);
-        EXPECT_EQ(Balls(s), balls - m.jumped + s.curBallsPerTurn);
-        EXPECT_EQ(s.score, score + PointsForJump(m.jumped));
-        best = std::max(best, m.jumped);
-        EXPECT_EQ(s.bestShot, best);
-        EXPECT_TRUE(std::all_of(s.jumpMarks.begin(), s.jumpMarks.end(),
-                                [](int32_t m) { return m == MARK_NONE; }));
-        EXPECT_TRUE(std::none_of(s.board.begin(), s.board.end(),
-                                 [](int32_t v) { return v >= NEW_BALL_OFFSET; }));
-        EXPECT_EQ(s.ballSelected, 0);
-        EXPECT_EQ(s.waypointCount, 0);
-        EXPECT_EQ(s.jumpColor, EMPTY_CELL);
-        jumps += m.jumped > 0;
-        routes += m.wayCol >= 0;
+        SCOPED_TRACE("turn " + std::to_string(tally.turns) + "\n" + BoardText(s));
+        ExpectTurnDone(s, m, start, tally.bestShot);
         if (HasFailure()) break;
     }
-    EXPECT_EQ(s.gameIdle, 1) << "after " << turns << " turns";
-    EXPECT_GT(routes, 0);
-    EXPECT_GT(jumps, routes);
-    EXPECT_LT(jumps, turns);
+    EXPECT_EQ(s.gameIdle, 1) << "after " << tally.turns << " turns";
+    tally.ExpectEveryKindOfMove();
     EXPECT_EQ(Balls(s), 27);  // the idle picture is back
     EXPECT_EQ(s.score, 0);
     EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
