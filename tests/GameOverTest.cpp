@@ -2,12 +2,17 @@
 // steps, and the board back at the idle picture; the Best scores command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include "fakes/GameFixture.h"
 #include "resources/BestPlayersTemplate.h"
 #include "resources/PlayerNameTemplate.h"
 #include "resources/ResourceIds.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
+#include "settings/OptionsFile.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -48,6 +53,84 @@ void ExpectIdle(const CGameDialog& g) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that notes in order each dialog it runs and each whole-window present, with the balls
+// the board held when it was shown.
+class WatchingWindow : public FakeWindow {
+  public:
+    const GameState* state = nullptr;
+    std::vector<std::string> shown;
+
+    void Present(const Rect& rect) override {
+        FakeWindow::Present(rect);
+        const Layout layout;
+        if (state && rect == Rect{0, 0, layout.windowWidth, layout.windowHeight})
+            shown.push_back(std::to_string(BallCount(*state)) + " balls");
+    }
+    int RunModal(CDialog& dialog) override {
+        const int id = dialog.Template().id;
+        shown.push_back(id == IDD_PLAYER_NAME    ? "name dialog"
+                        : id == IDD_BEST_PLAYERS ? "table dialog"
+                                                 : "dialog " + std::to_string(id));
+        return FakeWindow::RunModal(dialog);
+    }
+
+    // What was shown from the last full board on.
+    std::vector<std::string> FromTheFullBoard() const {
+        auto full = std::find(shown.rbegin(), shown.rend(), "81 balls");
+        return {full == shown.rend() ? shown.begin() : std::prev(full.base()), shown.end()};
+    }
+};
+
+struct WatchedGame {
+    TempFolder folder;
+    WatchingWindow window;
+    FakeMedia media;
+    std::unique_ptr<CGameDialog> game;
+
+    CGameDialog& Start() {
+        WriteTestSkin(folder);
+        game = std::make_unique<CGameDialog>(window, media);
+        window.state = &game->Records().state;
+        Handlers(game).OnInitDialog();
+        window.shown.clear();
+        return *game;
+    }
+};
+
+}  // namespace
+
+// The board is shown full, the game-over dialogs run over it, and then the idle picture is shown
+// once, whether a move or the first balls of a game filled the board.
+TEST(GameOver, ShowsTheFullBoardThenTheDialogsThenTheIdlePictureOnce) {
+    struct Case {
+        const char* name;
+        int32_t initialBalls;
+        void (*fill)(CGameDialog&);
+    } cases[] = {
+        {"a move fills the board", 6,
+         [](CGameDialog& g) {
+             Handlers(g).OnCommand(ID_NEW_GAME);
+             EndTheGame(g);
+         }},
+        // The initial ball count is taken from the options file when the window starts.
+        {"the first balls fill it", 81, [](CGameDialog& g) { Handlers(g).OnCommand(ID_NEW_GAME); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchedGame w;
+        GameOptions options;
+        options.initialBallCount = c.initialBalls;
+        ASSERT_EQ(SaveOptions(w.folder.Path(), options), 1);
+        CGameDialog& g = w.Start();
+        c.fill(g);
+        EXPECT_EQ(w.window.FromTheFullBoard(),
+                  (std::vector<std::string>{"81 balls", "name dialog", "table dialog", "27 balls"}));
+        ExpectIdle(g);
+    }
+}
 
 TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
     GameFixture f;
