@@ -16,9 +16,7 @@ constexpr const char* CANCEL_GAME_QUESTION = "Do you want to cancel current game
 }
 
 CGameDialog::CGameDialog(IWindow& window, IMedia& media)
-    : window_(window),
-      media_(media),
-      music_(records_.music, records_.options, media, random_) {}
+    : window_(window), media_(media), music_(records_.music, records_.options, media, random_) {}
 
 CGameDialog::~CGameDialog() = default;
 
@@ -27,8 +25,8 @@ void CGameDialog::ShowMessage(const std::string& text, const std::string& captio
 }
 
 bool CGameDialog::AskCancelCurrentGame() {
-    return window_.MessageBox({CANCEL_GAME_QUESTION, "Attention", MsgIcon::Question,
-                               MsgButtons::YesNo}) == IDYES;
+    return window_.MessageBox(
+               {CANCEL_GAME_QUESTION, "Attention", MsgIcon::Question, MsgButtons::YesNo}) == IDYES;
 }
 
 void CGameDialog::ReportOptionsFileError() {
@@ -97,7 +95,9 @@ void CGameDialog::OnDestroy() {
     window_.KillTimer();
 }
 
-void CGameDialog::OnCancel() { window_.PostQuitMessage(0); }
+void CGameDialog::OnCancel() {
+    window_.PostQuitMessage(0);
+}
 
 TurnOutcome CGameDialog::NewGame() {
     GameState& state = records_.state;
@@ -134,7 +134,9 @@ void CGameDialog::OnNewGame() {
     StartGame();
 }
 
-void CGameDialog::OnExit() { window_.PostQuitMessage(0); }
+void CGameDialog::OnExit() {
+    window_.PostQuitMessage(0);
+}
 
 void CGameDialog::PlayFile(const std::string& name) {
     media_.PlaySoundAsync(records_.gameFolder + name);
@@ -223,19 +225,44 @@ void CGameDialog::OnKeyDown(int key) {
 
 void CGameDialog::OnCommand(int commandId) {
     switch (commandId) {
-        case ID_NEW_GAME: OnNewGame(); break;
-        case ID_SKIN: OnSkin(); break;
-        case ID_SKIN_WIZARD: OnSkinWizard(); break;
-        case ID_OPTIONS: OnOptions(); break;
-        case ID_QUICK_SAVE: OnQuickSave(); break;
-        case ID_QUICK_LOAD: OnQuickLoad(); break;
-        case ID_SAVE_AS: OnSaveAs(); break;
-        case ID_LOAD: OnLoad(); break;
-        case ID_EXIT: OnExit(); break;
-        case ID_HELP_INDEX: OnHelpIndex(); break;
-        case ID_ABOUT: OnAbout(); break;
-        case ID_BEST_SCORES: OnBestScores(); break;
-        default: break;
+        case ID_NEW_GAME:
+            OnNewGame();
+            break;
+        case ID_SKIN:
+            OnSkin();
+            break;
+        case ID_SKIN_WIZARD:
+            OnSkinWizard();
+            break;
+        case ID_OPTIONS:
+            OnOptions();
+            break;
+        case ID_QUICK_SAVE:
+            OnQuickSave();
+            break;
+        case ID_QUICK_LOAD:
+            OnQuickLoad();
+            break;
+        case ID_SAVE_AS:
+            OnSaveAs();
+            break;
+        case ID_LOAD:
+            OnLoad();
+            break;
+        case ID_EXIT:
+            OnExit();
+            break;
+        case ID_HELP_INDEX:
+            OnHelpIndex();
+            break;
+        case ID_ABOUT:
+            OnAbout();
+            break;
+        case ID_BEST_SCORES:
+            OnBestScores();
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,7 +9,10 @@
 namespace velmo {
 
 void CGameDialog::ComposeFrame() {
-    if (backBuffer_) velmo::ComposeFrame({records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates}, *backBuffer_);
+    if (backBuffer_)
+        velmo::ComposeFrame({records_.skin, records_.layout, records_.state, records_.options,
+                             records_.buttonStates},
+                            *backBuffer_);
 }
 
 void CGameDialog::RedrawAll() {
@@ -19,12 +22,14 @@ void CGameDialog::RedrawAll() {
 
 void CGameDialog::UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) {
     Rect cell = records_.layout.CellRect(col, row);
-    if (backBuffer_) DrawTile(records_.skin, image, tileCol, tileRow, *backBuffer_, cell.left, cell.top);
+    if (backBuffer_)
+        DrawTile(records_.skin, image, tileCol, tileRow, *backBuffer_, cell.left, cell.top);
     window_.Present(cell);
 }
 
 void CGameDialog::DrawPanelButtons() {
-    if (backBuffer_) DrawButtons(records_.skin, records_.layout, records_.buttonStates, *backBuffer_);
+    if (backBuffer_)
+        DrawButtons(records_.skin, records_.layout, records_.buttonStates, *backBuffer_);
     window_.Present(ButtonStripRect(records_.layout));
 }
 

@@ -23,8 +23,7 @@ void CGameDialog::WriteSavedGame(const std::string& path) {
 
 void CGameDialog::OnQuickSave() {
     if (records_.state.gameIdle) {
-        ShowMessage("Quick Save available only during the game", "Attention",
-                    MsgIcon::Information);
+        ShowMessage("Quick Save available only during the game", "Attention", MsgIcon::Information);
         return;
     }
     WriteSavedGame(records_.gameFolder + QUICK_SAVE_FILE);
@@ -60,11 +59,14 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
     records_.options.difficulty = saved->difficulty;
     if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();
     records_.state.gameIdle = saved->gameIdle;
-    if (!records_.state.gameIdle) window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
+    if (!records_.state.gameIdle)
+        window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
     RedrawAll();
 }
 
-void CGameDialog::OnQuickLoad() { LoadSavedGame(records_.gameFolder + QUICK_SAVE_FILE, false); }
+void CGameDialog::OnQuickLoad() {
+    LoadSavedGame(records_.gameFolder + QUICK_SAVE_FILE, false);
+}
 
 void CGameDialog::OnLoad() {
     FileDialogResult chosen = window_.FileDialog(SavedGameFileRequest(false, records_.gameFolder));

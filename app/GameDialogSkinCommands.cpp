@@ -42,9 +42,9 @@ std::string SkinFailureText(SkinLoadResult result, const std::string& skin) {
 }  // namespace
 
 void CGameDialog::OnSkin() {
-    FileDialogResult chosen =
-        window_.FileDialog({false, "vsn", "untitled",
-                            "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||", records_.gameFolder});
+    FileDialogResult chosen = window_.FileDialog(
+        {false, "vsn", "untitled", "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||",
+         records_.gameFolder});
     if (!chosen.ok) return;
     if (!LiesDirectlyIn(records_.gameFolder, chosen.fileName, chosen.pathName)) {
         ShowMessage("Skin file must be situated in the game folder", "Attention",
@@ -55,8 +55,8 @@ void CGameDialog::OnSkin() {
     records_.options.skinFileName = Lower(chosen.fileName);
     SkinLoadResult result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName), "Warning",
-                    MsgIcon::Warning);
+        ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName),
+                    "Warning", MsgIcon::Warning);
         records_.options.skinFileName = previous;
         return;
     }

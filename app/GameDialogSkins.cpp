@@ -32,8 +32,8 @@ void CGameDialog::LoadSkinAtStartup() {
     records_.options.skinFileName = STANDARD_SKIN_FILE;
     result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(StartupSkinMessage(result, records_.gameFolder + records_.options.skinFileName), "Warning",
-                    MsgIcon::Warning);
+        ShowMessage(StartupSkinMessage(result, records_.gameFolder + records_.options.skinFileName),
+                    "Warning", MsgIcon::Warning);
         window_.PostQuitMessage(0);
         return;
     }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/GameRecords.h"
-#include "platform/BackBuffer.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/RecordingEnv.h"
 #include "game/Segment.h"
+#include "platform/BackBuffer.h"
 
 namespace velmo::bench {
 

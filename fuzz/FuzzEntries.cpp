@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "tests/fakes/RecordingEnv.h"
 #include "game/Routes.h"
 #include "platform/Archive.h"
 #include "platform/BackBuffer.h"
@@ -12,6 +11,7 @@
 #include "settings/SavedGame.h"
 #include "skins/DibImage.h"
 #include "skins/SkinFile.h"
+#include "tests/fakes/RecordingEnv.h"
 #include "ui/AnimationTimer.h"
 #include "ui/FrameComposer.h"
 #include "ui/Layout.h"

@@ -5,12 +5,12 @@
 #include <iostream>
 
 #include "fuzz/FuzzEntries.h"
-#include "tests/fakes/RecordingEnv.h"
 #include "game/Segment.h"
 #include "game/Spawning.h"
 #include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
+#include "tests/fakes/RecordingEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@ namespace velmo {
 
 inline constexpr int BOARD_SIZE = 9;
 inline constexpr int CELL_COUNT = BOARD_SIZE * BOARD_SIZE;
-inline constexpr int32_t EMPTY_CELL = 99;      // also "none" for colours, cells and marks
-inline constexpr int32_t NEW_BALL_OFFSET = 100; // a ball waiting for its appear animation
+inline constexpr int32_t EMPTY_CELL = 99;        // also "none" for colours, cells and marks
+inline constexpr int32_t NEW_BALL_OFFSET = 100;  // a ball waiting for its appear animation
 inline constexpr int32_t MARK_NONE = 99;
 inline constexpr int32_t MARK_TENTATIVE = 0;
 inline constexpr int32_t MARK_JUMPED = 1;
@@ -20,8 +20,12 @@ inline constexpr int MAX_COLORS = 7;
 // Both grids are stored column by column: cell (col, row) is element col * 9 + row.
 using Grid = std::array<int32_t, CELL_COUNT>;
 
-inline int CellIndex(int col, int row) { return col * BOARD_SIZE + row; }
-inline bool OnBoard(int col, int row) { return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE; }
+inline int CellIndex(int col, int row) {
+    return col * BOARD_SIZE + row;
+}
+inline bool OnBoard(int col, int row) {
+    return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
+}
 
 struct GameState {
     Grid board{};

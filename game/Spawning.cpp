@@ -33,7 +33,9 @@ Cell DrawCell(const GameState& s, IGameEnv& env, int* color, Usable&& usable) {
     return FirstEmptyCell(s);
 }
 
-int32_t Seconds32(IGameEnv& env) { return int32_t(uint32_t(env.CalendarSeconds())); }
+int32_t Seconds32(IGameEnv& env) {
+    return int32_t(uint32_t(env.CalendarSeconds()));
+}
 
 void ChooseNextBalls(GameState& s, IGameEnv& env) {
     int k = std::min<int>(s.curBallsPerTurn, CountEmptyCells(s));
@@ -70,7 +72,8 @@ TurnOutcome PlaceComingBalls(GameState& s, IGameEnv& env) {
         // the player moved a ball onto it) sends the ball to a random cell in the same colour.
         if (!chosen || s.Cell(c.col, c.row) != EMPTY_CELL) {
             s.nextCol[i] = s.nextRow[i] = EMPTY_CELL;
-            c = DrawCell(s, env, nullptr, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
+            c = DrawCell(s, env, nullptr,
+                         [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
         }
         s.Cell(c.col, c.row) = s.nextColor[i] + NEW_BALL_OFFSET;
     }
@@ -85,7 +88,8 @@ void PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
     int balls = std::min(count, CountEmptyCells(s));
     for (int i = 0; i < balls; ++i) {
         int color = 0;
-        Cell c = DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
+        Cell c =
+            DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
         s.Cell(c.col, c.row) = color + NEW_BALL_OFFSET;
     }
     env.RedrawAll();

@@ -34,7 +34,8 @@ bool CArchiveReader::ReadBytes(void* out, size_t n) {
 bool CArchiveReader::ReadInt(int32_t& value) {
     uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    value =
+        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
     return true;
 }
 

@@ -12,13 +12,13 @@
 namespace velmo {
 
 class CArchiveWriter {
-public:
+  public:
     void WriteInt(int32_t value);
     // Prefix: one byte below 255; FF + 16-bit below 65534; FF FF FF + 32-bit above.
     void WriteString(const std::string& text);
     const Bytes& Data() const { return bytes_; }
 
-private:
+  private:
     Bytes bytes_;
 };
 
@@ -26,7 +26,7 @@ private:
 // than the bytes that are left; a value that does not fit is the end-of-file case: the read
 // returns false, and every later read fails too.
 class CArchiveReader {
-public:
+  public:
     CArchiveReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     explicit CArchiveReader(const Bytes& bytes) : CArchiveReader(bytes.data(), bytes.size()) {}
 
@@ -38,7 +38,7 @@ public:
     bool Failed() const { return failed_; }
     size_t Position() const { return pos_; }
 
-private:
+  private:
     bool ReadBytes(void* out, size_t n);
     bool ReadLength(uint64_t& length, bool& wide, bool allowWide);
     bool Fail() {

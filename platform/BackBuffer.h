@@ -9,8 +9,9 @@
 namespace velmo {
 
 class CBackBuffer {
-public:
-    CBackBuffer(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height, Rgb(0, 0, 0)) {}
+  public:
+    CBackBuffer(int width, int height)
+        : width_(width), height_(height), pixels_(size_t(width) * height, Rgb(0, 0, 0)) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -19,7 +20,7 @@ public:
     const Pixel* Data() const { return pixels_.data(); }
     Pixel At(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Pixel> pixels_;

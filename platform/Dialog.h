@@ -9,7 +9,7 @@
 namespace velmo {
 
 class CDialog {
-public:
+  public:
     explicit CDialog(const DialogTemplate& dialogTemplate) : template_(dialogTemplate) {}
     virtual ~CDialog() = default;
     CDialog(const CDialog&) = delete;
@@ -37,7 +37,7 @@ public:
 
     void EndDialog(int result) { Host().EndDialog(result); }
 
-private:
+  private:
     const DialogTemplate& template_;
     IDialogHost* host_ = nullptr;
 };

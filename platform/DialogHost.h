@@ -17,7 +17,7 @@ struct FontSpec {
 };
 
 class IDialogHost {
-public:
+  public:
     virtual ~IDialogHost() = default;
 
     virtual std::string GetText(int id) = 0;
@@ -37,8 +37,10 @@ public:
 
     // Painting, valid only inside CDialog::OnPaint. Positions are client pixels; text positions
     // are the top-left corner of the text, drawn without background.
-    virtual void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) = 0;
-    virtual void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color) = 0;
+    virtual void DrawPixels(int x, int y, const Pixel* pixels, int width, int height,
+                            int stride) = 0;
+    virtual void DrawText(int x, int y, const std::string& text, const FontSpec& font,
+                          Pixel color) = 0;
 };
 
 }  // namespace velmo

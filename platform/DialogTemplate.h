@@ -15,15 +15,15 @@ enum class ControlKind {
     GroupBox,
     StaticLeft,
     StaticCenter,
-    Picture,        // shows bitmap resource `resource`
+    Picture,  // shows bitmap resource `resource`
 };
 
 enum ControlStyle : unsigned {
     STYLE_NONE = 0,
-    STYLE_READONLY = 1u << 0,    // edit that cannot be typed into
+    STYLE_READONLY = 1u << 0,  // edit that cannot be typed into
     STYLE_HIDDEN = 1u << 1,
-    STYLE_GROUP = 1u << 2,       // first control of a radio group
-    STYLE_AUTOHSCROLL = 1u << 3, // edit scrolls horizontally
+    STYLE_GROUP = 1u << 2,        // first control of a radio group
+    STYLE_AUTOHSCROLL = 1u << 3,  // edit scrolls horizontally
     STYLE_DISABLED = 1u << 4,
     STYLE_BORDER = 1u << 5,
 };
@@ -32,7 +32,7 @@ constexpr int CONTROL_NO_ID = -1;
 
 struct ControlTemplate {
     ControlKind kind;
-    int id;            // CONTROL_NO_ID for labels and boxes without one
+    int id;  // CONTROL_NO_ID for labels and boxes without one
     std::string text;
     int x, y, width, height;  // dialog units
     unsigned style = STYLE_NONE;

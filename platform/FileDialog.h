@@ -6,17 +6,17 @@
 namespace velmo {
 
 struct FileDialogRequest {
-    bool save = false;            // save form (asks before overwriting) or open form
-    std::string defaultExt;       // "vsv": added to a typed name without extension
-    std::string initialName;      // "untitled"
-    std::string filter;           // "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||"
-    std::string initialFolder;    // folder the dialog opens in (the game folder)
+    bool save = false;          // save form (asks before overwriting) or open form
+    std::string defaultExt;     // "vsv": added to a typed name without extension
+    std::string initialName;    // "untitled"
+    std::string filter;         // "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||"
+    std::string initialFolder;  // folder the dialog opens in (the game folder)
 };
 
 struct FileDialogResult {
-    bool ok = false;              // false: the player cancelled
-    std::string pathName;         // full path of the chosen file
-    std::string fileName;         // its name with extension, without folder
+    bool ok = false;       // false: the player cancelled
+    std::string pathName;  // full path of the chosen file
+    std::string fileName;  // its name with extension, without folder
 };
 
 }  // namespace velmo

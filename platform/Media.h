@@ -7,7 +7,7 @@
 namespace velmo {
 
 class IMedia {
-public:
+  public:
     virtual ~IMedia() = default;
 
     // Milliseconds since some start; wraps at 2^32, differences are taken unsigned.

@@ -6,7 +6,7 @@
 namespace velmo {
 
 class CRandom {
-public:
+  public:
     static constexpr int RAND_MAX_VALUE = 32767;
 
     void Seed(uint32_t seed) { state_ = seed; }
@@ -20,7 +20,7 @@ public:
     // A draw taken modulo n (n > 0).
     int DrawModulo(int n) { return Draw() % n; }
 
-private:
+  private:
     uint32_t state_ = 1;
 };
 

@@ -13,7 +13,7 @@ namespace velmo {
 class CDialog;
 
 class IWindow {
-public:
+  public:
     virtual ~IWindow() = default;
 
     // Copies this rectangle of the back buffer to the same place in the window; it is on screen

@@ -9,7 +9,8 @@ namespace {
 
 // The blanks line the heads up with the rows that the dialog paints below them.
 std::string ColumnHeads() {
-    return "  N" + std::string(7, ' ') + "Name" + std::string(28, ' ') + "Score" + std::string(6, ' ') + "BestShot";
+    return "  N" + std::string(7, ' ') + "Name" + std::string(28, ' ') + "Score" +
+           std::string(6, ' ') + "BestShot";
 }
 
 }  // namespace

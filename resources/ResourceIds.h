@@ -30,6 +30,13 @@ enum CommandId {
 };
 
 // Keys as the game compares them.
-enum KeyCode { VK_ESCAPE = 0x1B, VK_F1 = 0x70, VK_F2 = 0x71, VK_F3 = 0x72, VK_F4 = 0x73, VK_F5 = 0x74 };
+enum KeyCode {
+    VK_ESCAPE = 0x1B,
+    VK_F1 = 0x70,
+    VK_F2 = 0x71,
+    VK_F3 = 0x72,
+    VK_F4 = 0x73,
+    VK_F5 = 0x74
+};
 
 }  // namespace velmo

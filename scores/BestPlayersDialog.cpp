@@ -24,15 +24,16 @@ constexpr int RANK_X = 153, TENTH_RANK_X = 150;  // "10." starts further left to
 constexpr int NAME_X = 173, SCORE_X = 303, BEST_SHOT_X = 356;
 
 const char* const PLACE_MESSAGES[PLACE_COUNT + 1] = {
-    "CONGRATULATIONS !!! You are first !",   "CONGRATULATIONS !!! You are second !",
-    "CONGRATULATIONS !!! You are third !",   "CONGRATULATIONS !!! You are fourth !",
-    "CONGRATULATIONS !!! You are fifth !",   "CONGRATULATIONS !!! You are sixth !",
-    "CONGRATULATIONS !!! You are seventh !", "CONGRATULATIONS !!! You are eighth !",
-    "CONGRATULATIONS !!! You are ninth !",   "CONGRATULATIONS !!! You are tenth !",
+    "CONGRATULATIONS !!! You are first !",        "CONGRATULATIONS !!! You are second !",
+    "CONGRATULATIONS !!! You are third !",        "CONGRATULATIONS !!! You are fourth !",
+    "CONGRATULATIONS !!! You are fifth !",        "CONGRATULATIONS !!! You are sixth !",
+    "CONGRATULATIONS !!! You are seventh !",      "CONGRATULATIONS !!! You are eighth !",
+    "CONGRATULATIONS !!! You are ninth !",        "CONGRATULATIONS !!! You are tenth !",
     "UNFORTUNATELY !!! You dont get the table !",
 };
 
-const char* const LEVEL_TEXTS[TABLE_COUNT] = {"Easy difficulty", "Normal difficulty", "Hard difficulty"};
+const char* const LEVEL_TEXTS[TABLE_COUNT] = {"Easy difficulty", "Normal difficulty",
+                                              "Hard difficulty"};
 
 struct PlaceColors {
     Pixel light, dark;
@@ -40,15 +41,21 @@ struct PlaceColors {
 
 PlaceColors ColorsOfPlace(int place) {
     switch (place) {
-        case 0: return {Rgb(255, 255, 255), Rgb(0, 0, 0)};
-        case 1: return {Rgb(225, 225, 225), Rgb(50, 50, 50)};
-        case 2: return {Rgb(200, 200, 200), Rgb(70, 70, 70)};
-        default: return {Rgb(180, 180, 180), Rgb(100, 100, 100)};
+        case 0:
+            return {Rgb(255, 255, 255), Rgb(0, 0, 0)};
+        case 1:
+            return {Rgb(225, 225, 225), Rgb(50, 50, 50)};
+        case 2:
+            return {Rgb(200, 200, 200), Rgb(70, 70, 70)};
+        default:
+            return {Rgb(180, 180, 180), Rgb(100, 100, 100)};
     }
 }
 
 // Numbers are shown as unsigned, as the table has always shown them.
-std::string Unsigned(int32_t value) { return std::to_string(uint32_t(value)); }
+std::string Unsigned(int32_t value) {
+    return std::to_string(uint32_t(value));
+}
 
 const FontSpec& TableFont() {
     static const FontSpec font{18, 950, "Arial"};
@@ -85,8 +92,8 @@ bool CBestPlayersDialog::PlaceNewResult() {
 }
 
 void CBestPlayersDialog::ReportFileError() {
-    Host().MessageBox({"I/O Error accessing file " + gameFolder + TABLES_FILE_NAME, "Warning", MsgIcon::Warning,
-                       MsgButtons::Ok});
+    Host().MessageBox({"I/O Error accessing file " + gameFolder + TABLES_FILE_NAME, "Warning",
+                       MsgIcon::Warning, MsgButtons::Ok});
     OnOK();
 }
 
@@ -95,14 +102,17 @@ void CBestPlayersDialog::ReportFileError() {
 void CBestPlayersDialog::LoadPicture() {
     ReleasePicture();
     std::unique_ptr<CDibImage> picture = CDibImage::FromFile(gameFolder + tableImagePath);
-    if (!picture || picture->Width() != PICTURE_WIDTH || picture->Height() != PICTURE_HEIGHT) return;
+    if (!picture || picture->Width() != PICTURE_WIDTH || picture->Height() != PICTURE_HEIGHT)
+        return;
     pictureBitmap = std::make_unique<CBackBuffer>(PICTURE_BITMAP_WIDTH, PICTURE_BITMAP_HEIGHT);
     PixelTarget target{pictureBitmap->Data(), pictureBitmap->Width(), pictureBitmap->Height(),
                        pictureBitmap->Stride()};
     BlitDib(picture->View(), 0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, target, 0, 0);
 }
 
-void CBestPlayersDialog::ReleasePicture() { pictureBitmap.reset(); }
+void CBestPlayersDialog::ReleasePicture() {
+    pictureBitmap.reset();
+}
 
 void CBestPlayersDialog::OnOK() {
     ReleasePicture();
@@ -116,11 +126,20 @@ void CBestPlayersDialog::OnDestroy() {
 
 void CBestPlayersDialog::OnCommand(int controlId) {
     switch (controlId) {
-        case IDC_EASY: ShowLevel(DIFFICULTY_EASY); break;
-        case IDC_NORMAL: ShowLevel(DIFFICULTY_NORMAL); break;
-        case IDC_HARD: ShowLevel(DIFFICULTY_HARD); break;
-        case IDC_CLEAR: OnClear(); break;
-        default: break;
+        case IDC_EASY:
+            ShowLevel(DIFFICULTY_EASY);
+            break;
+        case IDC_NORMAL:
+            ShowLevel(DIFFICULTY_NORMAL);
+            break;
+        case IDC_HARD:
+            ShowLevel(DIFFICULTY_HARD);
+            break;
+        case IDC_CLEAR:
+            OnClear();
+            break;
+        default:
+            break;
     }
 }
 
@@ -130,8 +149,8 @@ void CBestPlayersDialog::ShowLevel(int32_t level) {
 }
 
 void CBestPlayersDialog::OnClear() {
-    MessageBoxRequest question{"Are you sure you want to clear the table?", "Attention", MsgIcon::Question,
-                               MsgButtons::YesNo};
+    MessageBoxRequest question{"Are you sure you want to clear the table?", "Attention",
+                               MsgIcon::Question, MsgButtons::YesNo};
     if (Host().MessageBox(question) != IDYES) return;
     if (ClearTable(gameFolder, tables, shownLevel) == 0) {
         ReportFileError();
@@ -147,8 +166,8 @@ void CBestPlayersDialog::DoDataExchange() {
 
 void CBestPlayersDialog::OnPaint() {
     if (pictureBitmap)
-        Host().DrawPixels(PICTURE_X, PICTURE_Y, pictureBitmap->Data(), PICTURE_WIDTH, PICTURE_HEIGHT,
-                          pictureBitmap->Stride());
+        Host().DrawPixels(PICTURE_X, PICTURE_Y, pictureBitmap->Data(), PICTURE_WIDTH,
+                          PICTURE_HEIGHT, pictureBitmap->Stride());
     levelText = LEVEL_TEXTS[shownLevel - 1];
     messageText = message;
     DoDataExchange();
@@ -159,15 +178,17 @@ void CBestPlayersDialog::DrawPlaces() {
     const BestPlayersTable table = tables.Of(shownLevel);
     for (int i = 0; i < PLACE_COUNT; ++i) {
         const PlayerEntry& place = table[size_t(i)];
-        const std::string texts[4] = {std::to_string(unsigned(i + 1)) + ".", place.playerName, Unsigned(place.score),
-                                      Unsigned(place.bestShot)};
-        const int xs[4] = {i == PLACE_COUNT - 1 ? TENTH_RANK_X : RANK_X, NAME_X, SCORE_X, BEST_SHOT_X};
+        const std::string texts[4] = {std::to_string(unsigned(i + 1)) + ".", place.playerName,
+                                      Unsigned(place.score), Unsigned(place.bestShot)};
+        const int xs[4] = {i == PLACE_COUNT - 1 ? TENTH_RANK_X : RANK_X, NAME_X, SCORE_X,
+                           BEST_SHOT_X};
         const PlaceColors colors = ColorsOfPlace(i);
         const int y = FIRST_ROW_Y + ROW_STEP * i;
         for (int pass = 0; pass < 2; ++pass) {
             const int offset = pass * SHADOW_OFFSET;
             for (int t = 0; t < 4; ++t)
-                Host().DrawText(xs[t] + offset, y + offset, texts[t], TableFont(), pass == 0 ? colors.light : colors.dark);
+                Host().DrawText(xs[t] + offset, y + offset, texts[t], TableFont(),
+                                pass == 0 ? colors.light : colors.dark);
         }
     }
 }

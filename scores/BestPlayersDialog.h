@@ -13,7 +13,7 @@
 namespace velmo {
 
 class CBestPlayersDialog : public CDialog {
-public:
+  public:
     CBestPlayersDialog();
 
     bool OnInitDialog() override;
@@ -34,7 +34,7 @@ public:
     int32_t shownLevel = 1;
     BestPlayersTables tables;
 
-private:
+  private:
     void LoadPicture();
     void ReleasePicture();
     // False when the result could not be saved and the dialog closed.

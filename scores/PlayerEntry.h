@@ -15,6 +15,8 @@ struct PlayerEntry {
 };
 
 // What fills a new file and a cleared table.
-inline PlayerEntry DefaultPlayerEntry() { return {"Tarsk", 2, 2}; }
+inline PlayerEntry DefaultPlayerEntry() {
+    return {"Tarsk", 2, 2};
+}
 
 }  // namespace velmo

@@ -7,8 +7,10 @@ namespace velmo {
 CPlayerNameDialog::CPlayerNameDialog() : CDialog(PlayerNameTemplate()) {}
 
 void CPlayerNameDialog::DoDataExchange(bool saveAndValidate) {
-    if (saveAndValidate) editText = Host().GetText(IDC_PLAYER_NAME);
-    else Host().SetText(IDC_PLAYER_NAME, editText);
+    if (saveAndValidate)
+        editText = Host().GetText(IDC_PLAYER_NAME);
+    else
+        Host().SetText(IDC_PLAYER_NAME, editText);
 }
 
 bool CPlayerNameDialog::OnInitDialog() {

@@ -9,7 +9,7 @@
 namespace velmo {
 
 class CPlayerNameDialog : public CDialog {
-public:
+  public:
     CPlayerNameDialog();
 
     bool OnInitDialog() override;
@@ -19,7 +19,7 @@ public:
     std::string resultName;  // read by the caller once the dialog has closed
     std::string editText;
 
-private:
+  private:
     void DoDataExchange(bool saveAndValidate);
 };
 

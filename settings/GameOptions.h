@@ -6,7 +6,12 @@
 
 namespace velmo {
 
-enum Difficulty : int32_t { DIFFICULTY_EASY = 1, DIFFICULTY_NORMAL = 2, DIFFICULTY_HARD = 3, DIFFICULTY_CUSTOM = 4 };
+enum Difficulty : int32_t {
+    DIFFICULTY_EASY = 1,
+    DIFFICULTY_NORMAL = 2,
+    DIFFICULTY_HARD = 3,
+    DIFFICULTY_CUSTOM = 4
+};
 
 // Field order is the order of the options file. The switches hold 0 or 1 as the game writes
 // them, but are kept as read: no range is enforced on values from the file, and a value is

@@ -10,16 +10,16 @@ namespace {
 template <typename Options, typename F>
 void ForEachIntBeforeSkin(Options& o, F&& f) {
     for (auto* field : {&o.ballsAnimationDelay, &o.crossAnimationDelay, &o.moveAnimationDelay,
-                        &o.newBallsAnimationDelay, &o.colorCount, &o.ballsPerTurn, &o.initialBallCount,
-                        &o.minJumpBalls, &o.difficulty})
+                        &o.newBallsAnimationDelay, &o.colorCount, &o.ballsPerTurn,
+                        &o.initialBallCount, &o.minJumpBalls, &o.difficulty})
         f(*field);
 }
 
 template <typename Options, typename F>
 void ForEachIntAfterSkin(Options& o, F&& f) {
-    for (auto* field : {&o.showNextOnPanel, &o.showNextOnField, &o.musicEnabled, &o.gameMusic,
-                        &o.gameOverMusic, &o.tableMusic, &o.moveBallSound, &o.newBallsSound,
-                        &o.selectBallSound})
+    for (auto* field :
+         {&o.showNextOnPanel, &o.showNextOnField, &o.musicEnabled, &o.gameMusic, &o.gameOverMusic,
+          &o.tableMusic, &o.moveBallSound, &o.newBallsSound, &o.selectBallSound})
         f(*field);
 }
 

@@ -101,7 +101,8 @@ bool ReadGameRecord(CArchiveReader& in, SavedGame& saved) {
         int32_t read = 0;
         in.ReadInt(read);
         using Field = std::remove_reference_t<decltype(v)>;
-        if constexpr (std::is_same_v<Field, bool>) flagsAreFlags = flagsAreFlags && (read == 0 || read == 1);
+        if constexpr (std::is_same_v<Field, bool>)
+            flagsAreFlags = flagsAreFlags && (read == 0 || read == 1);
         v = static_cast<Field>(read);
     });
     return !in.Failed() && flagsAreFlags;

@@ -27,7 +27,9 @@ struct PrefixCase {
     const char* prefix;
 };
 
-std::ostream& operator<<(std::ostream& os, const PrefixCase& c) { return os << c.length; }
+std::ostream& operator<<(std::ostream& os, const PrefixCase& c) {
+    return os << c.length;
+}
 
 class ArchiveStringPrefix : public testing::TestWithParam<PrefixCase> {};
 
@@ -45,9 +47,10 @@ TEST_P(ArchiveStringPrefix, WriterChoosesThePrefixByLengthAndReaderReadsItBack) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ArchiveStringPrefix,
-                         testing::Values(PrefixCase{0, "00"}, PrefixCase{3, "03"}, PrefixCase{254, "fe"},
-                                         PrefixCase{255, "ff ff00"}, PrefixCase{300, "ff 2c01"},
-                                         PrefixCase{65533, "ff fdff"}, PrefixCase{65534, "ff ffff feff0000"},
+                         testing::Values(PrefixCase{0, "00"}, PrefixCase{3, "03"},
+                                         PrefixCase{254, "fe"}, PrefixCase{255, "ff ff00"},
+                                         PrefixCase{300, "ff 2c01"}, PrefixCase{65533, "ff fdff"},
+                                         PrefixCase{65534, "ff ffff feff0000"},
                                          PrefixCase{70000, "ff ffff 70110100"}));
 
 TEST(Archive, AbcAndEmptyString) {
@@ -64,7 +67,9 @@ struct ReadCase {
     std::string text;
 };
 
-std::ostream& operator<<(std::ostream& os, const ReadCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ReadCase& c) {
+    return os << c.name;
+}
 
 class ArchiveReadForms : public testing::TestWithParam<ReadCase> {};
 
@@ -81,19 +86,19 @@ TEST_P(ArchiveReadForms, ReadsOrFailsAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ArchiveReadForms,
-    testing::Values(
-        ReadCase{"ShortLengthInLongForm", "ff 0500 68656c6c6f", true, "hello"},
-        ReadCase{"ThirtyTwoBitForm", "ff ffff 03000000 616263", true, "abc"},
-        ReadCase{"WideForm", "ff feff 03 6100 6200 6300", true, "abc"},
-        ReadCase{"WideFormLongLength", "ff feff ff 0200 4100 4200", true, "AB"},
-        ReadCase{"WideAboveLatin1BecomesQuestionMark", "ff feff 03 e900 ac20 7a00", true, "\xe9?z"},
-        ReadCase{"WideMarkerTwice", "ff feff ff feff 00", false, ""},
-        ReadCase{"Empty", "", false, ""},
-        ReadCase{"LengthPastEnd", "05 616263", false, ""},
-        ReadCase{"TruncatedLongPrefix", "ff 05", false, ""},
-        ReadCase{"HugeLengthPastEnd", "ff ffff ffffffff 61", false, ""},
-        ReadCase{"WideLengthPastEnd", "ff feff ff ffff ffffff7f 4100", false, ""},
-        ReadCase{"WideOddBytes", "ff feff 02 4100 42", false, ""}),
+    testing::Values(ReadCase{"ShortLengthInLongForm", "ff 0500 68656c6c6f", true, "hello"},
+                    ReadCase{"ThirtyTwoBitForm", "ff ffff 03000000 616263", true, "abc"},
+                    ReadCase{"WideForm", "ff feff 03 6100 6200 6300", true, "abc"},
+                    ReadCase{"WideFormLongLength", "ff feff ff 0200 4100 4200", true, "AB"},
+                    ReadCase{"WideAboveLatin1BecomesQuestionMark", "ff feff 03 e900 ac20 7a00",
+                             true, "\xe9?z"},
+                    ReadCase{"WideMarkerTwice", "ff feff ff feff 00", false, ""},
+                    ReadCase{"Empty", "", false, ""},
+                    ReadCase{"LengthPastEnd", "05 616263", false, ""},
+                    ReadCase{"TruncatedLongPrefix", "ff 05", false, ""},
+                    ReadCase{"HugeLengthPastEnd", "ff ffff ffffffff 61", false, ""},
+                    ReadCase{"WideLengthPastEnd", "ff feff ff ffff ffffff7f 4100", false, ""},
+                    ReadCase{"WideOddBytes", "ff feff 02 4100 42", false, ""}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(Archive, AFailedReadMakesEveryLaterReadFail) {

@@ -89,7 +89,8 @@ TEST(BestPlayersDialog, ViewingAFreshInstallationCreatesTheFileAndShowsEasy) {
     EXPECT_EQ(run.messageText, VIEWING);
     ASSERT_EQ(run.texts.size(), 80u);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(run.Row(i), (std::vector<std::string>{std::to_string(i + 1) + ".", "Tarsk", "2", "2"}));
+        EXPECT_EQ(run.Row(i),
+                  (std::vector<std::string>{std::to_string(i + 1) + ".", "Tarsk", "2", "2"}));
     EXPECT_TRUE(run.messages.empty());
 }
 
@@ -142,7 +143,9 @@ TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
 }
 
 namespace {
-Pixel PicturePixel(int x, int y) { return Rgb(uint8_t(x * 2), uint8_t(y % 256), uint8_t(y / 256 * 100 + 7)); }
+Pixel PicturePixel(int x, int y) {
+    return Rgb(uint8_t(x * 2), uint8_t(y % 256), uint8_t(y / 256 * 100 + 7));
+}
 }  // namespace
 
 TEST(BestPlayersDialog, PaintsTheTablePictureBesideTheRows) {
@@ -156,7 +159,8 @@ TEST(BestPlayersDialog, PaintsTheTablePictureBesideTheRows) {
     EXPECT_EQ(p.y, 13);
     ASSERT_EQ(p.width, 118);
     ASSERT_EQ(p.height, 355);
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{117, 0}, std::pair{0, 354}, std::pair{117, 354}, std::pair{60, 300}})
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{117, 0}, std::pair{0, 354}, std::pair{117, 354},
+                        std::pair{60, 300}})
         EXPECT_EQ(p.pixels[size_t(y) * 118 + x], PicturePixel(x, y)) << x << "," << y;
 }
 
@@ -190,8 +194,8 @@ TEST(BestPlayersDialog, FirstPlaceIsSavedAnnouncedAndShown) {
 }
 
 TEST(BestPlayersDialog, EveryPlaceHasItsMessage) {
-    const char* const ordinals[] = {"first", "second", "third", "fourth", "fifth",
-                                    "sixth", "seventh", "eighth", "ninth", "tenth"};
+    const char* const ordinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                    "sixth", "seventh", "eighth", "ninth",  "tenth"};
     for (int place = 0; place < 10; ++place) {
         DialogRun run;
         BestPlayersTables tables;
@@ -199,7 +203,8 @@ TEST(BestPlayersDialog, EveryPlaceHasItsMessage) {
         ASSERT_EQ(SaveTables(run.folder.Path(), tables), 1);
         run.Result("new", 105 - 10 * place, 0, 2);
         run.Run();
-        EXPECT_EQ(run.messageText, std::string("CONGRATULATIONS !!! You are ") + ordinals[place] + " !");
+        EXPECT_EQ(run.messageText,
+                  std::string("CONGRATULATIONS !!! You are ") + ordinals[place] + " !");
         EXPECT_EQ(FileTables(run.folder).Of(2)[size_t(place)].playerName, "new");
     }
 }
@@ -223,7 +228,8 @@ TEST(BestPlayersDialog, LevelButtonsSwitchTheTableButNotTheLine) {
     tables.Of(2)[0] = {"normal", 50, 5};
     tables.Of(3)[0] = {"hard", 60, 6};
     for (auto [button, level, text, name] :
-         {std::tuple{IDC_NORMAL, 2, "Normal difficulty", "normal"}, std::tuple{IDC_HARD, 3, "Hard difficulty", "hard"},
+         {std::tuple{IDC_NORMAL, 2, "Normal difficulty", "normal"},
+          std::tuple{IDC_HARD, 3, "Hard difficulty", "hard"},
           std::tuple{IDC_EASY, 1, "Easy difficulty", "Ann"}}) {
         DialogRun run;
         ASSERT_EQ(SaveTables(run.folder.Path(), tables), 1);
@@ -287,7 +293,8 @@ TEST(BestPlayersDialog, FileThatCanBeNeitherReadNorWrittenWarnsAndCloses) {
     EXPECT_EQ(run.window.RunModal(run.dialog), IDOK);
     EXPECT_FALSE(scriptRan) << "the dialog closed before it was shown";
     ASSERT_EQ(run.window.messages.size(), 1u);
-    EXPECT_EQ(run.window.messages[0].text, "I/O Error accessing file " + run.folder.Path() + "gone/velmot.dat");
+    EXPECT_EQ(run.window.messages[0].text,
+              "I/O Error accessing file " + run.folder.Path() + "gone/velmot.dat");
     EXPECT_EQ(run.window.messages[0].caption, "Warning");
     EXPECT_EQ(run.window.messages[0].icon, MsgIcon::Warning);
 }
@@ -303,14 +310,17 @@ TEST(BestPlayersDialog, FailedSaveWarnsClosesAndKeepsTheOldScores) {
     if (child == 0) {
         // A disk that is full: no file may grow past 100 bytes.
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {100, 100};
+        struct rlimit limit {
+            100, 100
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         run.Result("Ann", 70, 7, 1);
         bool scriptRan = false;
         run.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { scriptRan = true; });
         bool closedAtOnce = run.window.RunModal(run.dialog) == IDOK && !scriptRan;
         bool warned = run.window.messages.size() == 1 &&
-                      run.window.messages[0].text == "I/O Error accessing file " + run.folder.Path() + "velmot.dat";
+                      run.window.messages[0].text ==
+                          "I/O Error accessing file " + run.folder.Path() + "velmot.dat";
         ::_exit(closedAtOnce && warned ? 0 : 1);
     }
     int status = 0;

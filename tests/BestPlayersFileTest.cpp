@@ -17,8 +17,9 @@ using namespace velmo::test;
 
 namespace {
 
-const char* const HEADER = "11 56454c4d4f5f5441424c45535f46494c45 64000000";  // 17, "VELMO_TABLES_FILE", 100
-const char* const DEFAULT_PLACE = "05 546172736b 02000000 02000000";           // "Tarsk", 2, 2
+const char* const HEADER =
+    "11 56454c4d4f5f5441424c45535f46494c45 64000000";  // 17, "VELMO_TABLES_FILE", 100
+const char* const DEFAULT_PLACE = "05 546172736b 02000000 02000000";  // "Tarsk", 2, 2
 
 Bytes DefaultFile() {
     std::string hex = HEADER;
@@ -48,7 +49,8 @@ Bytes DefaultTableBytes() {
 
 BestPlayersTable TableOf(char letter) {
     BestPlayersTable table;
-    for (int i = 0; i < 10; ++i) table[size_t(i)] = {std::string(1, letter) + std::to_string(i), 100 - i, i};
+    for (int i = 0; i < 10; ++i)
+        table[size_t(i)] = {std::string(1, letter) + std::to_string(i), 100 - i, i};
     return table;
 }
 
@@ -60,7 +62,9 @@ BestPlayersTables Distinct() {
     return t;
 }
 
-Bytes DistinctFile() { return Concat({Hex(HEADER), TableBytes('e'), TableBytes('n'), TableBytes('h')}); }
+Bytes DistinctFile() {
+    return Concat({Hex(HEADER), TableBytes('e'), TableBytes('n'), TableBytes('h')});
+}
 
 // Runs `body` in a child that may write only 100 bytes per file, as on a disk that is full;
 // true when the body returned true.
@@ -69,7 +73,9 @@ bool WithFullDisk(const std::function<bool()>& body) {
     if (child < 0) return false;
     if (child == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {100, 100};
+        struct rlimit limit {
+            100, 100
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::_exit(body() ? 0 : 1);
     }
@@ -93,7 +99,8 @@ TEST(BestPlayersFile, NoFileWritesThe442ByteDefaultFile) {
     ASSERT_EQ(DefaultFile().size(), 442u);
     EXPECT_EQ(dir.Read("velmot.dat"), DefaultFile());
     for (int level = 1; level <= 3; ++level)
-        for (const PlayerEntry& place : tables.Of(level)) EXPECT_EQ(place, (PlayerEntry{"Tarsk", 2, 2}));
+        for (const PlayerEntry& place : tables.Of(level))
+            EXPECT_EQ(place, (PlayerEntry{"Tarsk", 2, 2}));
 }
 
 TEST(BestPlayersFile, SaveWritesEasyNormalHardPlaceByPlace) {
@@ -137,7 +144,9 @@ struct UnusableFile {
     Bytes bytes;
 };
 
-void PrintTo(const UnusableFile& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const UnusableFile& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class UnusableTablesFile : public testing::TestWithParam<UnusableFile> {};
 
@@ -154,27 +163,30 @@ TEST_P(UnusableTablesFile, IsReplacedByTheDefaultFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableTablesFile,
-    testing::Values(
-        UnusableFile{"Empty", {}},
-        UnusableFile{"Version99", [] {
-                         Bytes b = DistinctFile();
-                         b[18] = 99;
-                         return b;
-                     }()},
-        UnusableFile{"OtherMagic", [] {
-                         Bytes b = DistinctFile();
-                         b[17] = 'f';  // "VELMO_TABLES_FILf"
-                         return b;
-                     }()},
-        UnusableFile{"OptionsFileMagic",
-                     Concat({Hex("12"), Text("VELMO_OPTIONS_FILE"), Int32(100), TableBytes('e')})},
-        UnusableFile{"EndsBeforeTheThirtiethPlace", [] {
-                         Bytes b = DistinctFile();
-                         b.resize(b.size() - 1);
-                         return b;
-                     }()},
-        UnusableFile{"EndsAfterTheEasyTable", Concat({Hex(HEADER), TableBytes('e')})},
-        UnusableFile{"NameLengthRunsPastTheEnd", Concat({Hex(HEADER), Hex("fe"), Text("short")})}),
+    testing::Values(UnusableFile{"Empty", {}},
+                    UnusableFile{"Version99",
+                                 [] {
+                                     Bytes b = DistinctFile();
+                                     b[18] = 99;
+                                     return b;
+                                 }()},
+                    UnusableFile{"OtherMagic",
+                                 [] {
+                                     Bytes b = DistinctFile();
+                                     b[17] = 'f';  // "VELMO_TABLES_FILf"
+                                     return b;
+                                 }()},
+                    UnusableFile{"OptionsFileMagic", Concat({Hex("12"), Text("VELMO_OPTIONS_FILE"),
+                                                             Int32(100), TableBytes('e')})},
+                    UnusableFile{"EndsBeforeTheThirtiethPlace",
+                                 [] {
+                                     Bytes b = DistinctFile();
+                                     b.resize(b.size() - 1);
+                                     return b;
+                                 }()},
+                    UnusableFile{"EndsAfterTheEasyTable", Concat({Hex(HEADER), TableBytes('e')})},
+                    UnusableFile{"NameLengthRunsPastTheEnd",
+                                 Concat({Hex(HEADER), Hex("fe"), Text("short")})}),
     [](const testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
 
 TEST(BestPlayersFile, FileThatCanBeNeitherReadNorWrittenFails) {
@@ -192,7 +204,8 @@ TEST(BestPlayersFile, ClearResetsOneTableAndKeepsTheOthersAsInMemory) {
     dir.Write("velmot.dat", DefaultFile());
     BestPlayersTables tables = Distinct();  // differs from the file: memory is what is kept
     ASSERT_EQ(ClearTable(dir.Path(), tables, 2), 1);
-    EXPECT_EQ(dir.Read("velmot.dat"), Concat({Hex(HEADER), TableBytes('e'), DefaultTableBytes(), TableBytes('h')}));
+    EXPECT_EQ(dir.Read("velmot.dat"),
+              Concat({Hex(HEADER), TableBytes('e'), DefaultTableBytes(), TableBytes('h')}));
     BestPlayersTables expected = Distinct();
     expected.Of(2).fill(DefaultPlayerEntry());
     EXPECT_EQ(tables, expected);

@@ -25,7 +25,8 @@ BestPlayersTable TableOf(const std::vector<PlayerEntry>& first) {
 // Ten places 100, 90, ..., 10, all with best shot 4.
 std::vector<PlayerEntry> Descending() {
     std::vector<PlayerEntry> places;
-    for (int i = 0; i < PLACE_COUNT; ++i) places.push_back({"p" + std::to_string(i), 100 - 10 * i, 4});
+    for (int i = 0; i < PLACE_COUNT; ++i)
+        places.push_back({"p" + std::to_string(i), 100 - 10 * i, 4});
     return places;
 }
 
@@ -34,7 +35,9 @@ std::vector<PlayerEntry> WithTenth(std::vector<PlayerEntry> places, PlayerEntry 
     return places;
 }
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlaceResultTest : public testing::TestWithParam<PlaceCase> {};
 
@@ -56,11 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PlaceCase{"EqualScoreSortsByBestShot",
                   {{"a", 50, 5}, {"b", 40, 6}, {"c", 40, 4}, {"d", 30, 2}},
-                  40, 5, 2,
+                  40,
+                  5,
+                  2,
                   {{"a", 50, 5}, {"b", 40, 6}, {"new", 40, 5}, {"c", 40, 4}, {"d", 30, 2}}},
         PlaceCase{"TieGoesBelowTheExistingEntry",
                   {{"a", 50, 5}, {"b", 40, 6}},
-                  40, 6, 2,
+                  40,
+                  6,
+                  2,
                   {{"a", 50, 5}, {"b", 40, 6}, {"new", 40, 6}}},
         PlaceCase{"TieWithTheTenthPlaceDoesNotEnter", Descending(), 10, 4, NO_PLACE, Descending()},
         PlaceCase{"TenthPlaceOnlyOverwritesTheTenth", Descending(), 10, 5, 9,
@@ -71,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"DefaultTableTakesThreeFirst", {}, 3, 0, 0, {{"new", 3, 0}}},
         // Compared as signed values: -1 ranks below 0 and above -5.
         PlaceCase{"NegativeScoresCompareSigned",
-                  WithTenth(std::vector<PlayerEntry>(10, {"z", 0, 0}), {"m", -5, 0}),
-                  -1, 9, 9,
+                  WithTenth(std::vector<PlayerEntry>(10, {"z", 0, 0}), {"m", -5, 0}), -1, 9, 9,
                   WithTenth(std::vector<PlayerEntry>(10, {"z", 0, 0}), {"new", -1, 9})}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 

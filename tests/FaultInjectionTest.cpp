@@ -315,8 +315,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
     if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_TRUE(next.Records().options.ballsAnimationDelay == 100 || next.Records().options.ballsAnimationDelay == 777);
-    EXPECT_TRUE(next.Records().state.score == games[0].score || next.Records().state.score == games[1].score);
+    EXPECT_TRUE(next.Records().options.ballsAnimationDelay == 100 ||
+                next.Records().options.ballsAnimationDelay == 777);
+    EXPECT_TRUE(next.Records().state.score == games[0].score ||
+                next.Records().state.score == games[1].score);
     BestPlayersTables read;
     EXPECT_EQ(LoadTables(folder, read), 1);
     EXPECT_TRUE(read == tables[0] || read == tables[1]);

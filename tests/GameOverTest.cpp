@@ -19,7 +19,8 @@ using namespace velmo::test;
 
 namespace {
 
-constexpr const char* CUSTOM_MESSAGE = "Playing the custom difficulty you can not get in the best players table";
+constexpr const char* CUSTOM_MESSAGE =
+    "Playing the custom difficulty you can not get in the best players table";
 
 // A game in progress with these numbers in force, 40 points and a best shot of 5 so far.
 CGameDialog& GameEnding(GameFixture& f, int32_t colors, int32_t perTurn, int32_t minimum) {
@@ -126,8 +127,9 @@ TEST(GameOver, ShowsTheFullBoardThenTheDialogsThenTheIdlePictureOnce) {
         ASSERT_EQ(SaveOptions(w.folder.Path(), options), 1);
         CGameDialog& g = w.Start();
         c.fill(g);
-        EXPECT_EQ(w.window.FromTheFullBoard(),
-                  (std::vector<std::string>{"81 balls", "name dialog", "table dialog", "27 balls"}));
+        EXPECT_EQ(
+            w.window.FromTheFullBoard(),
+            (std::vector<std::string>{"81 balls", "name dialog", "table dialog", "27 balls"}));
         ExpectIdle(g);
     }
 }
@@ -135,7 +137,8 @@ TEST(GameOver, ShowsTheFullBoardThenTheDialogsThenTheIdlePictureOnce) {
 TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
-    g.Records().options.difficulty = DIFFICULTY_HARD;  // chosen during the game: counts from the next one
+    g.Records().options.difficulty =
+        DIFFICULTY_HARD;  // chosen during the game: counts from the next one
     g.Records().tableImagePath = "skins\\night\\table.bmp";
     std::string shownMessage;
     int32_t shownLevel = 0;
@@ -205,8 +208,10 @@ struct GameOverMusic {
 
 GameOverMusic EndWithMusic(GameFixture& f, CGameDialog& g) {
     GameOverMusic m;
-    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringName = f.media.commands; });
-    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { m.duringTable = f.media.commands; });
+    f.window.dialogScripts.push_back(
+        [&](CDialog&, FakeDialogHost&) { m.duringName = f.media.commands; });
+    f.window.dialogScripts.push_back(
+        [&](CDialog&, FakeDialogHost&) { m.duringTable = f.media.commands; });
     EndTheGame(g);
     m.all = f.media.commands;
     return m;
@@ -241,10 +246,11 @@ TEST(GameOver, TuneSettingsAndTheMasterSwitch) {
         int32_t enabled, gameOver, table;
         Commands all;
     };
-    for (const Case& c : {Case{"MusicOff", 0, 1, 1, {}},
-                          Case{"BothTunesOff", 1, 0, 0, {"close all", "close all", "close all"}},
-                          Case{"TableTuneOnly", 1, 0, 1,
-                               Join({{"close all", "close all"}, Play("midi\\table.mid"), {"close all"}})}}) {
+    for (const Case& c :
+         {Case{"MusicOff", 0, 1, 1, {}},
+          Case{"BothTunesOff", 1, 0, 0, {"close all", "close all", "close all"}},
+          Case{"TableTuneOnly", 1, 0, 1,
+               Join({{"close all", "close all"}, Play("midi\\table.mid"), {"close all"}})}}) {
         SCOPED_TRACE(c.name);
         GameFixture f;
         CGameDialog& g = GameEnding(f, 6, 3, 2);
@@ -259,9 +265,12 @@ TEST(GameOver, TuneSettingsAndTheMasterSwitch) {
 TEST(GameOver, FailedMusicCommandSwitchesMusicOffForTheRest) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
-    f.media.commandResult = [](const std::string& c) { return c.find("gameover.mid") != std::string::npos ? 1 : 0; };
+    f.media.commandResult = [](const std::string& c) {
+        return c.find("gameover.mid") != std::string::npos ? 1 : 0;
+    };
     GameOverMusic m = EndWithMusic(f, g);
-    EXPECT_EQ(m.all, (Commands{"close all", "close all", "open midi\\gameover.mid type sequencer alias MUSIC"}));
+    EXPECT_EQ(m.all, (Commands{"close all", "close all",
+                               "open midi\\gameover.mid type sequencer alias MUSIC"}));
     EXPECT_EQ(g.Records().options.musicEnabled, 0);
     EXPECT_EQ(f.window.dialogsRun.size(), 2u) << "game over goes on without music";
 }

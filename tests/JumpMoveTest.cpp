@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/JumpMove.h"
 #include "fakes/RecordingEnv.h"
+#include "game/JumpMove.h"
 #include "game/Routes.h"
 
 using namespace velmo;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/GameFixture.h"
-#include "settings/OptionsFile.h"
 #include "resources/OptionsTemplate.h"
 #include "resources/ResourceIds.h"
+#include "settings/OptionsFile.h"
 
 using namespace velmo;
 using namespace velmo::test;

@@ -258,7 +258,9 @@ TEST_F(OptionsCommand, SoundSwitchSetsTheThreeSoundsTogether) {
         h.Click(IDC_SHOW_NEXT_ON_FIELD);
         h.PressEnter();
     });
-    EXPECT_EQ(g.Records().options.moveBallSound + g.Records().options.newBallsSound + g.Records().options.selectBallSound, 0);
+    EXPECT_EQ(g.Records().options.moveBallSound + g.Records().options.newBallsSound +
+                  g.Records().options.selectBallSound,
+              0);
     EXPECT_EQ(g.Records().options.showNextOnField, 0);
     EXPECT_EQ(g.Records().options.showNextOnPanel, 1);
     RunOptions([&](CDialog&, FakeDialogHost& h) {
@@ -318,7 +320,8 @@ TEST_F(OptionsCommand, SwitchesOfTwoInTheFileShowCheckedAndOkStoresOne) {
 
 TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {
     CGameDialog& g = f.Start();
-    g.Records().options.difficulty = DIFFICULTY_EASY;  // in memory only, as after loading a saved game
+    g.Records().options.difficulty =
+        DIFFICULTY_EASY;  // in memory only, as after loading a saved game
     RunOptions([](CDialog&, FakeDialogHost& h) {
         EXPECT_TRUE(h.Control(IDC_LEVEL_NORMAL).checked) << "the file is read before the dialog";
         h.Click(IDC_LEVEL_HARD);

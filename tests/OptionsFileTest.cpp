@@ -51,10 +51,18 @@ TEST(OptionsFile, LongSkinNameTakesTheLongerPrefixAndShiftsLaterOffsets) {
 
 TEST(OptionsFile, ReadsEveryFieldInOrderAndTakesValuesAsTheyStand) {
     TempFolder dir;
-    Bytes file = Concat({Hex("12"), Text("VELMO_OPTIONS_FILE"), Int32(100), Int32(11), Int32(12), Int32(13),
-                         Int32(14), Int32(9), Int32(7), Int32(5), Int32(4), Int32(4), Hex("05"), Text("a.vsn"),
-                         Int32(0), Int32(1), Int32(0), Int32(1), Int32(0), Int32(1), Int32(0), Int32(1), Int32(0),
-                         Text("extra bytes are ignored")});
+    Bytes file = Concat({Hex("12"),  Text("VELMO_OPTIONS_FILE"),
+                         Int32(100), Int32(11),
+                         Int32(12),  Int32(13),
+                         Int32(14),  Int32(9),
+                         Int32(7),   Int32(5),
+                         Int32(4),   Int32(4),
+                         Hex("05"),  Text("a.vsn"),
+                         Int32(0),   Int32(1),
+                         Int32(0),   Int32(1),
+                         Int32(0),   Int32(1),
+                         Int32(0),   Int32(1),
+                         Int32(0),   Text("extra bytes are ignored")});
     dir.Write("velmo.dat", file);
     GameOptions o;
     ASSERT_EQ(LoadOptions(dir.Path(), o), 1);
@@ -73,7 +81,8 @@ TEST(OptionsFile, ReadsEveryFieldInOrderAndTakesValuesAsTheyStand) {
 TEST(OptionsFile, WideSkinNameReadsAsItsEightBitForm) {
     TempFolder dir;
     Bytes file = DefaultFile();
-    Bytes wide = Concat({Hex("ff feff 0c"), Hex("7300 7400 6100 6e00 6400 6100 7200 7400 2e00 7600 7300 6e00")});
+    Bytes wide = Concat(
+        {Hex("ff feff 0c"), Hex("7300 7400 6100 6e00 6400 6100 7200 7400 2e00 7600 7300 6e00")});
     file.erase(file.begin() + 59, file.begin() + 72);
     file.insert(file.begin() + 59, wide.begin(), wide.end());
     dir.Write("velmo.dat", file);
@@ -88,7 +97,9 @@ struct RefusedFile {
     Bytes bytes;
 };
 
-std::ostream& operator<<(std::ostream& os, const RefusedFile& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const RefusedFile& c) {
+    return os << c.name;
+}
 
 class OptionsFileRefused : public testing::TestWithParam<RefusedFile> {};
 
@@ -108,27 +119,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedFile{"Empty", {}},
         RefusedFile{"LowerCaseMagic", Concat({Hex("12"), Text("velmo_options_file"), Int32(100)})},
-        RefusedFile{"Version101", [] {
+        RefusedFile{"Version101",
+                    [] {
                         Bytes b = DefaultFile();
                         b[19] = 101;
                         return b;
                     }()},
-        RefusedFile{"EndsBeforeLastValue", [] {
+        RefusedFile{"EndsBeforeLastValue",
+                    [] {
                         Bytes b = DefaultFile();
                         b.resize(b.size() - 1);
                         return b;
                     }()},
-        RefusedFile{"EndsInsideSkinName", [] {
+        RefusedFile{"EndsInsideSkinName",
+                    [] {
                         Bytes b = DefaultFile();
                         b.resize(65);
                         return b;
                     }()},
-        RefusedFile{"SkinNameLengthPastEnd", [] {
+        RefusedFile{"SkinNameLengthPastEnd",
+                    [] {
                         Bytes b = DefaultFile();
                         b[59] = 0xFE;
                         return b;
                     }()},
-        RefusedFile{"Foreign", Text("this is not an options file at all, though it is long enough")}),
+        RefusedFile{"Foreign",
+                    Text("this is not an options file at all, though it is long enough")}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
 TEST(OptionsFile, MissingFileReturnsZero) {
@@ -152,7 +168,9 @@ TEST(OptionsFile, AWriteCutShortByAFullDiskLeavesTheOldFileWhole) {
     if (child == 0) {
         // The child may write 40 bytes per file, as on a disk that fills up during the save.
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {40, 40};
+        struct rlimit limit {
+            40, 40
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::_exit(SaveOptions(dir.Path(), GameOptions{}) == 0 ? 0 : 1);
     }

@@ -39,7 +39,8 @@ TEST(HostPath, BackslashesBecomeSlashesAndCaseIsMatchedWhereTheExactNameIsMissin
     dir.Write("Skins/Night/Balls.BMP", "x");
     dir.Write("sound/click.wav", "y");
     EXPECT_EQ(HostPath(dir.Path() + "sound\\click.wav"), dir.Path() + "sound/click.wav");
-    EXPECT_EQ(HostPath(dir.Path() + "skins\\night\\balls.bmp"), dir.Path() + "Skins/Night/Balls.BMP");
+    EXPECT_EQ(HostPath(dir.Path() + "skins\\night\\balls.bmp"),
+              dir.Path() + "Skins/Night/Balls.BMP");
     EXPECT_EQ(ReadWholeFile(dir.Path() + "SKINS\\NIGHT\\balls.bmp"), Text("x"));
     EXPECT_EQ(HostPath(dir.Path() + "skins\\absent\\x.bmp"), dir.Path() + "Skins/absent/x.bmp");
     EXPECT_FALSE(FileOpensForReading(dir.Path() + "skins\\absent\\x.bmp"));

@@ -18,7 +18,9 @@ struct NameCase {
     int expectedResult;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayerNameDialogTest : public testing::TestWithParam<NameCase> {};
 
@@ -48,16 +50,19 @@ TEST_P(PlayerNameDialogTest, HandsBackAName) {
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, PlayerNameDialogTest,
     testing::Values(
-        NameCase{"OkKeepsBlanks", TypeThen("  Ann Lee  ", [](FakeDialogHost& h) { h.Click(IDOK); }), "  Ann Lee  ",
+        NameCase{"OkKeepsBlanks", TypeThen("  Ann Lee  ", [](FakeDialogHost& h) { h.Click(IDOK); }),
+                 "  Ann Lee  ", IDOK},
+        NameCase{"EnterIsOk", TypeThen("Bob", [](FakeDialogHost& h) { h.PressEnter(); }), "Bob",
                  IDOK},
-        NameCase{"EnterIsOk", TypeThen("Bob", [](FakeDialogHost& h) { h.PressEnter(); }), "Bob", IDOK},
-        NameCase{"OkWithAnEmptyField", TypeThen("", [](FakeDialogHost& h) { h.Click(IDOK); }), "", IDOK},
-        NameCase{"LongNameUnchanged", TypeThen(std::string(300, 'n'), [](FakeDialogHost& h) { h.Click(IDOK); }),
+        NameCase{"OkWithAnEmptyField", TypeThen("", [](FakeDialogHost& h) { h.Click(IDOK); }), "",
+                 IDOK},
+        NameCase{"LongNameUnchanged",
+                 TypeThen(std::string(300, 'n'), [](FakeDialogHost& h) { h.Click(IDOK); }),
                  std::string(300, 'n'), IDOK},
-        NameCase{"EscapeAfterTyping", TypeThen("Bob", [](FakeDialogHost& h) { h.PressEscape(); }), "Anonymous",
-                 IDCANCEL},
-        NameCase{"HiddenButton", TypeThen("Bob", [](FakeDialogHost& h) { h.Click(IDCANCEL); }), "Anonymous",
-                 IDCANCEL},
+        NameCase{"EscapeAfterTyping", TypeThen("Bob", [](FakeDialogHost& h) { h.PressEscape(); }),
+                 "Anonymous", IDCANCEL},
+        NameCase{"HiddenButton", TypeThen("Bob", [](FakeDialogHost& h) { h.Click(IDCANCEL); }),
+                 "Anonymous", IDCANCEL},
         NameCase{"CloseBox", nullptr, "Anonymous", IDCANCEL}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 

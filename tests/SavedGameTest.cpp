@@ -257,7 +257,7 @@ TEST_F(SavedGames, SavingIsRefusedWhileNoGameRuns) {
 TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
     CGameDialog& game = StartKnownGame();
     Handlers(game).OnCommand(ID_SAVE_AS);  // cancelled: nothing written
-    Handlers(game).OnCommand(ID_LOAD);    // cancelled: nothing asked, nothing changed
+    Handlers(game).OnCommand(ID_LOAD);     // cancelled: nothing asked, nothing changed
     ASSERT_EQ(f.window.fileRequests.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         const FileDialogRequest& r = f.window.fileRequests[size_t(i)];

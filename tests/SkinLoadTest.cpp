@@ -24,7 +24,9 @@ struct SkinInForce {
     std::string tableImagePath, skinName, skinAuthor;
 
     explicit SkinInForce(const CGameDialog& g)
-        : tableImagePath(g.Records().tableImagePath), skinName(g.Records().skinName), skinAuthor(g.Records().skinAuthor) {
+        : tableImagePath(g.Records().tableImagePath),
+          skinName(g.Records().skinName),
+          skinAuthor(g.Records().skinAuthor) {
         for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) blocks[i] = g.Records().skin.images[i].Info();
     }
     bool operator==(const SkinInForce&) const = default;

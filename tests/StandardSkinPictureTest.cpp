@@ -63,8 +63,9 @@ TEST(StandardSkinPicture, IdlePictureMatchesTheGoldenPicture) {
     if (differing) {
         std::string out = fs::temp_directory_path() / "idle-standart-actual.bmp";
         std::ofstream(out, std::ios::binary)
-            .write(reinterpret_cast<const char*>(BackBufferBmp(*Handlers(t.game).BackBuffer()).data()),
-                   std::streamsize(BackBufferBmp(*Handlers(t.game).BackBuffer()).size()));
+            .write(
+                reinterpret_cast<const char*>(BackBufferBmp(*Handlers(t.game).BackBuffer()).data()),
+                std::streamsize(BackBufferBmp(*Handlers(t.game).BackBuffer()).size()));
         ADD_FAILURE() << differing << " pixels differ; the composed picture is in " << out;
     }
 }

@@ -54,7 +54,7 @@ TEST(Startup, ExistingOptionsAreReadAndTakenIntoForce) {
     o.initialBallCount = 12;
     ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
     CGameDialog& g = f.Start();
-    EXPECT_EQ(g.Records().options.colorCount, 9);  // the record keeps the value read
+    EXPECT_EQ(g.Records().options.colorCount, 9);   // the record keeps the value read
     EXPECT_EQ(g.Records().state.curColorCount, 7);  // the board is held to what it can draw
     EXPECT_EQ(g.Records().state.curBallsPerTurn, 1);
     EXPECT_EQ(g.Records().state.curInitialBallCount, 12);
@@ -107,10 +107,13 @@ TEST(NewGameCommand, StartsAGameWithTheDefaults) {
     for (int32_t v : g.Records().state.board) EXPECT_TRUE(v == EMPTY_CELL || (v >= 0 && v < 6));
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(g.Records().state.nextCol[i], EMPTY_CELL);
-        EXPECT_EQ(g.Records().state.Cell(g.Records().state.nextCol[i], g.Records().state.nextRow[i]), EMPTY_CELL);
+        EXPECT_EQ(
+            g.Records().state.Cell(g.Records().state.nextCol[i], g.Records().state.nextRow[i]),
+            EMPTY_CELL);
         EXPECT_LT(g.Records().state.nextColor[i], 6);
         for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(g.Records().state.nextCol[i] == g.Records().state.nextCol[j] && g.Records().state.nextRow[i] == g.Records().state.nextRow[j]);
+            EXPECT_FALSE(g.Records().state.nextCol[i] == g.Records().state.nextCol[j] &&
+                         g.Records().state.nextRow[i] == g.Records().state.nextRow[j]);
     }
     for (int i = 3; i < 7; ++i) EXPECT_EQ(g.Records().state.nextColor[i], EMPTY_CELL);
 }

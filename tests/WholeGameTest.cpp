@@ -222,8 +222,12 @@ TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
             if (t.x == 303 && t.y == 68) scoreShown = std::stoi(t.text);
         host.Click(IDOK);
     });
-    auto left = [&](int col, int row) { Handlers(g).OnLButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
-    auto right = [&](int col, int row) { Handlers(g).OnRButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20); };
+    auto left = [&](int col, int row) {
+        Handlers(g).OnLButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20);
+    };
+    auto right = [&](int col, int row) {
+        Handlers(g).OnRButtonDown(11 + 40 * col + 20, 34 + 40 * row + 20);
+    };
 
     Tally tally;
     int32_t finalScore = 0;
@@ -250,5 +254,6 @@ TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
     EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
     EXPECT_EQ(scoreShown, finalScore) << "Robot's result heads the Normal table";
     std::vector<uint8_t> tables = f.folder.Read("velmot.dat");
-    EXPECT_NE(std::search(tables.begin(), tables.end(), std::begin("Robot"), std::end("Robot") - 1), tables.end());
+    EXPECT_NE(std::search(tables.begin(), tables.end(), std::begin("Robot"), std::end("Robot") - 1),
+              tables.end());
 }

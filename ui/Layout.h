@@ -53,7 +53,13 @@ inline constexpr int BACK_BUFFER_WIDTH = Layout{}.windowWidth + 20;
 inline constexpr int BACK_BUFFER_HEIGHT = Layout{}.windowHeight + 20;
 
 // Panel buttons by index, and their looks.
-enum PanelButton { BUTTON_START = 0, BUTTON_OPTIONS = 1, BUTTON_QUICK_SAVE = 2, BUTTON_QUICK_LOAD = 3, BUTTON_EXIT = 4 };
+enum PanelButton {
+    BUTTON_START = 0,
+    BUTTON_OPTIONS = 1,
+    BUTTON_QUICK_SAVE = 2,
+    BUTTON_QUICK_LOAD = 3,
+    BUTTON_EXIT = 4
+};
 enum ButtonState : int32_t { BUTTON_NORMAL = 0, BUTTON_HOVER = 1, BUTTON_PRESSED = 2 };
 
 // A point is on a panel button when it lies inside it or on its right or bottom edge.

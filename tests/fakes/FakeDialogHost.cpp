@@ -31,10 +31,12 @@ int FakeDialogHost::MessageBox(const MessageBoxRequest& request) {
     return window_.MessageBox(request);
 }
 
-void FakeDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) {
+void FakeDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int height,
+                                int stride) {
     DrawnPixels drawn{x, y, width, height, {}};
     for (int row = 0; row < height; ++row)
-        drawn.pixels.insert(drawn.pixels.end(), pixels + size_t(row) * stride, pixels + size_t(row) * stride + width);
+        drawn.pixels.insert(drawn.pixels.end(), pixels + size_t(row) * stride,
+                            pixels + size_t(row) * stride + width);
     pictures.push_back(std::move(drawn));
 }
 
@@ -54,16 +56,20 @@ void FakeDialogHost::Click(int id) {
         while (first > 0 && !(template_.controls[first].style & STYLE_GROUP) &&
                template_.controls[first - 1].kind == ControlKind::RadioButton)
             --first;
-        for (size_t i = first; i < template_.controls.size() && template_.controls[i].kind == ControlKind::RadioButton;
+        for (size_t i = first; i < template_.controls.size() &&
+                               template_.controls[i].kind == ControlKind::RadioButton;
              ++i) {
             if (i != first && (template_.controls[i].style & STYLE_GROUP)) break;
             Control(template_.controls[i].id).checked = false;
         }
         Control(id).checked = true;
     }
-    if (id == IDOK) dialog_->OnOK();
-    else if (id == IDCANCEL) dialog_->OnCancel();
-    else dialog_->OnCommand(id);
+    if (id == IDOK)
+        dialog_->OnOK();
+    else if (id == IDCANCEL)
+        dialog_->OnCancel();
+    else
+        dialog_->OnCommand(id);
 }
 
 void FakeDialogHost::PressEnter() {
@@ -72,13 +78,16 @@ void FakeDialogHost::PressEnter() {
     dialog_->OnOK();
 }
 
-void FakeDialogHost::PressEscape() { dialog_->OnCancel(); }
+void FakeDialogHost::PressEscape() {
+    dialog_->OnCancel();
+}
 
 void FakeDialogHost::Paint() {
     if (dialog_) dialog_->OnPaint();
 }
 
-int FakeDialogHost::Run(CDialog& dialog, const std::function<void(CDialog&, FakeDialogHost&)>& script) {
+int FakeDialogHost::Run(CDialog& dialog,
+                        const std::function<void(CDialog&, FakeDialogHost&)>& script) {
     dialog_ = &dialog;
     dialog.AttachHost(this);
     dialog.OnInitDialog();

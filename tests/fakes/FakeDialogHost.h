@@ -33,7 +33,7 @@ struct DrawnPixels {
 };
 
 class FakeDialogHost : public IDialogHost {
-public:
+  public:
     FakeDialogHost(const DialogTemplate& dialogTemplate, FakeWindow& window);
 
     std::string GetText(int id) override { return Control(id).text; }
@@ -49,7 +49,8 @@ public:
     int MessageBox(const MessageBoxRequest& request) override;
     void Invalidate() override { ++invalidations; }
     void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) override;
-    void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color) override {
+    void DrawText(int x, int y, const std::string& text, const FontSpec& font,
+                  Pixel color) override {
         texts.push_back({x, y, text, font, color});
     }
 
@@ -75,7 +76,7 @@ public:
     std::vector<DrawnText> texts;
     std::vector<DrawnPixels> pictures;
 
-private:
+  private:
     const DialogTemplate& template_;
     FakeWindow& window_;
     CDialog* dialog_ = nullptr;

@@ -4,6 +4,8 @@
 
 namespace velmo::test {
 
-int FakeMedia::TotalSleep() const { return std::accumulate(sleeps.begin(), sleeps.end(), 0); }
+int FakeMedia::TotalSleep() const {
+    return std::accumulate(sleeps.begin(), sleeps.end(), 0);
+}
 
 }  // namespace velmo::test

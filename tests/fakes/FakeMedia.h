@@ -11,7 +11,7 @@
 namespace velmo::test {
 
 class FakeMedia : public IMedia {
-public:
+  public:
     uint32_t TimeGetTime() override { return now; }
     void Sleep(int ms) override {
         sleeps.push_back(ms);

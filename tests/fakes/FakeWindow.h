@@ -12,7 +12,7 @@
 namespace velmo::test {
 
 class FakeWindow : public IWindow {
-public:
+  public:
     // A modal run's script: it gets the dialog after OnInitDialog and acts through the host
     // (types, clicks); when the dialog has not ended by then, it is cancelled.
     using DialogScript = std::function<void(CDialog&, FakeDialogHost&)>;

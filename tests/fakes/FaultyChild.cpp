@@ -216,7 +216,8 @@ ChildReport RunWithFault(Fault fault, GameFixture& f, const std::function<void()
     int status = 0;
     ::waitpid(child, &status, 0);
     ::chmod(f.folder.Path().c_str(), 0755);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return NotMade("the child did not end normally");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return NotMade("the child did not end normally");
     return ReadReport(bytes);
 }
 

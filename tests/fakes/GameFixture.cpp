@@ -35,10 +35,14 @@ std::string BoardText(const GameState& state) {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             int32_t v = state.Cell(col, row);
-            if (v == EMPTY_CELL) out += '.';
-            else if (v >= NEW_BALL_OFFSET && v < NEW_BALL_OFFSET + 7) out += char('a' + v - NEW_BALL_OFFSET);
-            else if (v >= 0 && v <= 9) out += char('0' + v);
-            else out += '?';
+            if (v == EMPTY_CELL)
+                out += '.';
+            else if (v >= NEW_BALL_OFFSET && v < NEW_BALL_OFFSET + 7)
+                out += char('a' + v - NEW_BALL_OFFSET);
+            else if (v >= 0 && v <= 9)
+                out += char('0' + v);
+            else
+                out += '?';
         }
         out += '\n';
     }

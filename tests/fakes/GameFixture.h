@@ -32,9 +32,15 @@ struct GameFixture {
 };
 
 // The game window as the window system drives it: its messages and commands.
-inline IGameHandlers& Handlers(CGameDialog& game) { return game; }
-inline IGameHandlers& Handlers(CGameDialog* game) { return *game; }
-inline IGameHandlers& Handlers(const std::unique_ptr<CGameDialog>& game) { return *game; }
+inline IGameHandlers& Handlers(CGameDialog& game) {
+    return game;
+}
+inline IGameHandlers& Handlers(CGameDialog* game) {
+    return *game;
+}
+inline IGameHandlers& Handlers(const std::unique_ptr<CGameDialog>& game) {
+    return *game;
+}
 
 // Fills the board but for one cell beside a selected ball and steps the ball there: the coming
 // balls then fill the board and the game ends, as it does in play.

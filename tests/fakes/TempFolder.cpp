@@ -33,25 +33,32 @@ void TempFolder::Write(const std::string& name, const Bytes& bytes) const {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-void TempFolder::Write(const std::string& name, const std::string& text) const { Write(name, Text(text)); }
+void TempFolder::Write(const std::string& name, const std::string& text) const {
+    Write(name, Text(text));
+}
 
 Bytes TempFolder::Read(const std::string& name) const {
     std::ifstream in(path_ + name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-bool TempFolder::Exists(const std::string& name) const { return fs::exists(path_ + name); }
+bool TempFolder::Exists(const std::string& name) const {
+    return fs::exists(path_ + name);
+}
 
 Bytes Hex(const std::string& hex) {
     Bytes out;
     std::string digits;
     for (char c : hex)
         if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
-    for (size_t i = 0; i + 1 < digits.size(); i += 2) out.push_back(uint8_t(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < digits.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return out;
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes Int32(int32_t value) {
     uint32_t u = uint32_t(value);
