@@ -2,6 +2,8 @@
 // device before and after them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fakes/GameFixture.h"
 #include "resources/OptionsTemplate.h"
 #include "resources/ResourceIds.h"
@@ -82,4 +84,74 @@ TEST(MusicAroundCommands, SkinAboutAndSavingDoNotTouchTheMusic) {
     Handlers(m.game).OnCommand(ID_ABOUT);
     Handlers(m.game).OnCommand(ID_QUICK_SAVE);
     EXPECT_TRUE(m.media.commands.empty());
+}
+
+// A music command that fails switches music off for good, whichever part of the game sent it. (A
+// failed pause for Options is not among them: the dialog reads the settings again at once.)
+TEST(MusicAroundCommands, AFailedCommandAtEachTriggerSwitchesMusicOff) {
+    struct Case {
+        const char* name;
+        bool playing;        // a game with its music runs before the trigger
+        const char* failed;  // the command that fails, by its start
+        void (*trigger)(Music&);
+    } cases[] = {
+        {"a new game's track", false, "play MUSIC from 0",
+         [](Music& m) { Handlers(m.game).OnCommand(ID_NEW_GAME); }},
+        {"playing on after Options", true, "play MUSIC notify",
+         [](Music& m) { Handlers(m.game).OnKeyDown(VK_F5); }},
+        {"the track after Options switched game music on", false, "open",
+         [](Music& m) {
+             m.game->Records().options.gameMusic = 0;
+             SaveOptions(m.game->Records().gameFolder, m.game->Records().options);
+             Handlers(m.game).OnCommand(ID_NEW_GAME);
+             m.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
+                 host.Click(IDC_GAME_MUSIC);
+                 host.Click(IDOK);
+             });
+             Handlers(m.game).OnCommand(ID_OPTIONS);
+         }},
+        {"a quick load while idle", false, "play MUSIC from 0",
+         [](Music& m) {
+             Music saved(true);
+             Handlers(saved.game).OnCommand(ID_QUICK_SAVE);
+             m.folder.Write("velmo.vsv", saved.folder.Read("velmo.vsv"));
+             Handlers(m.game).OnCommand(ID_QUICK_LOAD);
+         }},
+        {"closing the game music at game over", true, "close all",
+         [](Music& m) { EndTheGame(*m.game); }},
+        {"the game-over tune", true, "open midi\\gameover.mid",
+         [](Music& m) { EndTheGame(*m.game); }},
+        {"the table tune", true, "open midi\\table.mid", [](Music& m) { EndTheGame(*m.game); }},
+        {"the pause for Best scores", true, "stop MUSIC",
+         [](Music& m) { Handlers(m.game).OnCommand(ID_BEST_SCORES); }},
+        {"the pause for the wizard", true, "play MUSIC notify",
+         [](Music& m) { Handlers(m.game).OnCommand(ID_SKIN_WIZARD); }},
+        {"leaving for another application", true, "stop MUSIC",
+         [](Music& m) { Handlers(m.game).OnActivateApp(false); }},
+        {"coming back", true, "play MUSIC notify",
+         [](Music& m) {
+             Handlers(m.game).OnActivateApp(false);
+             Handlers(m.game).OnActivateApp(true);
+         }},
+        {"the clock's track change", true, "close all",
+         [](Music& m) {
+             for (int second = 0; second < 700 && m.media.commands.empty(); ++second) {
+                 m.media.now += 1001;
+                 Handlers(m.game).OnTimer();
+             }
+         }},
+        {"closing the window", true, "close all", [](Music& m) { Handlers(m.game).OnDestroy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Music m(c.playing);
+        const std::string failed = c.failed;
+        m.media.commandResult = [failed](const std::string& command) {
+            return command.rfind(failed, 0) == 0 ? 263 : 0;
+        };
+        c.trigger(m);
+        EXPECT_TRUE(std::any_of(m.media.commands.begin(), m.media.commands.end(),
+                                [&](const std::string& s) { return s.rfind(failed, 0) == 0; }));
+        EXPECT_EQ(m.game->Records().options.musicEnabled, 0);
+    }
 }
