@@ -101,6 +101,7 @@ void CGameDialog::OnCancel() {
 
 TurnOutcome CGameDialog::NewGame() {
     GameState& state = records_.state;
+    records_.cursor.shown = false;
     if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
     if (!state.gameIdle) {
@@ -212,15 +213,6 @@ void CGameDialog::ReleasePanelButtons(int x, int y) {
                 break;
         }
     }
-}
-
-void CGameDialog::OnKeyDown(int key) {
-    if (key == VK_F1) OnHelpIndex();
-    if (key == VK_F2) OnNewGame();
-    if (key == VK_F3) OnSkin();
-    if (key == VK_F4) OnSkinWizard();
-    if (key == VK_F5) OnOptions();
-    if (key == VK_ESCAPE) OnExit();
 }
 
 void CGameDialog::OnCommand(int commandId) {

@@ -38,7 +38,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     void OnLButtonUp(int x, int y) override;
     void OnRButtonDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;
-    void OnKeyDown(int key) override;
+    void OnKeyDown(const KeyPress& key) override;
     void OnCommand(int commandId) override;
     void OnTimer() override;
     void OnActivateApp(bool active) override;
@@ -94,6 +94,12 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     void PressPanelButtons(int x, int y);
     void ReleasePanelButtons(int x, int y);
     void OnBoardLButtonDown(int x, int y);
+    void OnBoardKey(const KeyPress& key);
+    void MoveBoardCursor(int dCol, int dRow);
+    void HideBoardCursor();
+    // Draws a board cell anew as it looks now, with the cursor when it is there, and shows it.
+    void RedrawBoardCell(int col, int row);
+    void DrawCursorIfOn(int col, int row);
     void SettleMusicAfterOptions(bool musicWasPaused);
     bool PauseMusicForDialog();
     void WriteSavedGame(const std::string& path);

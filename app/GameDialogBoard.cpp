@@ -8,6 +8,7 @@ namespace velmo {
 void CGameDialog::OnBoardLButtonDown(int x, int y) {
     int col = 0, row = 0;
     if (records_.state.gameIdle || !BoardCellAt(records_.layout, x, y, col, row)) return;
+    HideBoardCursor();
     ActOn(BoardLeftPress(records_.state, *this, col, row));
 }
 
@@ -16,6 +17,7 @@ void CGameDialog::OnRButtonDown(int x, int y) {
     int col = 0, row = 0;
     if (!state.appActive || state.gameIdle || !state.ballSelected) return;
     if (!BoardCellAt(records_.layout, x, y, col, row)) return;
+    HideBoardCursor();
     BoardRightPress(records_.state, *this, col, row);
 }
 

@@ -9,10 +9,30 @@
 namespace velmo {
 
 void CGameDialog::ComposeFrame() {
-    if (backBuffer_)
-        velmo::ComposeFrame({records_.skin, records_.layout, records_.state, records_.options,
-                             records_.buttonStates},
-                            *backBuffer_);
+    if (!backBuffer_) return;
+    velmo::ComposeFrame(
+        {records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates},
+        *backBuffer_);
+    DrawCursorIfOn(records_.cursor.col, records_.cursor.row);
+}
+
+// Every animation frame redraws its cell here, so the cursor stays on top of the bounce, the
+// crosses, the travel and the new balls.
+void CGameDialog::DrawCursorIfOn(int col, int row) {
+    const BoardCursor& cursor = records_.cursor;
+    if (!backBuffer_ || !cursor.shown || records_.state.gameIdle) return;
+    if (cursor.col == col && cursor.row == row)
+        DrawCursorFrame(records_.layout.CellRect(col, row), *backBuffer_);
+}
+
+void CGameDialog::RedrawBoardCell(int col, int row) {
+    if (backBuffer_) {
+        DrawCellNow({records_.skin, records_.layout, records_.state, records_.options,
+                     records_.buttonStates},
+                    col, row, *backBuffer_);
+        DrawCursorIfOn(col, row);
+    }
+    window_.Present(records_.layout.CellRect(col, row));
 }
 
 void CGameDialog::RedrawAll() {
@@ -24,6 +44,7 @@ void CGameDialog::UpdateCell(SkinImage image, int tileCol, int tileRow, int col,
     Rect cell = records_.layout.CellRect(col, row);
     if (backBuffer_)
         DrawTile(records_.skin, image, tileCol, tileRow, *backBuffer_, cell.left, cell.top);
+    DrawCursorIfOn(col, row);
     window_.Present(cell);
 }
 

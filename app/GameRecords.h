@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "settings/GameOptions.h"
 #include "skins/SkinImages.h"
+#include "ui/BoardCursor.h"
 #include "ui/Layout.h"
 
 namespace velmo {
@@ -29,6 +30,8 @@ struct GameRecords {
     std::string tableImagePath;
     std::string skinName;
     std::string skinAuthor;
+    // The keyboard's cursor on the board; shown only during a game.
+    BoardCursor cursor;
 };
 
 }  // namespace velmo

@@ -6,6 +6,16 @@
 
 namespace velmo {
 
+// A key as the game sees it: its virtual code, whether Shift was held, and whether the press is
+// the keyboard's own repeat of a held key.
+struct KeyPress {
+    KeyPress(int code, bool shift = false, bool repeat = false)
+        : code(code), shift(shift), repeat(repeat) {}
+    int code;
+    bool shift;
+    bool repeat;
+};
+
 class IGameHandlers {
   public:
     virtual ~IGameHandlers() = default;
@@ -19,8 +29,8 @@ class IGameHandlers {
     virtual void OnLButtonUp(int x, int y) = 0;
     virtual void OnRButtonDown(int x, int y) = 0;
     virtual void OnMouseMove(int x, int y) = 0;
-    // A virtual key code (VK_F1 ...), a menu command id (ID_NEW_GAME ...).
-    virtual void OnKeyDown(int key) = 0;
+    // A virtual key code (VK_F1 ...); a menu command id (ID_NEW_GAME ...).
+    virtual void OnKeyDown(const KeyPress& key) = 0;
     virtual void OnCommand(int commandId) = 0;
     virtual void OnTimer() = 0;
     virtual void OnActivateApp(bool active) = 0;

@@ -15,18 +15,27 @@ void DrawOverCell(const FrameSources& in, SkinImage image, int tileCol, int tile
     DrawTile(in.skin, image, tileCol, tileRow, buffer, cell.left, cell.top);
 }
 
+// The field, a ball or a jumped ball.
+void DrawCellGround(const FrameSources& in, int col, int row, CBackBuffer& buffer) {
+    int32_t ball = in.state.Cell(col, row);
+    if (ball == EMPTY_CELL)
+        DrawOverCell(in, SKIN_FIELD, 0, 0, col, row, buffer);
+    else if (in.state.Mark(col, row) == MARK_NONE)
+        DrawOverCell(in, SKIN_BALLS, 0, ball, col, row, buffer);
+    else
+        DrawOverCell(in, SKIN_BLSCR, 0, ball, col, row, buffer);
+}
+
 void DrawBoard(const FrameSources& in, CBackBuffer& buffer) {
-    for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int col = 0; col < BOARD_SIZE; ++col) {
-            int32_t ball = in.state.Cell(col, row);
-            if (ball == EMPTY_CELL)
-                DrawOverCell(in, SKIN_FIELD, 0, 0, col, row, buffer);
-            else if (in.state.Mark(col, row) == MARK_NONE)
-                DrawOverCell(in, SKIN_BALLS, 0, ball, col, row, buffer);
-            else
-                DrawOverCell(in, SKIN_BLSCR, 0, ball, col, row, buffer);
-        }
-    }
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col) DrawCellGround(in, col, row, buffer);
+}
+
+bool IsWaypoint(const GameState& s, int col, int row) {
+    int count = std::clamp<int>(s.waypointCount, 0, MAX_WAYPOINTS);
+    for (int i = 0; i < count; ++i)
+        if (s.waypointCol[i] == col && s.waypointRow[i] == row) return true;
+    return false;
 }
 
 void DrawComingBalls(const FrameSources& in, CBackBuffer& buffer) {
@@ -73,6 +82,20 @@ void ComposeFrame(const FrameSources& in, CBackBuffer& buffer) {
     for (int i = 0; i < crosses; ++i)
         DrawOverCell(in, SKIN_CROSS, 0, 0, s.waypointCol[i], s.waypointRow[i], buffer);
     DrawButtons(in.skin, l, in.buttonStates, buffer);
+}
+
+void DrawCellNow(const FrameSources& in, int col, int row, CBackBuffer& buffer) {
+    const GameState& s = in.state;
+    DrawCellGround(in, col, row, buffer);
+    if (!s.gameIdle && in.options.ShowsNextOnField()) {
+        int count = std::min<int>(s.curBallsPerTurn, MAX_NEXT_BALLS);
+        for (int i = 0; i < count; ++i)
+            if (s.nextCol[i] == col && s.nextRow[i] == row)
+                DrawOverCell(in, SKIN_NBALLS, 0, s.nextColor[i], col, row, buffer);
+    }
+    if (s.ballSelected && s.selCol == col && s.selRow == row)
+        DrawOverCell(in, SKIN_BALLS, s.bounceFrame, s.Cell(col, row), col, row, buffer);
+    if (IsWaypoint(s, col, row)) DrawOverCell(in, SKIN_CROSS, s.crossFrame, 0, col, row, buffer);
 }
 
 void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&buttonStates)[5],

@@ -23,6 +23,10 @@ struct FrameSources {
 // crosses at frame 0, the buttons; later steps draw over earlier ones.
 void ComposeFrame(const FrameSources& in, CBackBuffer& buffer);
 
+// One cell of the board as the animations last showed it: the selected ball at its bounce
+// frame, a route point's cross at its turning frame.
+void DrawCellNow(const FrameSources& in, int col, int row, CBackBuffer& buffer);
+
 // The five buttons in their looks.
 void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&buttonStates)[5],
                  CBackBuffer& buffer);

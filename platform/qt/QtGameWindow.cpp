@@ -40,6 +40,18 @@ int GameKey(const QKeyEvent& event) {
             return VK_F5;
         case Qt::Key_Escape:
             return VK_ESCAPE;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_Insert:
+            return VK_INSERT;
         default:
             return 0;
     }
@@ -179,8 +191,9 @@ bool CQtGameWindow::ShowHelp() {
 }
 
 void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
-    int key = GameKey(*event);
-    if (key != 0) {
+    int code = GameKey(*event);
+    if (code != 0) {
+        KeyPress key(code, event->modifiers() & Qt::ShiftModifier, event->isAutoRepeat());
         Dispatch([key](IGameHandlers& h) { h.OnKeyDown(key); });
         return;
     }

@@ -30,8 +30,8 @@ struct InputFixture : testing::Test {
         handlers.calls.clear();
     }
     QWidget* Surface() { return window.Surface(); }
-    void Key(Qt::Key key, bool autoRepeat = false) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    void Key(Qt::Key key, bool autoRepeat = false, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
         QApplication::sendEvent(Surface(), &press);
     }
     void WaitForATick() {
@@ -77,12 +77,26 @@ TEST_F(InputFixture, FunctionKeysAndEscapeAreTheGameKeysAndRepeat) {
         Key(k);
     Key(Qt::Key_F2, true);
     Key(Qt::Key_F2, true);
-    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115",
-                                     "KeyDown 116", "KeyDown 27", "KeyDown 113", "KeyDown 113"}));
+    EXPECT_EQ(handlers.calls,
+              (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115", "KeyDown 116",
+                     "KeyDown 27", "KeyDown 113 repeat", "KeyDown 113 repeat"}));
+}
+
+// The board keys come with Shift and with the keyboard's repeat, for the game to weigh.
+TEST_F(InputFixture, ArrowsSpaceAndInsertReachTheGameWithShiftAndRepeat) {
+    for (Qt::Key k :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_Insert})
+        Key(k);
+    Key(Qt::Key_Space, false, Qt::ShiftModifier);
+    Key(Qt::Key_Space, true);
+    Key(Qt::Key_Left, false, Qt::KeypadModifier);
+    EXPECT_EQ(handlers.calls,
+              (Calls{"KeyDown 37", "KeyDown 39", "KeyDown 38", "KeyDown 40", "KeyDown 32",
+                     "KeyDown 45", "KeyDown 32 shift", "KeyDown 32 repeat", "KeyDown 37"}));
 }
 
 TEST_F(InputFixture, EnterAndOtherKeysReachNothing) {
-    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Space, Qt::Key_F6}) Key(k);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Tab, Qt::Key_F6}) Key(k);
     EXPECT_TRUE(handlers.calls.empty());
     EXPECT_TRUE(window.isVisible());
 }

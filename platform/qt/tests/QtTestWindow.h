@@ -42,7 +42,10 @@ class RecordingHandlers : public IGameHandlers {
     void OnLButtonUp(int x, int y) override { Record("LButtonUp " + Xy(x, y)); }
     void OnRButtonDown(int x, int y) override { Record("RButtonDown " + Xy(x, y)); }
     void OnMouseMove(int x, int y) override { Record("MouseMove " + Xy(x, y)); }
-    void OnKeyDown(int key) override { Record("KeyDown " + std::to_string(key)); }
+    void OnKeyDown(const KeyPress& key) override {
+        Record("KeyDown " + std::to_string(key.code) + (key.shift ? " shift" : "") +
+               (key.repeat ? " repeat" : ""));
+    }
     void OnCommand(int id) override {
         Record("Command " + std::to_string(id));
         if (onCommand) onCommand(id);
