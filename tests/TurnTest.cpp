@@ -1,14 +1,19 @@
 // Turns played with presses on the board: selection, routes with their marks and crosses,
-// refused segments and moves, jump moves with their score and travel, one-step moves.
+// refused segments and moves, jump moves with their score and travel, one-step moves. The rules
+// play on the recording environment; the window is left to find the pressed cell, to ignore
+// presses between games and in the background, and to play the sounds that are switched on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
-#include <ostream>
+#include <string>
 #include <vector>
 
 #include "audio/SoundFiles.h"
+#include "fakes/BoardPicture.h"
 #include "fakes/GameFixture.h"
+#include "fakes/RecordingEnv.h"
+#include "game/Routes.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -16,27 +21,45 @@ using namespace velmo::test;
 namespace {
 
 constexpr int MOVE_DELAY = 7;  // apart from the appear animation's 100 ms frames
+constexpr int32_t TOP = std::numeric_limits<int32_t>::max();
 
 struct Press {
     char button;  // 'L' or 'R'
     int col, row;
 };
 
+// A game in progress on the rules alone, on a picture of its board.
+struct Turn {
+    GameState s;
+    RecordingEnv env;
+
+    explicit Turn(const std::string& picture) : s(GameOnPicture(picture)) {
+        env.delays.moveDelay = MOVE_DELAY;
+    }
+    TurnOutcome Do(const Press& p) {
+        if (p.button == 'L') return BoardLeftPress(s, env, p.col, p.row);
+        BoardRightPress(s, env, p.col, p.row);
+        return TurnOutcome::Continues;
+    }
+    // Keeps the clock: only what comes next is recorded.
+    void ForgetRecords() {
+        env.draws.clear();
+        env.sounds.clear();
+        env.sleeps.clear();
+        env.redraws = 0;
+    }
+};
+
 struct TurnCase {
     const char* name;
-    // '.' empty, '0'-'6' a ball, 'n' an empty cell where a coming ball (colour 6) will land.
-    const char* before[9];
+    const char* board;  // before the presses and after the last one (see BoardPicture.h)
     std::vector<Press> presses;
-    // '.' empty, '0'-'6' a ball, '@' the selected ball, 'A'-'G' a ball marked as jumped (A is
-    // colour 0), '+' a route point, '?' anything else (a tentative mark, a mark on an empty cell).
-    const char* after[9];
     int waypoints = 0;
     int score = 0;
     int best = 0;
-    int steps = 0;         // empty cells the travelling ball crossed, each with a wait
-    bool refused = false;  // the last press changes, draws and plays nothing
+    int steps = 0;         // empty cells the travelling ball crossed, each with a sound and a wait
+    bool refused = false;  // the last press changes, draws, plays and waits nothing
     int minJump = 2;
-    int moveSound = 1;
     int startScore = 0;
     int startBest = 0;
 };
@@ -45,279 +68,279 @@ void PrintTo(const TurnCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string View(const GameState& s) {
-    std::string out;
-    for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            int32_t v = s.Cell(col, row), m = s.Mark(col, row);
-            bool point = false;
-            for (int i = 0; i < s.waypointCount; ++i)
-                point |= s.waypointCol[i] == col && s.waypointRow[i] == row;
-            if (v == EMPTY_CELL && m == MARK_NONE)
-                out += point ? '+' : '.';
-            else if (point || v < 0 || v > 6 || (m != MARK_NONE && m != MARK_JUMPED))
-                out += '?';
-            else if (s.ballSelected == 1 && s.selCol == col && s.selRow == row)
-                out += m == MARK_NONE ? '@' : '?';
-            else
-                out += char((m == MARK_JUMPED ? 'A' : '0') + v);
-        }
-        out += '\n';
-    }
-    return out;
-}
-
-std::string Lines(const char* const (&rows)[9]) {
-    std::string out;
-    for (const char* r : rows) out += std::string(r) + '\n';
-    return out;
-}
-
-struct Snapshot {
-    Grid board, marks;
-    int32_t waypointCount, jumpColor, ballSelected, selCol, selRow, score;
-    std::array<int32_t, MAX_WAYPOINTS> col, row;
-    explicit Snapshot(const GameState& s)
-        : board(s.board),
-          marks(s.jumpMarks),
-          waypointCount(s.waypointCount),
-          jumpColor(s.jumpColor),
-          ballSelected(s.ballSelected),
-          selCol(s.selCol),
-          selRow(s.selRow),
-          score(s.score),
-          col(s.waypointCol),
-          row(s.waypointRow) {}
-    bool operator==(const Snapshot&) const = default;
-};
-
-// A running game whose board, coming balls and settings the case sets.
-struct Turn : GameFixture {
-    CGameDialog* g = nullptr;
-
-    Turn() {
-        g = &Start();
-        Handlers(g).OnCommand(ID_NEW_GAME);
-    }
-    GameState& S() { return g->Records().state; }
-    void Setup(const char* const (&before)[9]) {
-        const char* rows[9];
-        std::string plain[9];
-        int coming = 0;
-        S().nextCol.fill(EMPTY_CELL);
-        S().nextRow.fill(EMPTY_CELL);
-        S().nextColor.fill(EMPTY_CELL);
-        for (int row = 0; row < 9; ++row) {
-            plain[row] = before[row];
-            for (int col = 0; col < int(plain[row].size()); ++col) {
-                if (plain[row][col] != 'n') continue;
-                plain[row][col] = '.';
-                S().nextCol[coming] = col;
-                S().nextRow[coming] = row;
-                S().nextColor[coming++] = 6;
-            }
-            rows[row] = plain[row].c_str();
-        }
-        SetBoard(S(), rows);
-        S().curBallsPerTurn = 3;
-        g->Records().delays.moveDelay = MOVE_DELAY;
-        media.sleeps.clear();
-        media.sounds.clear();
-        window.presents.clear();
-    }
-    void Do(const Press& p) {
-        int x = 11 + 40 * p.col, y = 34 + 40 * p.row;
-        if (p.button == 'L')
-            Handlers(g).OnLButtonDown(x, y);
-        else
-            Handlers(g).OnRButtonDown(x, y);
-    }
-    int Count(const std::vector<std::string>& v, const std::string& name) {
-        return int(std::count(v.begin(), v.end(), folder.Path() + name));
-    }
-};
-
 class Turns : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(Turns, PlayTheCase) {
     const TurnCase& c = GetParam();
-    Turn t;
-    t.Setup(c.before);
-    t.S().curMinJumpBalls = c.minJump;
-    t.S().score = c.startScore;
-    t.S().bestShot = c.startBest;
-    t.g->Records().options.moveBallSound = c.moveSound;
+    const std::vector<std::string> pictures = Pictures(c.board);
+    ASSERT_EQ(pictures.size(), 2u);
     ASSERT_FALSE(c.presses.empty());
+    Turn t(pictures[0]);
+    t.s.curMinJumpBalls = c.minJump;
+    t.s.score = c.startScore;
+    t.s.bestShot = c.startBest;
     for (size_t i = 0; i + 1 < c.presses.size(); ++i) t.Do(c.presses[i]);
-    Snapshot before(t.S());
-    size_t presents = t.window.presents.size(), sounds = t.media.sounds.size(),
-           sleeps = t.media.sleeps.size();
-    t.Do(c.presses.back());
+    const GameState before = t.s;
+    t.ForgetRecords();
+    EXPECT_EQ(t.Do(c.presses.back()), TurnOutcome::Continues);
 
-    EXPECT_EQ(View(t.S()), Lines(c.after));
-    EXPECT_EQ(t.S().waypointCount, c.waypoints);
-    EXPECT_EQ(t.S().score, c.score);
-    EXPECT_EQ(t.S().bestShot, c.best);
-    EXPECT_EQ(std::count(t.media.sleeps.begin(), t.media.sleeps.end(), MOVE_DELAY), c.steps);
-    EXPECT_EQ(t.Count(t.media.sounds, SOUND_MOVE), c.moveSound == 1 ? c.steps : 0);
-    if (t.S().waypointCount == 0) {
-        EXPECT_EQ(t.S().jumpColor, EMPTY_CELL);
+    EXPECT_EQ(PictureOf(t.s), pictures[1]);
+    EXPECT_EQ(t.s.waypointCount, c.waypoints);
+    EXPECT_EQ(t.s.score, c.score);
+    EXPECT_EQ(t.s.bestShot, c.best);
+    EXPECT_EQ(std::count(t.env.sleeps.begin(), t.env.sleeps.end(), MOVE_DELAY), c.steps);
+    EXPECT_EQ(std::count(t.env.sounds.begin(), t.env.sounds.end(), GameSound::Move), c.steps);
+    if (t.s.waypointCount == 0) {
+        EXPECT_EQ(t.s.jumpColor, EMPTY_CELL);
     }
-    EXPECT_EQ(t.S().gameIdle, 0);
     if (c.refused) {
-        EXPECT_TRUE(Snapshot(t.S()) == before);
-        EXPECT_EQ(t.window.presents.size(), presents);
-        EXPECT_EQ(t.media.sounds.size(), sounds);
-        EXPECT_EQ(t.media.sleeps.size(), sleeps);
+        EXPECT_EQ(t.s, before);
+        EXPECT_TRUE(t.env.draws.empty());
+        EXPECT_TRUE(t.env.sounds.empty());
+        EXPECT_TRUE(t.env.sleeps.empty());
+        EXPECT_EQ(t.env.redraws, 0);
     }
 }
 
-#define EMPTY_ROW "........."
+// Boards that several cases and tests share.
+constexpr const char* ONE_JUMP = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   @.C.+....
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)";
+
+constexpr const char* CROSSING_ROUTE = R"(
+        nnn......   666......
+        .........   .........
+        ....1....   .........
+        .........   .........
+        ....3....   .........
+        ....1....   .........
+        .........   .........
+        ....1....   .........
+        .........   ....3....)";
 
 // clang-format off
 const TurnCase TURN_CASES[] = {
-    {.name = "OneBallJumpedSetsAWaypointAndMarksTheBall",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 4, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.C.+....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 1},
-    {.name = "ASegmentThatJumpsNothingIsRefused",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 4, 4}, {'R', 1, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.C.+....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 1,
-     .refused = true},
-    {.name = "TwoBallsInARowBlockTheSegment",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.22.....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 5, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.22.....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .refused = true},
-    {.name = "ABallOfASecondColourBlocksTheSegment",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2.5....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 6, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.2.5....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .refused = true},
-    {.name = "AfterJumpingOneColourABallOfAnotherBlocks",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2.5....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 3, 4}, {'R', 5, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.C+5....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 1,
-     .refused = true},
-    {.name = "ATargetOffTheLineIsRefused",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 3, 3}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .refused = true},
-    {.name = "ARightPressOnABallDoesNothing",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 2, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .refused = true},
-    {.name = "AnEmptyCellWithNoBallSelectedDoesNothing",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 1, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .refused = true},
-    {.name = "PressingAnotherBallStartsOver",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 4, 4}, {'L', 2, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.@......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW}},
-    {.name = "ARefusedFirstSegmentFreesTheJumpColour",
-     .before = {EMPTY_ROW, EMPTY_ROW, "5........", EMPTY_ROW, "3.22.....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .presses = {{'L', 0, 4}, {'R', 5, 4}, {'R', 0, 1}},
-     .after = {EMPTY_ROW, "+........", "F........", EMPTY_ROW, "@.22.....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 1},
-    {.name = "ADiagonalNeighbourIsAOneStepMove",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3........", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "......nnn"},
-     .presses = {{'L', 0, 4}, {'L', 1, 3}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, ".3.......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "......666"},
-     .best = 5,
-     .startBest = 5},
-    {.name = "OneBallAtMinimumTwoIsRefusedAndTheBallStaysSelected",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "......nnn"},
-     .presses = {{'L', 0, 4}, {'L', 4, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.2......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .refused = true},
-    {.name = "ARefusedMoveKeepsTheWaypoints",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", "....2....", EMPTY_ROW, EMPTY_ROW, "......nnn"},
+    {.name = "OneBallJumpedSetsAWaypointAndMarksTheBall", .board = ONE_JUMP,
+     .presses = {{'L', 0, 4}, {'R', 4, 4}}, .waypoints = 1},
+    {.name = "ASegmentThatJumpsNothingIsRefused", .board = ONE_JUMP,
+     .presses = {{'L', 0, 4}, {'R', 4, 4}, {'R', 1, 4}}, .waypoints = 1, .refused = true},
+    {.name = "TwoBallsInARowBlockTheSegment", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.22.....   @.22.....
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 0, 4}, {'R', 5, 4}}, .refused = true},
+    {.name = "ABallOfASecondColourBlocksTheSegment", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2.5....   @.2.5....
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 0, 4}, {'R', 6, 4}}, .refused = true},
+    {.name = "AfterJumpingOneColourABallOfAnotherBlocks", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2.5....   @.C+5....
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 0, 4}, {'R', 3, 4}, {'R', 5, 4}}, .waypoints = 1, .refused = true},
+    {.name = "ATargetOffTheLineIsRefused", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   @.2......
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 0, 4}, {'R', 3, 3}}, .refused = true},
+    {.name = "ARightPressOnABallDoesNothing", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   @.2......
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 0, 4}, {'R', 2, 4}}, .refused = true},
+    {.name = "AnEmptyCellWithNoBallSelectedDoesNothing", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   3.2......
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 1, 4}}, .refused = true},
+    {.name = "ARefusedFirstSegmentFreesTheJumpColour", .board = R"(
+        .........   .........
+        .........   +........
+        5........   F........
+        .........   .........
+        3.22.....   @.22.....
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........)",
+     .presses = {{'L', 0, 4}, {'R', 5, 4}, {'R', 0, 1}}, .waypoints = 1},
+    {.name = "ADiagonalNeighbourIsAOneStepMove", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .3.......
+        3........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        ......nnn   ......666)",
+     .presses = {{'L', 0, 4}, {'L', 1, 3}}, .best = 5, .startBest = 5},
+    {.name = "OneBallAtMinimumTwoIsRefusedAndTheBallStaysSelected", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   @.2......
+        .........   .........
+        .........   .........
+        .........   .........
+        ......nnn   .........)",
+     .presses = {{'L', 0, 4}, {'L', 4, 4}}, .refused = true},
+    {.name = "ARefusedMoveKeepsTheWaypoints", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   @.C.+....
+        ....2....   ....2....
+        .........   .........
+        .........   .........
+        ......nnn   .........)",
      .presses = {{'L', 0, 4}, {'R', 4, 4}, {'L', 4, 7}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "@.C.+....", "....2....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 1,
-     .refused = true,
-     .minJump = 3},
-    {.name = "TwoBallsScoreThreeAndASmallerMoveKeepsTheBestShot",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", "....2....", EMPTY_ROW, EMPTY_ROW, "......nnn"},
+     .waypoints = 1, .refused = true, .minJump = 3},
+    {.name = "TwoBallsScoreThreeAndASmallerMoveKeepsTheBestShot", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        3.2......   .........
+        ....2....   .........
+        .........   .........
+        .........   ....3....
+        ......nnn   ......666)",
      .presses = {{'L', 0, 4}, {'R', 4, 4}, {'L', 4, 7}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....3....", "......666"},
-     .score = 13,
-     .best = 3,
-     .steps = 5,
-     .startScore = 10,
-     .startBest = 3},
-    {.name = "ARouteCrossesItsStartAndItsJumpedBalls",
-     .before = {"nnn......", EMPTY_ROW, "....1....", EMPTY_ROW, "....3....", "....1....", EMPTY_ROW, "....1....", EMPTY_ROW},
+     .score = 13, .best = 3, .steps = 5, .startScore = 10, .startBest = 3},
+    {.name = "ARouteCrossesItsStartAndItsJumpedBalls", .board = CROSSING_ROUTE,
      .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'L', 4, 8}},
-     .after = {"666......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....3...."},
-     .score = 6,
-     .best = 3,
-     .steps = 7,
-     .startBest = 2},
-    {.name = "TheSameRouteIsSilentWithTheMoveSoundOff",
-     .before = {"nnn......", EMPTY_ROW, "....1....", EMPTY_ROW, "....3....", "....1....", EMPTY_ROW, "....1....", EMPTY_ROW},
+     .score = 6, .best = 3, .steps = 7, .startBest = 2},
+    {.name = "TheScoreHoldsAtTheLargestValue", .board = CROSSING_ROUTE,
      .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'L', 4, 8}},
-     .after = {"666......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....3...."},
-     .score = 6,
-     .best = 3,
-     .steps = 7,
-     .moveSound = 0},
-    {.name = "TheScoreHoldsAtTheLargestValue",
-     .before = {"nnn......", EMPTY_ROW, "....1....", EMPTY_ROW, "....3....", "....1....", EMPTY_ROW, "....1....", EMPTY_ROW},
-     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'L', 4, 8}},
-     .after = {"666......", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....3...."},
-     .score = std::numeric_limits<int32_t>::max(),
-     .best = 3,
-     .steps = 7,
-     .startScore = std::numeric_limits<int32_t>::max() - 5},
-    {.name = "TwentyOneBallsScoreTwoHundredFifty",
-     .before = {"31.1.1.1.", "........1", ".1.1.1...", "1.....1.1", "..nnn....", "1.....1.1", ".....1...", "1.......1",
-                ".1.1.1.1."},
-     .presses = {{'L', 0, 0}, {'R', 8, 0}, {'R', 8, 8}, {'R', 0, 8}, {'R', 0, 2}, {'R', 6, 2}, {'R', 6, 6}, {'L', 4, 6}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "..666....", EMPTY_ROW, "....3....", EMPTY_ROW, EMPTY_ROW},
-     .score = 250,
-     .best = 21,
-     .steps = 21},
-    {.name = "ANeighbourFirstTriesToEndTheRouteThere",
-     .before = {".....1...", EMPTY_ROW, "...1..1..", ".....1...", "...3.....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "nnn......"},
+     .score = TOP, .best = 3, .steps = 7, .startScore = TOP - 5},
+    {.name = "TwentyOneBallsScoreTwoHundredFifty", .board = R"(
+        31.1.1.1.   .........
+        ........1   .........
+        .1.1.1...   .........
+        1.....1.1   .........
+        ..nnn....   ..666....
+        1.....1.1   .........
+        .....1...   ....3....
+        1.......1   .........
+        .1.1.1.1.   .........)",
+     .presses = {{'L', 0, 0}, {'R', 8, 0}, {'R', 8, 8}, {'R', 0, 8}, {'R', 0, 2}, {'R', 6, 2},
+                 {'R', 6, 6}, {'L', 4, 6}},
+     .score = 250, .best = 21, .steps = 21},
+    {.name = "ANeighbourFirstTriesToEndTheRouteThere", .board = R"(
+        .....1...   .........
+        .........   .........
+        ...1..1..   .........
+        .....1...   ....3....
+        ...3.....   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        nnn......   666......)",
      .presses = {{'L', 3, 4}, {'R', 3, 0}, {'R', 6, 0}, {'R', 6, 3}, {'L', 4, 3}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....3....", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "666......"},
-     .score = 10,
-     .best = 4,
-     .steps = 8},
-    {.name = "ANeighbourThatCannotEndTheRouteIsAStepAndDropsIt",
-     .before = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "...3.1...", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "nnn......"},
-     .presses = {{'L', 3, 4}, {'R', 6, 4}, {'L', 4, 4}},
-     .after = {EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....31...", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "666......"}},
-    {.name = "ARightPressOnTheFirstRoutePointClearsTheRoute",
-     .before = {EMPTY_ROW, ".....1...", "....1....", EMPTY_ROW, "....3....", "....1....", "...1.....", EMPTY_ROW, "nnn......"},
-     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 4, 1}},
-     .after = {EMPTY_ROW, ".....1...", "....1....", EMPTY_ROW, "....@....", "....1....", "...1.....", EMPTY_ROW, EMPTY_ROW}},
-    {.name = "ARightPressOnTheThirdRoutePointRemovesItAndTheRest",
-     .before = {EMPTY_ROW, ".....1...", "....1....", EMPTY_ROW, "....3....", "....1....", "...1.....", EMPTY_ROW, "nnn......"},
-     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 2, 6}},
-     .after = {EMPTY_ROW, "....+1...", "....B....", EMPTY_ROW, "....@....", "....B....", "...1+....", EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 2},
-    {.name = "TakingBackKeepsTheMarkOfABallThatAKeptSegmentJumps",
-     .before = {EMPTY_ROW, ".....1...", "....1....", EMPTY_ROW, "....3....", "....1....", "...1.....", EMPTY_ROW, "nnn......"},
-     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 4, 6}},
-     .after = {EMPTY_ROW, "....+1...", "....B....", EMPTY_ROW, "....@....", "....1....", "...1.....", EMPTY_ROW, EMPTY_ROW},
-     .waypoints = 1},
-    {.name = "ABallKeptMarkedAfterTakingBackStillCounts",
-     .before = {EMPTY_ROW, ".....1...", "....1....", EMPTY_ROW, "....3....", "....1....", "...1.....", EMPTY_ROW, "nnn......"},
+     .score = 10, .best = 4, .steps = 8},
+    {.name = "ANeighbourThatCannotEndTheRouteIsAStepAndDropsIt", .board = R"(
+        .........   .........
+        .........   .........
+        .........   .........
+        .........   .........
+        ...3.1...   ....31...
+        .........   .........
+        .........   .........
+        .........   .........
+        nnn......   666......)",
+     .presses = {{'L', 3, 4}, {'R', 6, 4}, {'L', 4, 4}}},
+    {.name = "ARightPressOnTheFirstRoutePointClearsTheRoute", .board = R"(
+        .........   .........
+        .....1...   .....1...
+        ....1....   ....1....
+        .........   .........
+        ....3....   ....@....
+        ....1....   ....1....
+        ...1.....   ...1.....
+        .........   .........
+        nnn......   .........)",
+     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 4, 1}}},
+    {.name = "ARightPressOnTheThirdRoutePointRemovesItAndTheRest", .board = R"(
+        .........   .........
+        .....1...   ....+1...
+        ....1....   ....B....
+        .........   .........
+        ....3....   ....@....
+        ....1....   ....B....
+        ...1.....   ...1+....
+        .........   .........
+        nnn......   .........)",
+     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 2, 6}}, .waypoints = 2},
+    {.name = "TakingBackKeepsTheMarkOfABallThatAKeptSegmentJumps", .board = R"(
+        .........   .........
+        .....1...   ....+1...
+        ....1....   ....B....
+        .........   .........
+        ....3....   ....@....
+        ....1....   ....1....
+        ...1.....   ...1.....
+        .........   .........
+        nnn......   .........)",
+     .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 4, 6}}, .waypoints = 1},
+    {.name = "ABallKeptMarkedAfterTakingBackStillCounts", .board = R"(
+        .........   .........
+        .....1...   ......3..
+        ....1....   .........
+        .........   .........
+        ....3....   .........
+        ....1....   ....1....
+        ...1.....   ...1.....
+        .........   .........
+        nnn......   666......)",
      .presses = {{'L', 4, 4}, {'R', 4, 1}, {'R', 4, 6}, {'R', 2, 6}, {'R', 4, 6}, {'L', 6, 1}},
-     .after = {EMPTY_ROW, "......3..", EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "....1....", "...1.....", EMPTY_ROW, "666......"},
-     .score = 3,
-     .best = 2,
-     .steps = 3},
+     .score = 3, .best = 2, .steps = 3},
 };
 // clang-format on
 
@@ -326,87 +349,140 @@ INSTANTIATE_TEST_SUITE_P(Board, Turns, ::testing::ValuesIn(TURN_CASES),
                              return std::string(info.param.name);
                          });
 
-}  // namespace
-
-TEST(Selection, APressSelectsWithTheSoundAndStartsTheBounceClock) {
-    Turn t;
-    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3........", EMPTY_ROW, EMPTY_ROW,
-             EMPTY_ROW, EMPTY_ROW});
-    t.media.now = 5000;
+TEST(Selection, APressSelectsWithTheSoundStartsTheBounceClockAndDropsTheRoute) {
+    Turn t(Pictures(ONE_JUMP)[0]);
+    GameState expected = t.s;
     t.Do({'L', 0, 4});
-    EXPECT_EQ(t.S().bounceLastTick, 5000u);
-    EXPECT_EQ(t.S().bounceCheckTick, 5000u);
-    EXPECT_EQ(t.media.sounds, std::vector<std::string>{t.folder.Path() + "sound\\sel.wav"});
-    ASSERT_EQ(t.window.presents.size(), 1u);  // one full redraw
-    EXPECT_EQ(t.window.presents[0], (Rect{0, 0, 382, 430}));
-
-    t.g->Records().options.selectBallSound = 0;
-    t.media.now = 6000;
-    t.Do({'R', 0, 2});  // refused: nothing to jump
-    t.Do({'L', 0, 4});
-    EXPECT_EQ(t.media.sounds.size(), 1u);
-    EXPECT_EQ(t.S().crossLastTick, 0u);
+    t.Do({'R', 4, 4});
+    t.s.bounceFrame = 5;
+    t.s.crossFrame = 2;
+    t.env.now = 5000;
+    t.ForgetRecords();
+    t.Do({'L', 2, 4});
+    expected.ballSelected = true;
+    expected.selCol = 2;
+    expected.selRow = 4;
+    expected.bounceLastTick = expected.bounceCheckTick = 5000;
+    EXPECT_EQ(t.s, expected);
+    EXPECT_EQ(t.env.sounds, std::vector<GameSound>{GameSound::Select});
+    EXPECT_EQ(t.env.redraws, 1);
+    EXPECT_TRUE(t.env.draws.empty());
+    EXPECT_TRUE(t.env.sleeps.empty());
 }
 
 TEST(Selection, TheFirstWaypointStartsTheCrossClock) {
-    Turn t;
-    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2.2....", EMPTY_ROW, EMPTY_ROW,
-             EMPTY_ROW, EMPTY_ROW});
+    Turn t(Pictures(R"(
+        .........
+        .........
+        .........
+        .........
+        3.2.2....
+        .........
+        .........
+        .........
+        .........)")[0]);
     t.Do({'L', 0, 4});
-    t.media.now = 7000;
+    t.env.now = 7000;
     t.Do({'R', 3, 4});
-    t.S().crossFrame = 2;
-    t.media.now = 8000;
+    t.s.crossFrame = 2;
+    t.env.now = 8000;
     t.Do({'R', 5, 4});
-    EXPECT_EQ(t.S().crossLastTick, 7000u);
-    EXPECT_EQ(t.S().crossCheckTick, 7000u);
-    EXPECT_EQ(t.S().crossFrame, 2);  // a later waypoint leaves the running clock alone
+    EXPECT_EQ(t.s.waypointCount, 2);
+    EXPECT_EQ(t.s.crossLastTick, 7000u);
+    EXPECT_EQ(t.s.crossCheckTick, 7000u);
+    EXPECT_EQ(t.s.crossFrame, 2);  // a later waypoint leaves the running clock alone
 }
 
-TEST(Selection, PressesAreIgnoredWhileIdleOrInactiveAndOutsideTheBoard) {
-    Turn t;
-    t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, "3.2......", EMPTY_ROW, EMPTY_ROW,
-             EMPTY_ROW, EMPTY_ROW});
-    t.S().gameIdle = 1;
-    t.Do({'L', 0, 4});
-    EXPECT_EQ(t.S().ballSelected, 0);
-    t.S().gameIdle = 0;
-    t.S().appActive = 0;
-    t.Do({'L', 0, 4});
-    EXPECT_EQ(t.S().ballSelected, 0);
-    t.S().appActive = 1;
-    t.Do({'L', 0, 4});
-    ASSERT_EQ(t.S().ballSelected, 1);
-    t.S().gameIdle = 1;
-    t.Do({'R', 4, 4});
-    EXPECT_EQ(t.S().waypointCount, 0);
-    t.S().gameIdle = 0;
-    t.S().appActive = 0;
-    t.Do({'R', 4, 4});
-    EXPECT_EQ(t.S().waypointCount, 0);
-    t.S().gameIdle = 0;
-    t.S().appActive = 1;
-    t.window.presents.clear();
-    Handlers(t.g).OnLButtonDown(10, 200);   // left of the board
-    Handlers(t.g).OnRButtonDown(371, 200);  // right of it
-    Handlers(t.g).OnLButtonDown(200, 394);  // below it
-    EXPECT_TRUE(t.window.presents.empty());
+// A running game in the window on the board of ONE_JUMP; its coming balls land at random.
+struct WindowTurn : GameFixture {
+    CGameDialog* g = nullptr;
+
+    WindowTurn() {
+        g = &Start();
+        Handlers(g).OnCommand(ID_NEW_GAME);
+        S().board = GameOnPicture(Pictures(ONE_JUMP)[0]).board;
+        window.presents.clear();
+        media.sounds.clear();
+    }
+    GameState& S() { return g->Records().state; }
+    void Press(char button, int x, int y) {
+        if (button == 'L')
+            Handlers(g).OnLButtonDown(x, y);
+        else
+            Handlers(g).OnRButtonDown(x, y);
+    }
+    void PressCell(char button, int col, int row) { Press(button, 11 + 40 * col, 34 + 40 * row); }
+};
+
+TEST(TurnWindow, PressesAreIgnoredWhileIdleOrInactiveAndOutsideTheBoard) {
+    struct Ignored {
+        const char* when;
+        bool idle, active, selected;
+        char button;
+        int x, y;
+    };
+    const Ignored presses[] = {
+        {"on the ball between games", true, true, false, 'L', 11, 194},
+        {"on the ball in the background", false, false, false, 'L', 11, 194},
+        {"on a waypoint between games", true, true, true, 'R', 171, 194},
+        {"on a waypoint in the background", false, false, true, 'R', 171, 194},
+        {"left of the board", false, true, true, 'L', 10, 200},
+        {"right of it", false, true, true, 'R', 371, 200},
+        {"below it", false, true, true, 'L', 200, 394},
+    };
+    WindowTurn t;
+    for (const Ignored& p : presses) {
+        t.S().gameIdle = p.idle;
+        t.S().appActive = p.active;
+        t.S().ballSelected = p.selected;
+        t.S().selCol = 0;
+        t.S().selRow = 4;
+        const GameState before = t.S();
+        t.window.presents.clear();
+        t.Press(p.button, p.x, p.y);
+        EXPECT_EQ(t.S(), before) << p.when;
+        EXPECT_TRUE(t.window.presents.empty()) << p.when;
+        EXPECT_TRUE(t.media.sounds.empty()) << p.when;
+    }
 }
 
-TEST(Selection, ThePressedPixelFindsItsCell) {
+TEST(TurnWindow, ThePressedPixelFindsItsCell) {
     struct Hit {
         int x, y, col, row;
     };
     const Hit hits[] = {
         {11, 34, 0, 0}, {50, 73, 0, 0}, {51, 74, 1, 1}, {370, 393, 8, 8}, {131, 34, 3, 0}};
+    WindowTurn t;
     for (const Hit& h : hits) {
-        Turn t;
-        t.Setup({EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW, EMPTY_ROW,
-                 EMPTY_ROW, EMPTY_ROW});
+        t.S().board.fill(EMPTY_CELL);
         t.S().Cell(h.col, h.row) = 4;
-        Handlers(t.g).OnLButtonDown(h.x, h.y);
-        EXPECT_EQ(t.S().ballSelected, 1) << h.x << "," << h.y;
-        EXPECT_EQ(t.S().selCol, h.col);
-        EXPECT_EQ(t.S().selRow, h.row);
+        t.S().ballSelected = false;
+        t.Press('L', h.x, h.y);
+        EXPECT_TRUE(t.S().ballSelected) << h.x << "," << h.y;
+        EXPECT_EQ(t.S().selCol, h.col) << h.x << "," << h.y;
+        EXPECT_EQ(t.S().selRow, h.row) << h.x << "," << h.y;
     }
 }
+
+// A selection and a jump over one ball that crosses three empty cells, with every sound switched
+// on or one of them off.
+TEST(TurnWindow, EachSoundPlaysItsFileOnlyWhileSwitchedOn) {
+    const std::pair<int32_t GameOptions::*, const char*> switches[] = {
+        {nullptr, nullptr},
+        {&GameOptions::selectBallSound, SOUND_SELECT},
+        {&GameOptions::moveBallSound, SOUND_MOVE},
+        {&GameOptions::newBallsSound, SOUND_NEW_BALLS}};
+    for (auto [off, silent] : switches) {
+        WindowTurn t;
+        t.S().curMinJumpBalls = 1;
+        if (off) t.g->Records().options.*off = 0;
+        t.PressCell('L', 0, 4);
+        t.PressCell('L', 4, 4);
+        std::vector<std::string> expected;
+        for (const char* file : {SOUND_SELECT, SOUND_MOVE, SOUND_MOVE, SOUND_MOVE, SOUND_NEW_BALLS})
+            if (file != silent) expected.push_back(t.folder.Path() + file);
+        EXPECT_EQ(t.media.sounds, expected) << (silent ? silent : "all on");
+    }
+}
+
+}  // namespace
