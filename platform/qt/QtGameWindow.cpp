@@ -45,6 +45,18 @@ int GameKey(const QKeyEvent& event) {
     }
 }
 
+// Counts a modal run for as long as it lasts.
+class ModalRun {
+  public:
+    explicit ModalRun(int& depth) : depth_(depth) { ++depth_; }
+    ~ModalRun() { --depth_; }
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+
+  private:
+    int& depth_;
+};
+
 }  // namespace
 
 CQtGameWindow::CQtGameWindow()
@@ -67,9 +79,9 @@ CQtGameWindow::CQtGameWindow()
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this,
-            [this] { Dispatch([](IGameHandlers& h) { h.OnTimer(); }); });
+            [this] { DispatchBehindModals([](IGameHandlers& h) { h.OnTimer(); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { OnApplicationState(state); });
+            [this] { ApplicationStateChanged(); });
 }
 
 // The game may be gone already: nothing that Qt still sends while closing may reach it.
@@ -110,10 +122,25 @@ void CQtGameWindow::Finish() {
 }
 
 void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler) {
-    if (!handlers_ || handlerRunning_ || finished_) return;
+    if (!handlerRunning_) Run(handler);
+}
+
+void CQtGameWindow::DispatchBehindModals(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlerRunning_ || modalDepth_ > 0) Run(handler);
+}
+
+// A handler that runs behind a modal run starts with no modal run of its own, and the one
+// that waits goes on once it has returned.
+void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlers_ || finished_) return;
+    const bool outerRunning = handlerRunning_;
+    const int outerModalDepth = modalDepth_;
     handlerRunning_ = true;
+    modalDepth_ = 0;
     handler(*handlers_);
-    handlerRunning_ = false;
+    handlerRunning_ = outerRunning;
+    modalDepth_ = outerModalDepth;
+    if (handlerRunning_) return;
     if (quitRequested_)
         Finish();
     else if (activationMissed_)
@@ -121,9 +148,9 @@ void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler)
 }
 
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
-    if (!presenting_ && !handlerRunning_) {
+    if (!presenting_) {
         composingForPaint_ = true;
-        Dispatch([](IGameHandlers& h) { h.OnPaint(); });
+        DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
     }
     if (picture_.isNull())
@@ -145,6 +172,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    ModalRun run(modalDepth_);
     return AskMessageBox(MessageParent(), request);
 }
 
@@ -164,11 +192,13 @@ void CQtGameWindow::KillTimer() {
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
     if (quitRequested_) return IDCANCEL;
+    ModalRun run(modalDepth_);
     CQtDialogHost host(dialog, *this, MessageParent());
     return host.Run();
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
+    ModalRun run(modalDepth_);
     return RunFileDialog(MessageParent(), request);
 }
 
@@ -195,22 +225,26 @@ void CQtGameWindow::closeEvent(QCloseEvent* event) {
     Dispatch([](IGameHandlers& h) { h.OnCancel(); });
 }
 
-void CQtGameWindow::OnApplicationState(Qt::ApplicationState) {
-    if (handlerRunning_) {
+bool CQtGameWindow::ApplicationActive() const {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void CQtGameWindow::ApplicationStateChanged() {
+    if (handlerRunning_ && modalDepth_ == 0) {
         activationMissed_ = true;
         return;
     }
     DeliverActivation();
 }
 
-// Activation is a state rather than an event: a change that came while a handler ran is
-// delivered once it has returned, as the state then stands.
+// Activation is a state rather than an event: a change that came while a handler was busy
+// outside a modal run is delivered once it has returned, as the state then stands.
 void CQtGameWindow::DeliverActivation() {
     activationMissed_ = false;
-    bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    bool active = ApplicationActive();
     if (active == activeDelivered_) return;
     activeDelivered_ = active;
-    Dispatch([active](IGameHandlers& h) { h.OnActivateApp(active); });
+    DispatchBehindModals([active](IGameHandlers& h) { h.OnActivateApp(active); });
 }
 
 }  // namespace velmo
