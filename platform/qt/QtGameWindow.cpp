@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "app/GameFolderSetup.h"
@@ -44,18 +45,6 @@ int GameKey(const QKeyEvent& event) {
             return 0;
     }
 }
-
-// Counts a modal run for as long as it lasts.
-class ModalRun {
-  public:
-    explicit ModalRun(int& depth) : depth_(depth) { ++depth_; }
-    ~ModalRun() { --depth_; }
-    ModalRun(const ModalRun&) = delete;
-    ModalRun& operator=(const ModalRun&) = delete;
-
-  private:
-    int& depth_;
-};
 
 }  // namespace
 
@@ -129,18 +118,15 @@ void CQtGameWindow::DispatchBehindModals(const std::function<void(IGameHandlers&
     if (!handlerRunning_ || modalDepth_ > 0) Run(handler);
 }
 
-// A handler that runs behind a modal run starts with no modal run of its own, and the one
-// that waits goes on once it has returned.
+// A handler that runs behind a modal run starts with no modal run of its own.
 void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
     if (!handlers_ || finished_) return;
-    const bool outerRunning = handlerRunning_;
-    const int outerModalDepth = modalDepth_;
-    handlerRunning_ = true;
-    modalDepth_ = 0;
-    handler(*handlers_);
-    handlerRunning_ = outerRunning;
-    modalDepth_ = outerModalDepth;
-    if (handlerRunning_) return;
+    {
+        QScopedValueRollback running(handlerRunning_, true);
+        QScopedValueRollback modalRuns(modalDepth_, 0);
+        handler(*handlers_);
+    }
+    if (handlerRunning_) return;  // the handler that waits in the modal run goes on
     if (quitRequested_)
         Finish();
     else if (activationMissed_)
@@ -172,7 +158,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
-    ModalRun run(modalDepth_);
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return AskMessageBox(MessageParent(), request);
 }
 
@@ -192,13 +178,13 @@ void CQtGameWindow::KillTimer() {
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
     if (quitRequested_) return IDCANCEL;
-    ModalRun run(modalDepth_);
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
     return host.Run();
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
-    ModalRun run(modalDepth_);
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);
 }
 
