@@ -198,6 +198,28 @@ TEST_F(InputFixture, BehindEveryModalRunTheGameLivesAndTakesNoInput) {
     }
 }
 
+// A handler busy outside a modal run (a move's animation sleeps) runs no event loop; a change
+// of the application state seen then reaches the game once the handler has returned, as the
+// state then stands.
+TEST_F(InputFixture, ActivationSeenWhileAHandlerIsBusyComesAfterIt) {
+    handlers.onCommand = [&](int) {
+        window.SetApplicationActive(false);
+        handlers.calls.push_back("still busy");
+    };
+    MenuActions().front()->trigger();
+    EXPECT_EQ(handlers.calls,
+              (Calls{"Command " + std::to_string(ID_NEW_GAME), "still busy", "ActivateApp 0"}));
+    handlers.calls.clear();
+    handlers.onCommand = [&](int) {
+        window.SetApplicationActive(true);
+        window.SetApplicationActive(false);  // back and away again: nothing changed
+    };
+    MenuActions().front()->trigger();
+    EXPECT_EQ(handlers.calls, (Calls{"Command " + std::to_string(ID_NEW_GAME)}));
+    window.SetApplicationActive(true);
+    EXPECT_EQ(handlers.calls.back(), "ActivateApp 1");
+}
+
 TEST_F(InputFixture, TheAnimationTimerTicksPreciselyUntilKilled) {
     window.SetTimer(50);
     EXPECT_TRUE(window.AnimationTimer().isActive());
