@@ -1,5 +1,7 @@
 // The game window's messages, one at a time as the window system delivers them: the window
-// toolkit calls these, the game implements them.
+// toolkit calls these, the game implements them. While a handler waits in a modal run (a
+// message box, a dialog, a file dialog) the game lives on: OnTimer, OnActivateApp and OnPaint
+// may run meanwhile, input never does.
 #pragma once
 
 #include "platform/BackBuffer.h"

@@ -155,3 +155,33 @@ TEST(MusicAroundCommands, AFailedCommandAtEachTriggerSwitchesMusicOff) {
         EXPECT_EQ(m.game->Records().options.musicEnabled, 0);
     }
 }
+
+// The game lives on behind the Options dialog. Coming back to the game plays the paused track
+// on, as the game is running; a tick's failed music command then switches the music off; OK
+// puts the dialog's values into force over that, and the paused track is played on.
+TEST(MusicAroundCommands, BehindTheOptionsDialogTheMusicMayChangeAndTheDialogsValuesWin) {
+    Music m(true);
+    GameRecords& r = m.game->Records();
+    Commands behind;
+    m.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost& host) {
+        Handlers(m.game).OnActivateApp(false);
+        Handlers(m.game).OnActivateApp(true);
+        EXPECT_EQ(r.music.musicPlaying, 1);
+        m.media.commandResult = [](const std::string&) { return 1; };  // the device fails now
+        r.music.musicSeconds = r.music.trackLength - 1;
+        m.media.now += 1001;
+        Handlers(m.game).OnTimer();  // the track's last second: a new track, which fails
+        EXPECT_EQ(r.options.musicEnabled, 0);
+        m.media.commandResult = nullptr;
+        behind = m.media.commands;
+        host.Click(IDOK);
+    });
+    Handlers(m.game).OnCommand(ID_OPTIONS);
+    EXPECT_EQ(behind, (Commands{"stop MUSIC", "play MUSIC notify", "close all"}));
+    EXPECT_EQ(r.options.musicEnabled, 1);
+    GameOptions saved;
+    ASSERT_EQ(velmo::LoadOptions(r.gameFolder, saved), 1);
+    EXPECT_EQ(saved.musicEnabled, 1);
+    EXPECT_EQ(m.media.commands.back(), "play MUSIC notify");
+    EXPECT_EQ(r.music.musicPlaying, 1);
+}

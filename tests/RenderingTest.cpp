@@ -176,17 +176,54 @@ TEST_F(Rendering, TilesOutsideTheirPictureDrawNothing) {
     EXPECT_TRUE(Filled(Buffer(), {121, 7, 19, 19}, TileColor(SKIN_UPERP, 0, 0)));
 }
 
-TEST(SplitDigits, BlanksLeadingZerosAndSaturates) {
+TEST(SplitDigits, BlanksLeadingZerosSaturatesAndShowsNegativesAsZero) {
     using D = std::array<int, 5>;
     constexpr int B = BLANK_DIGIT;
-    EXPECT_EQ(SplitDigits(0), (D{B, B, B, B, 0}));
-    EXPECT_EQ(SplitDigits(7), (D{B, B, B, B, 7}));
-    EXPECT_EQ(SplitDigits(10), (D{B, B, B, 1, 0}));
-    EXPECT_EQ(SplitDigits(1000), (D{B, 1, 0, 0, 0}));
-    EXPECT_EQ(SplitDigits(10203), (D{1, 0, 2, 0, 3}));
-    EXPECT_EQ(SplitDigits(99999), (D{9, 9, 9, 9, 9}));
-    EXPECT_EQ(SplitDigits(100000), (D{9, 9, 9, 9, 9}));
-    EXPECT_EQ(SplitDigits(123456), (D{9, 9, 9, 9, 9}));
+    const struct {
+        int32_t value;
+        D glyphs;
+    } cases[] = {
+        {0, {B, B, B, B, 0}},
+        {7, {B, B, B, B, 7}},
+        {10, {B, B, B, 1, 0}},
+        {1000, {B, 1, 0, 0, 0}},
+        {10203, {1, 0, 2, 0, 3}},
+        {99999, {9, 9, 9, 9, 9}},
+        {100000, {9, 9, 9, 9, 9}},
+        {123456, {9, 9, 9, 9, 9}},
+        {INT32_MAX, {9, 9, 9, 9, 9}},
+        // A saved game may hold negative numbers: its glyphs stay within the digit strip.
+        {-1, {B, B, B, B, 0}},
+        {-5, {B, B, B, B, 0}},
+        {-10, {B, B, B, B, 0}},
+        {-12345, {B, B, B, B, 0}},
+        {-123456, {B, B, B, B, 0}},
+        {INT32_MIN, {B, B, B, B, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitDigits(c.value), c.glyphs) << c.value;
+}
+
+TEST_F(Rendering, ALoadedGameWithANegativeScoreShowsZero) {
+    StartGame(BOARD);
+    Handlers(g).OnCommand(ID_QUICK_SAVE);
+    Bytes file = f.folder.Read("velmo.vsv");
+    ASSERT_EQ(file.size(), 1632u);
+    const uint8_t minusFive[4] = {0xfb, 0xff, 0xff, 0xff}, minus12345[4] = {0xc7, 0xcf, 0xff, 0xff};
+    std::copy_n(minusFive, 4, file.begin() + 1540);   // score
+    std::copy_n(minus12345, 4, file.begin() + 1544);  // best shot
+    f.folder.Write("velmo.vsv", file);
+    g->Records().state.gameIdle = 1;  // loads without a question
+    Handlers(g).OnCommand(ID_QUICK_LOAD);
+    ASSERT_EQ(g->Records().state.score, -5);
+    ASSERT_EQ(g->Records().state.bestShot, -12345);
+    for (int k = 0; k < 5; ++k) {
+        const int glyph = k == 4 ? 0 : BLANK_DIGIT;
+        EXPECT_TRUE(Filled(Buffer(), {17 + 16 * k, 6, 16, 21}, TileColor(SKIN_DIGIT, glyph, 0)))
+            << k;
+        EXPECT_TRUE(Filled(Buffer(), {285 + 16 * k, 6, 16, 21}, TileColor(SKIN_DIGIT, glyph, 0)))
+            << k;
+    }
+    EXPECT_EQ(f.window.presents.back(), (Rect{0, 0, 382, 430}));
 }
 
 TEST_F(Rendering, ScoreAndBestShotAsGlyphs) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "app/GameFolderSetup.h"
@@ -79,9 +80,9 @@ CQtGameWindow::CQtGameWindow()
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this,
-            [this] { Dispatch([](IGameHandlers& h) { h.OnTimer(); }); });
+            [this] { DispatchBehindModals([](IGameHandlers& h) { h.OnTimer(); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { OnApplicationState(state); });
+            [this] { ApplicationStateChanged(); });
 }
 
 // The game may be gone already: nothing that Qt still sends while closing may reach it.
@@ -122,10 +123,22 @@ void CQtGameWindow::Finish() {
 }
 
 void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler) {
-    if (!handlers_ || handlerRunning_ || finished_) return;
-    handlerRunning_ = true;
-    handler(*handlers_);
-    handlerRunning_ = false;
+    if (!handlerRunning_) Run(handler);
+}
+
+void CQtGameWindow::DispatchBehindModals(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlerRunning_ || modalDepth_ > 0) Run(handler);
+}
+
+// A handler that runs behind a modal run starts with no modal run of its own.
+void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlers_ || finished_) return;
+    {
+        QScopedValueRollback running(handlerRunning_, true);
+        QScopedValueRollback modalRuns(modalDepth_, 0);
+        handler(*handlers_);
+    }
+    if (handlerRunning_) return;  // the handler that waits in the modal run goes on
     if (quitRequested_)
         Finish();
     else if (activationMissed_)
@@ -133,9 +146,9 @@ void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler)
 }
 
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
-    if (!presenting_ && !handlerRunning_) {
+    if (!presenting_) {
         composingForPaint_ = true;
-        Dispatch([](IGameHandlers& h) { h.OnPaint(); });
+        DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
     }
     if (picture_.isNull())
@@ -157,6 +170,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return AskMessageBox(MessageParent(), request);
 }
 
@@ -176,11 +190,13 @@ void CQtGameWindow::KillTimer() {
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
     if (quitRequested_) return IDCANCEL;
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
     return host.Run();
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);
 }
 
@@ -208,22 +224,26 @@ void CQtGameWindow::closeEvent(QCloseEvent* event) {
     Dispatch([](IGameHandlers& h) { h.OnCancel(); });
 }
 
-void CQtGameWindow::OnApplicationState(Qt::ApplicationState) {
-    if (handlerRunning_) {
+bool CQtGameWindow::ApplicationActive() const {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void CQtGameWindow::ApplicationStateChanged() {
+    if (handlerRunning_ && modalDepth_ == 0) {
         activationMissed_ = true;
         return;
     }
     DeliverActivation();
 }
 
-// Activation is a state rather than an event: a change that came while a handler ran is
-// delivered once it has returned, as the state then stands.
+// Activation is a state rather than an event: a change that came while a handler was busy
+// outside a modal run is delivered once it has returned, as the state then stands.
 void CQtGameWindow::DeliverActivation() {
     activationMissed_ = false;
-    bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    bool active = ApplicationActive();
     if (active == activeDelivered_) return;
     activeDelivered_ = active;
-    Dispatch([active](IGameHandlers& h) { h.OnActivateApp(active); });
+    DispatchBehindModals([active](IGameHandlers& h) { h.OnActivateApp(active); });
 }
 
 }  // namespace velmo

@@ -34,14 +34,26 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool Finished() const { return finished_; }
     int ExitCode() const { return quitCode_; }
 
-    // Runs one game handler. Input, ticks and paints that arrive while one is running (in a
-    // message box or dialog it opened) run none: they are dropped. A quit asked by the handler
-    // ends the game as soon as it returns.
+    // Runs one game handler for the window's input: presses, releases, moves, keys, menu
+    // commands and the close box. None runs while another handler runs; while that one waits
+    // in a modal run, Qt's modality keeps the input from the window anyway. A quit asked by
+    // the handler ends the game as soon as it returns.
     void Dispatch(const std::function<void(IGameHandlers&)>& handler);
+    // Runs one game handler for a tick, an activation change or a paint. These also run while
+    // the running handler waits in a modal run (a message box, a dialog, a file dialog): the
+    // game lives on behind its dialogs. A handler busy otherwise (a blocking animation) runs no
+    // event loop, so nothing can arrive then.
+    void DispatchBehindModals(const std::function<void(IGameHandlers&)>& handler);
 
     // The surface's paint: an exposed area is composed anew by the game, a presented one only
     // copied from the back buffer.
     void PaintSurface(QPainter& painter, const QRect& rect);
+
+    // Whether the application is in the foreground; Qt's application state unless a test
+    // stands in for it (offscreen Qt never changes that state).
+    virtual bool ApplicationActive() const;
+    // Hands the application's state to the game when it differs from the one the game has.
+    void ApplicationStateChanged();
 
     // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
     virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
@@ -67,7 +79,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void OnApplicationState(Qt::ApplicationState state);
+    void Run(const std::function<void(IGameHandlers&)>& handler);
     void DeliverActivation();
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
 
@@ -82,6 +94,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool loopRunning_ = false;
     bool finished_ = false;
     bool handlerRunning_ = false;
+    int modalDepth_ = 0;  // the modal runs the running handler waits in
     bool presenting_ = false;
     bool composingForPaint_ = false;
     bool quitRequested_ = false;

@@ -1,5 +1,6 @@
 // What the Qt window hands to the game: mouse in client coordinates, keys as the game's codes,
-// menu commands, ticks, close box; nothing while a handler is still running.
+// menu commands, ticks, activation, close box; no input while a handler is still running, but
+// ticks, activation and paints while it waits in a modal run.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QToolButton>
 
 #include "QtTestWindow.h"
+#include "fakes/TempFolder.h"
+#include "platform/Dialog.h"
 #include "platform/qt/GameSurface.h"
 #include "resources/Menu.h"
 #include "resources/ResourceIds.h"
@@ -128,7 +131,7 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
     EXPECT_EQ(window.MenuBar()->actions()[1]->text(), "&Help");
 }
 
-TEST_F(InputFixture, NothingRunsWhileAHandlerWaitsInAMessageBox) {
+TEST_F(InputFixture, TicksRunWhileAHandlerWaitsInAMessageBoxInputDoesNot) {
     window.SetTimer(10);
     handlers.onCommand = [&](int) {
         window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok});
@@ -137,17 +140,98 @@ TEST_F(InputFixture, NothingRunsWhileAHandlerWaitsInAMessageBox) {
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
         Key(Qt::Key_F2);
         window.close();
-        QTest::qWait(60);  // ticks fall due meanwhile
+        WaitForATick();
+    };
+    MenuActions().front()->trigger();
+    ASSERT_GE(handlers.calls.size(), 2u);
+    EXPECT_EQ(handlers.calls.front(), "Command " + std::to_string(ID_NEW_GAME));
+    for (size_t i = 1; i < handlers.calls.size(); ++i) EXPECT_EQ(handlers.calls[i], "Timer") << i;
+    // Afterwards input runs again.
+    handlers.calls.clear();
+    Key(Qt::Key_F3);
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 114"}));
+}
+
+// Behind each kind of modal run the game goes on: ticks, activation changes and paints reach
+// it at once, while the window system keeps presses and keys from the game window.
+TEST_F(InputFixture, BehindEveryModalRunTheGameLivesAndTakesNoInput) {
+    TempFolder folder;
+    struct Probe : CDialog {
+        using CDialog::CDialog;
+    };
+    static const DialogTemplate empty{900, "Probe", 100, 50, "MS Sans Serif", 8, {}};
+    Probe probe(empty);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } modals[] = {
+        {"message box",
+         [&] {
+             window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok});
+         }},
+        {"dialog", [&] { window.RunModal(probe); }},
+        {"file dialog",
+         [&] {
+             window.FileDialog({false, "vsv", "untitled", "All Files (*.*)|*.*||", folder.Path()});
+         }},
+    };
+    window.realBoxes = true;
+    window.SetTimer(10);
+    const QPoint button = Surface()->mapTo(&window, QPoint(45, 412));
+    for (const auto& modal : modals) {
+        handlers.onCommand = [&](int) { modal.open(); };
+        Calls behind;
+        int paintsBefore = 0, paintsAfter = 0;
+        InsideTheNextModals({[&] {
+            handlers.calls.clear();
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button);
+            QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+            WaitForATick();
+            window.SetApplicationActive(false);
+            behind = handlers.calls;
+            paintsBefore = handlers.paints;
+            Surface()->repaint();
+            paintsAfter = handlers.paints;
+            window.SetApplicationActive(true);
+        }});
+        MenuActions().front()->trigger();
+        ASSERT_GE(behind.size(), 2u) << modal.name;
+        EXPECT_EQ(behind.back(), "ActivateApp 0") << modal.name << ": at once";
+        for (size_t i = 0; i + 1 < behind.size(); ++i)
+            EXPECT_EQ(behind[i], "Timer") << modal.name << ": no press, no key";
+        EXPECT_EQ(paintsAfter, paintsBefore + 1) << modal.name << ": a repaint composes anew";
+
+        // The same press and key reach the game once the modal run has ended.
+        window.KillTimer();
+        handlers.calls.clear();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button);
+        QTest::keyClick(window.windowHandle(), Qt::Key_F3);
+        EXPECT_EQ(handlers.calls, (Calls{"LButtonDown 45 412", "LButtonUp 45 412", "KeyDown 114"}))
+            << modal.name;
+        window.SetTimer(10);
+    }
+}
+
+// A handler busy outside a modal run (a move's animation sleeps) runs no event loop; a change
+// of the application state seen then reaches the game once the handler has returned, as the
+// state then stands.
+TEST_F(InputFixture, ActivationSeenWhileAHandlerIsBusyComesAfterIt) {
+    handlers.onCommand = [&](int) {
+        window.SetApplicationActive(false);
+        handlers.calls.push_back("still busy");
+    };
+    MenuActions().front()->trigger();
+    EXPECT_EQ(handlers.calls,
+              (Calls{"Command " + std::to_string(ID_NEW_GAME), "still busy", "ActivateApp 0"}));
+    handlers.calls.clear();
+    handlers.onCommand = [&](int) {
+        window.SetApplicationActive(true);
+        window.SetApplicationActive(false);  // back and away again: nothing changed
     };
     MenuActions().front()->trigger();
     EXPECT_EQ(handlers.calls, (Calls{"Command " + std::to_string(ID_NEW_GAME)}));
-    // Afterwards input runs again, and a tick does too: it was not queued up meanwhile.
-    handlers.calls.clear();
-    Key(Qt::Key_F3);
-    WaitForATick();
-    ASSERT_FALSE(handlers.calls.empty());
-    EXPECT_EQ(handlers.calls.front(), "KeyDown 114");
-    EXPECT_EQ(handlers.calls.back(), "Timer");
+    window.SetApplicationActive(true);
+    EXPECT_EQ(handlers.calls.back(), "ActivateApp 1");
 }
 
 TEST_F(InputFixture, TheAnimationTimerTicksPreciselyUntilKilled) {

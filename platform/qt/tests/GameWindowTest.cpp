@@ -1,5 +1,5 @@
 // The real game in the Qt window over a temporary game folder: start-up, the panel buttons
-// under the mouse, the keys, help, and the end of the program.
+// under the mouse, the keys, help, the game behind its dialogs, and the end of the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "QtTestWindow.h"
 #include "app/GameDialog.h"
 #include "fakes/FakeMedia.h"
+#include "fakes/GameFixture.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
@@ -42,6 +43,36 @@ struct GameWindowFixture : testing::Test {
         QApplication::sendEvent(&window, &press);
     }
     void Click(QPoint at) { QTest::mouseClick(window.Surface(), Qt::LeftButton, {}, at); }
+    // A new game with its first ball selected; the game music plays.
+    void SelectABall() {
+        Key(Qt::Key_F2);
+        const GameState& s = Game().state;
+        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && !s.ballSelected; ++cell) {
+            int col = cell % BOARD_SIZE, row = cell / BOARD_SIZE;
+            if (s.Cell(col, row) != EMPTY_CELL)
+                Click(QtRect(Game().layout.CellRect(col, row)).center());
+        }
+        ASSERT_TRUE(s.ballSelected);
+        ASSERT_TRUE(Game().music.musicPlaying);
+    }
+    static QRect QtRect(Rect r) { return {r.left, r.top, r.width, r.height}; }
+    // Runs the handler as the window runs one, with `inside` done in each modal run it opens.
+    void RunWithModals(const std::function<void(IGameHandlers&)>& handler,
+                       std::vector<std::function<void()>> inside) {
+        InsideTheNextModals(std::move(inside));
+        window.Dispatch(handler);
+    }
+    void OpenAbout(std::function<void()> inside) {
+        RunWithModals([](IGameHandlers& h) { h.OnCommand(ID_ABOUT); }, {std::move(inside)});
+    }
+    // Lets the timer tick, the game's clock running 200 ms a tick, until `done`.
+    bool TicksUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            media.now += 200;
+            QTest::qWait(20);
+        }
+        return done();
+    }
 };
 
 }  // namespace
@@ -172,4 +203,74 @@ TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowTitle() == "Velmo Help" && w->isVisible()) help = w;
     EXPECT_NE(help, nullptr);
+}
+
+TEST_F(GameWindowFixture, BehindTheAboutBoxTheBallBouncesAndTheMusicCountsOn) {
+    ASSERT_TRUE(Start());
+    SelectABall();
+    const int32_t frame = Game().state.bounceFrame, seconds = Game().music.musicSeconds;
+    bool bounced = false, counted = false;
+    OpenAbout([&] {
+        bounced = TicksUntil([&] { return Game().state.bounceFrame != frame; });
+        counted = TicksUntil([&] { return Game().music.musicSeconds > seconds; });
+    });
+    EXPECT_EQ(window.messages.size(), 0u);
+    EXPECT_TRUE(bounced);
+    EXPECT_TRUE(counted);
+}
+
+TEST_F(GameWindowFixture, SwitchingAwayWithTheAboutBoxOpenStopsTheMusicAtOnce) {
+    ASSERT_TRUE(Start());
+    SelectABall();
+    std::vector<std::string> away, back;
+    OpenAbout([&] {
+        media.commands.clear();
+        window.SetApplicationActive(false);
+        away = media.commands;
+        EXPECT_FALSE(Game().music.musicPlaying);
+        window.SetApplicationActive(true);
+        back = media.commands;
+    });
+    EXPECT_EQ(away, std::vector<std::string>{"stop MUSIC"});
+    EXPECT_EQ(back, (std::vector<std::string>{"stop MUSIC", "play MUSIC notify"}));
+    EXPECT_TRUE(Game().music.musicPlaying);
+}
+
+// The game is still running while its last dialogs are open, so coming back to the game plays
+// the music device on: the game-over tune, which had not been paused.
+TEST_F(GameWindowFixture, ComingBackDuringTheNameEntryPlaysTheMusicOn) {
+    ASSERT_TRUE(Start());
+    Key(Qt::Key_F2);
+    std::vector<std::string> away, back;
+    bool playingAfterComingBack = false;
+    RunWithModals([&](IGameHandlers&) { EndTheGame(game); },
+                  {[&] {
+                       media.commands.clear();
+                       window.SetApplicationActive(false);
+                       away = media.commands;
+                       window.SetApplicationActive(true);
+                       back = media.commands;
+                       playingAfterComingBack = Game().music.musicPlaying;
+                   },
+                   [] {}});
+    EXPECT_EQ(away, std::vector<std::string>{}) << "the game-over tune plays on in the background";
+    EXPECT_EQ(back, std::vector<std::string>{"play MUSIC notify"});
+    EXPECT_TRUE(playingAfterComingBack);
+    EXPECT_EQ(Game().state.gameIdle, 1) << "both game-over dialogs ran";
+}
+
+TEST_F(GameWindowFixture, PaintsAndActivationDuringTheStartUpMessagesAreHarmless) {
+    folder.Write("standart.vsn", std::string("not a skin"));
+    int asked = 0;
+    window.whileAsking = [&] {
+        ++asked;
+        EXPECT_EQ(Handlers().BackBuffer(), nullptr);
+        QImage shown = window.Surface()->grab().toImage();
+        EXPECT_EQ(shown.pixel(200, 200), qRgb(0, 0, 0));
+        window.SetApplicationActive(false);
+        window.SetApplicationActive(true);
+    };
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(asked, 2) << "the skin's message and the fall-back's";
+    EXPECT_TRUE(window.Finished());
 }

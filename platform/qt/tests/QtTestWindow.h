@@ -1,7 +1,13 @@
-// A game window whose message boxes are answered by the test, and handlers that record what
-// the window delivers.
+// A game window whose message boxes are answered by the test and whose application state the
+// test sets, handlers that record what the window delivers, and actions inside modal runs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
@@ -18,6 +24,7 @@ class TestWindow : public CQtGameWindow {
     int AskMessageBox(QWidget* parent, const MessageBoxRequest& request) override {
         messages.push_back(request);
         parents.push_back(parent);
+        if (realBoxes) return CQtGameWindow::AskMessageBox(parent, request);
         if (whileAsking) whileAsking();
         if (request.buttons == MsgButtons::Ok) return IDOK;
         if (answers.empty()) return IDNO;
@@ -26,11 +33,46 @@ class TestWindow : public CQtGameWindow {
         return answer;
     }
 
+    bool ApplicationActive() const override { return active; }
+    // The player switches to another application (false) or back.
+    void SetApplicationActive(bool nowActive) {
+        active = nowActive;
+        ApplicationStateChanged();
+    }
+
     std::vector<MessageBoxRequest> messages;
     std::vector<QWidget*> parents;
     std::deque<int> answers;            // Yes/No boxes; empty: No
     std::function<void()> whileAsking;  // runs while a box is "open"
+    bool realBoxes = false;             // Qt's own boxes, in their modal run, instead
+    bool active = true;
 };
+
+// Runs one action inside each of the next modal runs as they show (a message box, a dialog, a
+// file dialog), then closes that modal as Escape would.
+inline void InsideTheNextModals(std::vector<std::function<void()>> actions) {
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, actions, next = size_t(0)]() mutable {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal && waited->elapsed() < 5000) return;
+        poll->stop();
+        if (!modal) ADD_FAILURE() << "no modal run showed for action " << next;
+        if (modal) {
+            actions[next]();
+            modal->reject();
+        }
+        if (modal && ++next < actions.size()) {
+            waited->restart();
+            poll->start();
+            return;
+        }
+        poll->deleteLater();
+        delete waited;
+    });
+    poll->start(5);
+}
 
 // Records each message as text, e.g. "LButtonDown 45 412".
 class RecordingHandlers : public IGameHandlers {
