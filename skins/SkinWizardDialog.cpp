@@ -69,8 +69,7 @@ void CSkinWizardDialog::OnCreateSkin() {
 
     // Created beside its final name and linked into place, so a file that appeared meanwhile is
     // never replaced and no half-written skin file is ever left behind.
-    if (!CreateFileAtomically(output,
-                              EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
+    if (!SaveNewFile(output, EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
         Host().MessageBox({"I/O Error accessing file" + outputFileName + ".vsn", "Warning",
                            MsgIcon::Warning, MsgButtons::Ok});
         return;
