@@ -82,6 +82,24 @@ TEST(SkinCommand, APathInOtherLetterCaseOrThroughDotDotStillLiesInTheGameFolder)
     EXPECT_EQ(t.game->Records().options.skinFileName, "standart.vsn");
 }
 
+// The game folder reached through a symbolic link is the same folder; a link to another folder
+// is not.
+TEST(SkinCommand, TheGameFolderThroughALinkIsTheGameFolder) {
+    SkinChoice t;
+    WriteTestSkin(t.folder, "other.vsn", "other", "Other", "Me");
+    TempFolder elsewhere;
+    fs::create_directory_symlink(t.folder.Path(), elsewhere / "game");
+    fs::create_directory_symlink(t.folder / "skins", elsewhere / "skins");
+    t.Choose(elsewhere / "skins/other.vsn", "other.vsn");
+    ASSERT_EQ(t.window.messages.size(), 1u);
+    EXPECT_EQ(t.window.messages[0].text, "Skin file must be situated in the game folder");
+    t.window.messages.clear();
+    t.Choose(elsewhere / "game/other.vsn", "other.vsn");
+    EXPECT_TRUE(t.window.messages.empty());
+    EXPECT_EQ(t.game->Records().skinName, "Other");
+    EXPECT_EQ(t.StoredOptions().skinFileName, "other.vsn");
+}
+
 TEST(SkinCommand, RefusalsLeaveTheSkinInForce) {
     struct Case {
         const char* name;
