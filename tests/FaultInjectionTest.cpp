@@ -1,6 +1,8 @@
-// Saves that fail or are cut short on the real file code: a folder the game may not write, a
-// read-only file system, a full disk, a file-size limit, and the program killed while it saves.
-// Whatever happens, the player is told and every file already saved stays whole.
+// Saves that fail or are cut short on the real file code: a folder the game may not write,
+// read-only files, a read-only file system, a full disk, a file-size limit, and the program
+// killed while it saves. Whatever happens, the player is told and every file already saved
+// stays whole; a locked folder's files are written in place, and the next start removes what
+// killed saves left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
