@@ -189,8 +189,13 @@ bool KeepBackup(const std::string& path) {
         SameFile(st, backup))
         return true;
     // A second name, renamed over the older backup: the file itself stays where it is.
-    const std::string link = TemporaryName();
-    if (::linkat(folder, t.name.c_str(), folder, link.c_str(), 0) == 0) {
+    std::string link = TemporaryName();
+    int linked = ::linkat(folder, t.name.c_str(), folder, link.c_str(), 0);
+    for (int attempt = 0; linked != 0 && errno == EEXIST && attempt < 100; ++attempt) {
+        link = TemporaryName();
+        linked = ::linkat(folder, t.name.c_str(), folder, link.c_str(), 0);
+    }
+    if (linked == 0) {
         bool ok = ::renameat(folder, link.c_str(), folder, backupName.c_str()) == 0;
         if (!ok) ::unlinkat(folder, link.c_str(), 0);
         return ok;

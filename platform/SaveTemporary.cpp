@@ -76,7 +76,8 @@ bool RemoveIfStale(int folder, const std::string& name, time_t now) {
 }  // namespace
 
 std::string TemporaryName() {
-    static thread_local std::mt19937 random{std::random_device{}()};
+    // Drawn from the system each time: a forked copy of the game must not repeat the names.
+    std::random_device random;
     std::uniform_int_distribution<size_t> letter(0, std::char_traits<char>::length(LETTERS) - 1);
     std::string name = TEMPORARY_PREFIX;
     for (size_t i = 0; i < RANDOM_LENGTH; ++i) name += LETTERS[letter(random)];
