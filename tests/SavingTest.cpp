@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +99,24 @@ TEST(Saving, ALockedFolderWithWritableFilesIsSavedInPlace) {
     EXPECT_EQ(ModeOf(dir / "grows.vsv"), 0640u);
     EXPECT_EQ(RunAsPlayer([&] { return SaveFile(dir / "new.vsv", Text("x")); }), 0);
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"grows.vsv", "shrinks.vsv"}));
+}
+
+// Written in place, a save that cannot get its space fails before it overwrites anything.
+TEST(Saving, AnInPlaceSaveThatCannotGrowTheFileLeavesItWhole) {
+    TempFolder dir;
+    dir.Write("velmot.dat", "the old tables, thirty bytes..");
+    GiveToPlayer(dir / "velmot.dat");
+    ::chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(RunAsPlayer([&] {
+                  ::signal(SIGXFSZ, SIG_IGN);
+                  struct rlimit limit {
+                      40, 40
+                  };
+                  ::setrlimit(RLIMIT_FSIZE, &limit);
+                  return SaveFile(dir / "velmot.dat", Bytes(100, 'n'));
+              }),
+              0);
+    EXPECT_EQ(dir.Read("velmot.dat"), Text("the old tables, thirty bytes.."));
 }
 
 TEST(Saving, AReplacedFileKeepsItsModeAndANewFileGetsThePlainCreateMode) {
