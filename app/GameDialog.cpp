@@ -5,6 +5,7 @@
 
 #include "audio/SoundFiles.h"
 #include "game/Spawning.h"
+#include "platform/FileIo.h"
 #include "resources/ResourceIds.h"
 #include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
@@ -77,6 +78,8 @@ void CGameDialog::OnInitDialog() {
     if (!FindGameFolder()) {
         ShowMessage("I/O Error accessing hard disc", "Error", MsgIcon::Warning);
         window_.PostQuitMessage(0);
+    } else {
+        RemoveStaleTemporaries(records_.gameFolder);  // left by saves that a kill cut short
     }
     ReadOrWriteOptions();
     TakeDelaysIntoForce(true);

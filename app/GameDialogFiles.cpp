@@ -17,7 +17,7 @@ FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder)
 }  // namespace
 
 void CGameDialog::WriteSavedGame(const std::string& path) {
-    if (!WriteFileAtomically(path, EncodeSavedGame(records_.state, records_.options.difficulty)))
+    if (!SaveFile(path, EncodeSavedGame(records_.state, records_.options.difficulty)))
         ShowMessage("I/O Error accessing file " + path, "Warning", MsgIcon::Warning);
 }
 

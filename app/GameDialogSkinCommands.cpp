@@ -1,6 +1,7 @@
 // The skin commands of the game window: choosing a skin, the skin wizard and the About box.
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "app/GameDialog.h"
 #include "platform/HostPath.h"
@@ -20,10 +21,14 @@ std::string Lower(std::string text) {
 }
 
 // True when `path` names a file directly in `folder`, letter case aside; both are normalised
-// first so that "skins/../x.vsn" counts as the file it names.
+// first so that "skins/../x.vsn" counts as the file it names. The same folder reached under
+// another path, through a symbolic link, counts too.
 bool LiesDirectlyIn(const std::string& folder, const std::string& fileName,
                     const std::string& path) {
-    return Lower(NormalisePath(folder + fileName)) == Lower(NormalisePath(path));
+    if (Lower(NormalisePath(folder + fileName)) == Lower(NormalisePath(path))) return true;
+    const std::filesystem::path chosen(path);
+    return Lower(chosen.filename().string()) == Lower(fileName) &&
+           SameFolder(chosen.parent_path().string(), folder);
 }
 
 std::string SkinFailureText(SkinLoadResult result, const std::string& skin) {

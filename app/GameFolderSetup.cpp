@@ -32,7 +32,7 @@ bool CopyIfMissing(const fs::path& from, const fs::path& to, std::string& error)
     std::error_code ec;
     fs::create_directories(fs::path(target).parent_path(), ec);
     // Another copy of the game starting at the same moment may have written it meanwhile.
-    if (CreateFileAtomically(target, *bytes) || FileOpensForReading(target)) return true;
+    if (SaveNewFile(target, *bytes) || FileOpensForReading(target)) return true;
     error = "cannot write " + target;
     return false;
 }

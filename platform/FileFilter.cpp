@@ -22,6 +22,20 @@ bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The toolkit's form of a pattern list: blank-separated, and "*.*", which is every file to the
+// game, files without a dot too, becomes "*", since to the toolkit it needs a dot.
+std::string ToolkitPatterns(const std::string& patterns) {
+    std::string list;
+    size_t start = 0;
+    for (size_t end = 0; end != std::string::npos; start = end + 1) {
+        end = patterns.find(';', start);
+        std::string one = patterns.substr(start, end == std::string::npos ? end : end - start);
+        if (!list.empty()) list += ' ';
+        list += one == "*.*" ? "*" : one;
+    }
+    return list;
+}
+
 }  // namespace
 
 std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
@@ -37,10 +51,14 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
 std::string NameFilterList(const std::string& filter) {
     std::string list;
     for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
-        std::string patterns = entry.patterns;
-        std::replace(patterns.begin(), patterns.end(), ';', ' ');
+        std::string named = "(" + entry.patterns + ")";  // as the description names them
+        std::replace(named.begin(), named.end(), ';', ' ');
+        const std::string patterns = "(" + ToolkitPatterns(entry.patterns) + ")";
         std::string item = entry.description;
-        if (!EndsWith(item, "(" + patterns + ")")) item += " (" + patterns + ")";
+        if (EndsWith(item, named))
+            item.replace(item.size() - named.size(), named.size(), patterns);
+        else if (!EndsWith(item, patterns))
+            item += " " + patterns;
         if (!list.empty()) list += ";;";
         list += item;
     }

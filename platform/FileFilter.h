@@ -15,8 +15,8 @@ struct FileFilterEntry {
 // description ends the list.
 std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter);
 
-// The toolkit's form, "Desc (*.a *.b);;All (*.*)": each description followed by its patterns in
-// parentheses, unless it already ends with exactly those.
+// The toolkit's form, "Desc (*.a *.b);;All (*)": each description followed by its patterns in
+// parentheses, unless it already ends with exactly those; "*.*" becomes "*", every file.
 std::string NameFilterList(const std::string& filter);
 
 // The path with "." + extension added when its file name has no extension of its own.

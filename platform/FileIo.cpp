@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -15,42 +13,6 @@
 namespace velmo {
 
 namespace {
-
-bool WriteAll(int fd, const Bytes& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Writes `bytes` into a fresh temporary file beside `target`; returns its path or "".
-std::string WriteTemporary(const std::string& target, const Bytes& bytes) {
-    std::string pattern = target + ".tmpXXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {};
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        return {};
-    }
-    ::chmod(pattern.c_str(), 0644);
-    return pattern;
-}
-
-void SyncFolderOf(const std::string& path) {
-    std::string::size_type slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // Only plain files hold data: a device such as /dev/zero never ends and a pipe blocks the
 // open until someone writes, so a path from a shared skin that leads to one must not be read.
@@ -91,29 +53,6 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
     }
     if (in.bad()) return std::nullopt;
     return bytes;
-}
-
-bool WriteFileAtomically(const std::string& path, const Bytes& bytes) {
-    std::string host = HostPath(path);
-    std::string temp = WriteTemporary(host, bytes);
-    if (temp.empty()) return false;
-    if (::rename(temp.c_str(), host.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncFolderOf(host);
-    return true;
-}
-
-bool CreateFileAtomically(const std::string& path, const Bytes& bytes) {
-    std::string host = HostPath(path);
-    std::string temp = WriteTemporary(host, bytes);
-    if (temp.empty()) return false;
-    // link() refuses an existing target, so a file that appeared meanwhile is never replaced.
-    bool ok = ::link(temp.c_str(), host.c_str()) == 0;
-    ::unlink(temp.c_str());
-    if (ok) SyncFolderOf(host);
-    return ok;
 }
 
 }  // namespace velmo

@@ -16,12 +16,26 @@ bool FileOpensForReading(const std::string& path);
 // The whole file, or nothing when it cannot be opened or read or is no plain file.
 std::optional<Bytes> ReadWholeFile(const std::string& path);
 
-// Writes a temporary file beside the target, checks every write, flushes it to disk and
-// renames it over the target. On any failure the old file is left whole and false returned.
-bool WriteFileAtomically(const std::string& path, const Bytes& bytes);
+// Saves `bytes` as the file, as a write in place would, only safer. Refused, with nothing
+// written, when the player may not write an existing file or it is no plain file (also when a
+// symbolic link leads to no plain file). Otherwise a temporary beside it, with the old file's
+// mode (a new file gets the mode a plain create gives), is written, flushed and renamed over it:
+// the old file stays whole until the new one is complete. A link's target is replaced in its own
+// folder, so the link stays. Where the folder takes no new file but the file may be written,
+// and where the file has further hard links, it is written in place. False on any failure.
+bool SaveFile(const std::string& path, const Bytes& bytes);
 
-// As WriteFileAtomically, but fails (and writes nothing) when the target already exists,
-// also when it appeared after the caller looked.
-bool CreateFileAtomically(const std::string& path, const Bytes& bytes);
+// As SaveFile for a file that must not exist yet: fails (and writes nothing) when the name is
+// taken, also when it was taken after the caller looked.
+bool SaveNewFile(const std::string& path, const Bytes& bytes);
+
+// Keeps the file once under its name with ".bak" added, replacing an older backup, by a link or
+// a rename, never by a copy. False when no backup could be made.
+bool KeepBackup(const std::string& path);
+
+// Removes the temporaries that saves killed in `folder` left: only those older than a minute
+// that no running save holds, so another copy of the game saving there loses nothing.
+// Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace velmo

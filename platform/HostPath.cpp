@@ -57,6 +57,11 @@ std::string HostPath(const std::string& storedName) {
     return out;
 }
 
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::is_directory(a, ec) && fs::equivalent(a, b, ec) && !ec;
+}
+
 std::string NormalisePath(const std::string& path) {
     std::string slashed = path;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');

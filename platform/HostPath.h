@@ -11,6 +11,9 @@ namespace velmo {
 // that matches nothing comes back with '/' separators and its letters as given.
 std::string HostPath(const std::string& storedName);
 
+// True when both name the same existing folder, also one reached through a symbolic link.
+bool SameFolder(const std::string& a, const std::string& b);
+
 // Lexically normalised absolute form ("a/./b/../c" -> "a/c"), for comparing folders.
 std::string NormalisePath(const std::string& path);
 

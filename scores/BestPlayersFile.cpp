@@ -39,16 +39,17 @@ int LoadTables(const std::string& gameFolder, BestPlayersTables& tables) {
             tables = std::move(*read);
             return 1;
         }
+        KeepBackup(path);  // a damaged file may still hold places worth mending by hand
     }
     // Not a file we can use: start over with default entries, without a word to the player.
     const BestPlayersTables defaults;
-    if (!WriteFileAtomically(path, EncodeTables(defaults))) return 0;
+    if (!SaveFile(path, EncodeTables(defaults))) return 0;
     tables = defaults;
     return 1;
 }
 
 int SaveTables(const std::string& gameFolder, const BestPlayersTables& tables) {
-    return WriteFileAtomically(gameFolder + TABLES_FILE_NAME, EncodeTables(tables)) ? 1 : 0;
+    return SaveFile(gameFolder + TABLES_FILE_NAME, EncodeTables(tables)) ? 1 : 0;
 }
 
 int ClearTable(const std::string& gameFolder, BestPlayersTables& tables, int level) {

@@ -46,16 +46,20 @@ std::optional<GameOptions> DecodeOptions(const Bytes& bytes) {
 }
 
 int LoadOptions(const std::string& gameFolder, GameOptions& options) {
-    std::optional<Bytes> bytes = ReadWholeFile(gameFolder + OPTIONS_FILE_NAME);
+    const std::string path = gameFolder + OPTIONS_FILE_NAME;
+    std::optional<Bytes> bytes = ReadWholeFile(path);
     if (!bytes) return 0;
     std::optional<GameOptions> read = DecodeOptions(*bytes);
-    if (!read) return 0;
+    if (!read) {
+        KeepBackup(path);  // the callers write the settings over it next
+        return 0;
+    }
     options = *read;
     return 1;
 }
 
 int SaveOptions(const std::string& gameFolder, const GameOptions& options) {
-    return WriteFileAtomically(gameFolder + OPTIONS_FILE_NAME, EncodeOptions(options)) ? 1 : 0;
+    return SaveFile(gameFolder + OPTIONS_FILE_NAME, EncodeOptions(options)) ? 1 : 0;
 }
 
 }  // namespace velmo

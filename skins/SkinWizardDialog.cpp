@@ -8,6 +8,16 @@
 
 namespace velmo {
 
+namespace {
+
+// The skin file goes into the game folder itself: a name with a folder in it (a backslash is a
+// folder separator to the game) would put it elsewhere.
+bool NamesAFileInTheFolder(const std::string& name) {
+    return name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
+}  // namespace
+
 CSkinWizardDialog::CSkinWizardDialog() : CDialog(SkinWizardTemplate()) {}
 
 bool CSkinWizardDialog::OnInitDialog() {
@@ -59,6 +69,8 @@ void CSkinWizardDialog::OnCreateSkin() {
     if (skinName.empty()) return Tell("Please enter Skin Name !");
     if (skinAuthor.empty()) return Tell("Please enter Skin Author !");
     if (outputFileName.empty()) return Tell("Please enter Skin Output File Name !");
+    if (!NamesAFileInTheFolder(outputFileName))
+        return Tell("Skin Output File Name must be a file name in the game folder !");
     std::string output = gameFolder + outputFileName + ".vsn";
     if (FileOpensForReading(output))
         return Tell("File " + outputFileName +
@@ -69,8 +81,7 @@ void CSkinWizardDialog::OnCreateSkin() {
 
     // Created beside its final name and linked into place, so a file that appeared meanwhile is
     // never replaced and no half-written skin file is ever left behind.
-    if (!CreateFileAtomically(output,
-                              EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
+    if (!SaveNewFile(output, EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
         Host().MessageBox({"I/O Error accessing file" + outputFileName + ".vsn", "Warning",
                            MsgIcon::Warning, MsgButtons::Ok});
         return;

@@ -84,9 +84,12 @@ bool WithFullDisk(const std::function<bool()>& body) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool OnlyTheTablesFileIsThere(const TempFolder& dir) {
+// The tables file and, when `backup` is given, its backup, but no temporary.
+bool OnlyTheTablesFileIsThere(const TempFolder& dir, bool backup = false) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        if (entry.path().filename() != "velmot.dat") return false;
+        if (entry.path().filename() != "velmot.dat" &&
+            (!backup || entry.path().filename() != "velmot.dat.bak"))
+            return false;
     return true;
 }
 
@@ -150,15 +153,18 @@ void PrintTo(const UnusableFile& f, std::ostream* os) {
 
 class UnusableTablesFile : public testing::TestWithParam<UnusableFile> {};
 
-// Each is replaced silently by the default file, and no half-read place reaches the tables.
-TEST_P(UnusableTablesFile, IsReplacedByTheDefaultFile) {
+// Each is replaced silently by the default file, and no half-read place reaches the tables;
+// the file itself is kept once as velmot.dat.bak, over an older backup.
+TEST_P(UnusableTablesFile, IsReplacedByTheDefaultFileAndKeptAsBackup) {
     TempFolder dir;
     dir.Write("velmot.dat", GetParam().bytes);
+    dir.Write("velmot.dat.bak", "an older backup");
     BestPlayersTables tables = Distinct();
     ASSERT_EQ(LoadTables(dir.Path(), tables), 1);
     EXPECT_EQ(tables, BestPlayersTables{});
     EXPECT_EQ(dir.Read("velmot.dat"), DefaultFile());
-    EXPECT_TRUE(OnlyTheTablesFileIsThere(dir));
+    EXPECT_EQ(dir.Read("velmot.dat.bak"), GetParam().bytes);
+    EXPECT_TRUE(OnlyTheTablesFileIsThere(dir, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,11 +1,14 @@
-// Saves that fail or are cut short on the real file code: a folder the game may not write, a
-// read-only file system, a full disk, a file-size limit, and the program killed while it saves.
-// Whatever happens, the player is told and every file already saved stays whole.
+// Saves that fail or are cut short on the real file code: a folder the game may not write,
+// read-only files, a read-only file system, a full disk, a file-size limit, and the program
+// killed while it saves. Whatever happens, the player is told and every file already saved
+// stays whole; a locked folder's files are written in place, and the next start removes what
+// killed saves left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -39,6 +42,8 @@ struct SaveCase {
     std::function<void(GameFixture&)> prepare;  // runs in the test, with the fault not yet made
     std::function<void(GameFixture&)> save;     // runs in the child, under the fault
     std::function<Expected(const GameFixture&)> expected;
+    const char* rewrites = nullptr;  // the file it writes over; none when it creates a new one
+    bool keepsBackup = false;        // the file written over is kept as "<name>.bak" first
 };
 
 // A game folder with settings, best players, a quick save and a skin source folder of the
@@ -50,6 +55,7 @@ void PlayerFolder(GameFixture& f) {
     ASSERT_EQ(SaveOptions(f.folder.Path(), mine), 1);
     BestPlayersTables best;
     best.Of(DIFFICULTY_NORMAL)[0] = {"Kept", 50, 5};
+    best.Of(DIFFICULTY_EASY)[0] = {"Shown", 40, 4};  // the table the dialog opens on
     ASSERT_EQ(SaveTables(f.folder.Path(), best), 1);
     WriteTestSkin(f.folder, "autumn.vsn", "autumn");
     std::filesystem::remove(f.folder / "autumn.vsn");
@@ -75,11 +81,13 @@ const SaveCase SAVE_CASES[] = {
      },
      [](const GameFixture&) {
          return Expected{"I/O Error accessing velmo.dat", "Error", true};
-     }},
+     },
+     "velmo.dat"},
     {"QuickSave", PlayerFolder, [](GameFixture& f) { Handlers(f.game).OnCommand(ID_QUICK_SAVE); },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "velmo.vsv", "Warning"};
-     }},
+     },
+     "velmo.vsv"},
     {"SaveAsNewFile", PlayerFolder,
      [](GameFixture& f) {
          f.window.fileResults.push_back({true, f.folder / "mine.vsv", "mine.vsv"});
@@ -101,7 +109,8 @@ const SaveCase SAVE_CASES[] = {
      },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "velmot.dat", "Warning"};
-     }},
+     },
+     "velmot.dat"},
     {"ClearTable", PlayerFolder,
      [](GameFixture& f) {
          f.window.answers.push_back(IDYES);
@@ -111,7 +120,8 @@ const SaveCase SAVE_CASES[] = {
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "velmot.dat", "Warning",
                          false, 1};
-     }},
+     },
+     "velmot.dat"},
     {"SkinWizard", PlayerFolder,
      [](GameFixture& f) {
          f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) {
@@ -135,11 +145,12 @@ const SaveCase SAVE_CASES[] = {
      [](GameFixture& f) { f.Start(); },
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing " + f.folder.Path() + "velmo.dat", "Error", true};
-     }},
+     },
+     "velmo.dat", true},
 };
 
-const Fault FAULTS[] = {Fault::FolderNotWritable, Fault::ReadOnlyFileSystem, Fault::DiskFull,
-                        Fault::FileSizeLimit};
+const Fault FAULTS[] = {Fault::FolderNotWritable, Fault::FilesReadOnly, Fault::ReadOnlyFileSystem,
+                        Fault::DiskFull, Fault::FileSizeLimit};
 
 }  // namespace
 
@@ -152,6 +163,35 @@ void PrintTo(Fault fault, std::ostream* os) {
 namespace {
 
 class FailedSave : public ::testing::TestWithParam<std::tuple<SaveCase, Fault>> {};
+
+// A folder that takes no new file still lets the player write the files in it: only the saves
+// that create a file fail there. Read-only files in a writable folder fail only the saves that
+// write over them.
+bool Fails(const SaveCase& c, Fault fault) {
+    if (fault == Fault::FolderNotWritable) return !c.rewrites;
+    if (fault == Fault::FilesReadOnly) return c.rewrites;
+    return true;
+}
+
+std::vector<std::tuple<SaveCase, Fault>> FailingSaves() {
+    std::vector<std::tuple<SaveCase, Fault>> saves;
+    for (const SaveCase& c : SAVE_CASES)
+        for (Fault fault : FAULTS)
+            if (Fails(c, fault)) saves.emplace_back(c, fault);
+    return saves;
+}
+
+std::vector<SaveCase> RewritingSaves() {
+    std::vector<SaveCase> saves;
+    for (const SaveCase& c : SAVE_CASES)
+        if (c.rewrites) saves.push_back(c);
+    return saves;
+}
+
+// Where the fault still lets a file get a second name, a file about to be written over is kept.
+bool BackupPossible(Fault fault) {
+    return fault != Fault::FolderNotWritable && fault != Fault::ReadOnlyFileSystem;
+}
 
 }  // namespace
 
@@ -172,18 +212,49 @@ TEST_P(FailedSave, IsReportedAndLosesNothing) {
     EXPECT_EQ(r.messages.back().icon, MsgIcon::Warning);
     EXPECT_EQ(r.quitRequested, e.quits);
     // Byte for byte as before, and no temporary file left behind: seen from inside the fault
-    // and, where the fault outlives nothing, in the folder itself.
-    EXPECT_EQ(r.files, before);
-    EXPECT_EQ(FolderFiles(f.folder.Path()), before);
+    // and in the folder itself (a full disk's file system ends with the child).
+    std::map<std::string, Bytes> expected = before;
+    if (c.keepsBackup && BackupPossible(fault))
+        expected[std::string(c.rewrites) + ".bak"] = before.at(c.rewrites);
+    EXPECT_EQ(r.files, expected);
+    EXPECT_EQ(FolderFiles(f.folder.Path()), fault == Fault::DiskFull ? before : expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFileAndFault, FailedSave,
-                         ::testing::Combine(::testing::ValuesIn(SAVE_CASES),
-                                            ::testing::ValuesIn(FAULTS)),
+INSTANTIATE_TEST_SUITE_P(EveryFileAndFault, FailedSave, ::testing::ValuesIn(FailingSaves()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     FaultName(std::get<1>(info.param));
                          });
+
+namespace {
+
+class SaveInLockedFolder : public ::testing::TestWithParam<SaveCase> {};
+
+}  // namespace
+
+// A shared folder the player may not write into, holding files the player may write: the save
+// goes into the file itself, nothing else changes and nothing is left beside it.
+TEST_P(SaveInLockedFolder, WritesTheFileInPlace) {
+    const SaveCase& c = GetParam();
+    GameFixture f;
+    c.prepare(f);
+    f.window.messages.clear();
+    const std::map<std::string, Bytes> before = FolderFiles(f.folder.Path());
+
+    ChildReport r = RunWithFault(Fault::FolderNotWritable, f, [&] { c.save(f); });
+    if (!r.notMade.empty()) GTEST_SKIP() << "cannot make the fault here: " << r.notMade;
+
+    EXPECT_EQ(r.messages.size(), c.expected(f).before);  // only the question before the save
+    EXPECT_FALSE(r.quitRequested);
+    std::map<std::string, Bytes> after = r.files;
+    EXPECT_NE(after[c.rewrites], before.at(c.rewrites));
+    after[c.rewrites] = before.at(c.rewrites);
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewrittenFile, SaveInLockedFolder,
+                         ::testing::ValuesIn(RewritingSaves()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -194,9 +265,24 @@ struct Rewritten {
     std::function<void(int version)> save;
 };
 
-bool IsTemporaryName(const std::string& name) {
-    size_t at = name.rfind(".tmp");
-    return at != std::string::npos && name.size() == at + 4 + 6;
+// What the game leaves of a save cut short: a file beside the game's own and the skins.
+bool IsLeftOver(const std::string& name) {
+    return name != "velmo.dat" && name != "velmo.vsv" && name != "velmot.dat" &&
+           name != "standart.vsn" && name != "skins" && name[0] != 'k';
+}
+
+// Leftovers in the folder; with `age`, each is made that much older, as if the next start
+// came later.
+int CountLeftOvers(const std::string& folder, std::chrono::seconds age = {}) {
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!IsLeftOver(entry.path().filename().string())) continue;
+        ++leftovers;
+        if (age.count() != 0)
+            std::filesystem::last_write_time(entry.path(),
+                                             std::filesystem::last_write_time(entry.path()) - age);
+    }
+    return leftovers;
 }
 
 }  // namespace
@@ -286,13 +372,13 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     }
 
     // Each killed save can leave its temporary file: never read by the game, never listed as a
-    // skin or saved game, and no more of them than kills.
-    int leftovers = 0, skins = 0;
+    // skin or saved game, and no more of them than kills. The next start, a few minutes later,
+    // removes them all.
+    const int leftovers = CountLeftOvers(folder, std::chrono::minutes(2));
+    int skins = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (IsTemporaryName(name)) {
-            ++leftovers;
-        } else if (name[0] == 'k') {
+        if (name[0] == 'k') {
             ++skins;
             EXPECT_EQ(f.folder.Read(name), skinFile) << name;
         }
@@ -301,16 +387,18 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
         EXPECT_GT(replaced[k], 0) << files[k].name << ": no save got through before a kill";
     EXPECT_GT(skins, 0);
     EXPECT_LE(leftovers, KILLS);
-    std::cout << KILLS << " kills; " << leftovers
-              << " temporary files left; the second version found " << replaced[0] << ", "
-              << replaced[1] << " and " << replaced[2]
-              << " times (settings, quick save, best players); " << skins << " skins created\n";
 
     // The next run of the game starts and loads from what the kills left, without a word.
     FakeWindow window;
     FakeMedia media;
     CGameDialog next(window, media);
     Handlers(next).OnInitDialog();
+    const int leftAfterStart = CountLeftOvers(folder);
+    EXPECT_EQ(leftAfterStart, 0);
+    std::cout << KILLS << " kills; " << leftovers << " temporary files left, " << leftAfterStart
+              << " after the next start; the second version found " << replaced[0] << ", "
+              << replaced[1] << " and " << replaced[2]
+              << " times (settings, quick save, best players); " << skins << " skins created\n";
     Handlers(next).OnCommand(ID_QUICK_LOAD);
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
     if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);

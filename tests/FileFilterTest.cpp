@@ -7,7 +7,7 @@ using namespace velmo;
 
 TEST(FileFilter, GameFiltersBecomeTheToolkitList) {
     EXPECT_EQ(NameFilterList("Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||"),
-              "Velmo Save Files (*.vsv);;All Files (*.*)");
+              "Velmo Save Files (*.vsv);;All Files (*)");
     EXPECT_EQ(NameFilterList("Velmo Skin Files (*.vsn)|*.vsn||"), "Velmo Skin Files (*.vsn)");
 }
 
@@ -16,6 +16,13 @@ TEST(FileFilter, DescriptionsWithoutTheirPatternsGetThemAppended) {
               "Pictures (*.bmp *.dib);;Everything (*)");
     // The description names other patterns than the filter uses: the real ones are added.
     EXPECT_EQ(NameFilterList("Saves (*.vsv)|*.sav||"), "Saves (*.vsv) (*.sav)");
+}
+
+// To the game "*.*" is every file; the toolkit needs "*" for names without a dot.
+TEST(FileFilter, StarDotStarTakesFilesWithoutADotToo) {
+    EXPECT_EQ(NameFilterList("All Files (*.*)|*.*||"), "All Files (*)");
+    EXPECT_EQ(NameFilterList("All|*.*||"), "All (*)");
+    EXPECT_EQ(NameFilterList("Mixed (*.vsv *.*)|*.vsv;*.*||"), "Mixed (*.vsv *)");
 }
 
 TEST(FileFilter, ListEndsAtAnEmptyOrIncompletePair) {

@@ -103,7 +103,7 @@ std::ostream& operator<<(std::ostream& os, const RefusedFile& c) {
 
 class OptionsFileRefused : public testing::TestWithParam<RefusedFile> {};
 
-TEST_P(OptionsFileRefused, ReturnsZeroAndChangesNothing) {
+TEST_P(OptionsFileRefused, ReturnsZeroChangesNothingAndKeepsABackup) {
     TempFolder dir;
     dir.Write("velmo.dat", GetParam().bytes);
     GameOptions o;
@@ -112,6 +112,9 @@ TEST_P(OptionsFileRefused, ReturnsZeroAndChangesNothing) {
     GameOptions before = o;
     EXPECT_EQ(LoadOptions(dir.Path(), o), 0);
     EXPECT_EQ(o, before);
+    // The callers write the settings over it next; what it held is kept beside it first.
+    EXPECT_EQ(dir.Read("velmo.dat"), GetParam().bytes);
+    EXPECT_EQ(dir.Read("velmo.dat.bak"), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,12 +52,12 @@ TEST(HostPath, NormaliseRemovesDotSegments) {
     EXPECT_EQ(NormalisePath("/a\\b\\..\\c"), "/a/c");
 }
 
-TEST(FileIo, CreateFileAtomicallyNeverReplacesAnExistingFile) {
+TEST(FileIo, SaveNewFileNeverReplacesAnExistingFile) {
     TempFolder dir;
     dir.Write("skin.vsn", "the player's");
-    EXPECT_FALSE(CreateFileAtomically(dir / "skin.vsn", Text("new")));
+    EXPECT_FALSE(SaveNewFile(dir / "skin.vsn", Text("new")));
     EXPECT_EQ(dir.Read("skin.vsn"), Text("the player's"));
-    EXPECT_TRUE(CreateFileAtomically(dir / "other.vsn", Text("new")));
+    EXPECT_TRUE(SaveNewFile(dir / "other.vsn", Text("new")));
     EXPECT_EQ(dir.Read("other.vsn"), Text("new"));
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;

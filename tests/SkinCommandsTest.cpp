@@ -82,6 +82,24 @@ TEST(SkinCommand, APathInOtherLetterCaseOrThroughDotDotStillLiesInTheGameFolder)
     EXPECT_EQ(t.game->Records().options.skinFileName, "standart.vsn");
 }
 
+// The game folder reached through a symbolic link is the same folder; a link to another folder
+// is not.
+TEST(SkinCommand, TheGameFolderThroughALinkIsTheGameFolder) {
+    SkinChoice t;
+    WriteTestSkin(t.folder, "other.vsn", "other", "Other", "Me");
+    TempFolder elsewhere;
+    fs::create_directory_symlink(t.folder.Path(), elsewhere / "game");
+    fs::create_directory_symlink(t.folder / "skins", elsewhere / "skins");
+    t.Choose(elsewhere / "skins/other.vsn", "other.vsn");
+    ASSERT_EQ(t.window.messages.size(), 1u);
+    EXPECT_EQ(t.window.messages[0].text, "Skin file must be situated in the game folder");
+    t.window.messages.clear();
+    t.Choose(elsewhere / "game/other.vsn", "other.vsn");
+    EXPECT_TRUE(t.window.messages.empty());
+    EXPECT_EQ(t.game->Records().skinName, "Other");
+    EXPECT_EQ(t.StoredOptions().skinFileName, "other.vsn");
+}
+
 TEST(SkinCommand, RefusalsLeaveTheSkinInForce) {
     struct Case {
         const char* name;
@@ -249,10 +267,32 @@ TEST(SkinWizard, ALongNameIsWrittenInFull) {
 
 TEST(SkinWizard, AnOutputNameThatCannotBeCreatedGivesTheWarning) {
     Wizard w;
-    w.Run("autumn", "N", "A", "no/such/folder/x");
-    EXPECT_EQ(w.Texts(), std::vector<std::string>{"I/O Error accessing fileno/such/folder/x.vsn"});
+    const std::string tooLong(300, 'x');  // longer than a file name may be
+    w.Run("autumn", "N", "A", tooLong);
+    EXPECT_EQ(w.Texts(), std::vector<std::string>{"I/O Error accessing file" + tooLong + ".vsn"});
     EXPECT_EQ(w.shown[0].caption, "Warning");
-    EXPECT_EQ(w.after[3], "no/such/folder/x");
+    EXPECT_EQ(w.after[3], tooLong);
+}
+
+// The skin file is written into the game folder, never beside or below it; "a..b" is a name.
+TEST(SkinWizard, AnOutputNameWithAFolderInItIsRefused) {
+    Wizard w;
+    fs::create_directories(w.folder / "skins/deeper");
+    for (const char* name : {"../x", "..\\x", "skins/deeper/x", "skins\\x", ".", "..", "/tmp/x"}) {
+        w.Run("autumn", "N", "A", name);
+        EXPECT_EQ(w.Texts(),
+                  std::vector<std::string>{
+                      "Skin Output File Name must be a file name in the game folder !"})
+            << name;
+        EXPECT_EQ(w.shown[0].caption, "Attention");
+        EXPECT_EQ(w.shown[0].icon, MsgIcon::Information);
+        EXPECT_EQ(w.after[3], name);
+    }
+    EXPECT_FALSE(fs::exists(w.folder / "../x.vsn"));
+    EXPECT_FALSE(fs::exists(w.folder / "skins/deeper/x.vsn"));
+    w.Run("autumn", "N", "A", "a..b");
+    EXPECT_EQ(w.Texts(), std::vector<std::string>{"Skin was created successfully !"});
+    EXPECT_TRUE(w.folder.Exists("a..b.vsn"));
 }
 
 TEST(AboutBox, ShowsTheSkinInForce) {

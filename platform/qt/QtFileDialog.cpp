@@ -2,14 +2,57 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include "platform/FileFilter.h"
+#include "platform/HostPath.h"
 #include "platform/qt/QtText.h"
 
 namespace velmo {
 
+namespace {
+
+// Qt's own dialog, which also asks before replacing a file that the typed name finds in other
+// letter case: the game's lookup goes to that file, so it is the one written over.
+class GameFileDialog : public QFileDialog {
+  public:
+    GameFileDialog(QWidget* parent, std::string defaultExt)
+        : QFileDialog(parent), defaultExt_(std::move(defaultExt)) {}
+
+    // The chosen file with the default extension added; the existing file it stands for.
+    std::string ChosenPath() const {
+        if (!standsFor_.empty()) return standsFor_;
+        return WithDefaultExtension(FromQString(selectedFiles().value(0)), defaultExt_);
+    }
+
+    void accept() override {
+        standsFor_.clear();
+        const std::string typed = ChosenPath();
+        const std::string found = HostPath(typed);
+        const QFileInfo existing(ToQString(found));
+        if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || found == typed ||
+            !existing.exists() || existing.isDir())
+            return QFileDialog::accept();
+        // The question and answers that Qt asks for the exact name, so No returns to the dialog.
+        if (QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(existing.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return;
+        standsFor_ = found;
+        QDialog::accept();
+    }
+
+  private:
+    std::string defaultExt_;
+    std::string standsFor_;
+};
+
+}  // namespace
+
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent);
+    GameFileDialog dialog(parent, request.defaultExt);
     // Qt's own dialog: the desktop's may ignore the default suffix and the overwrite question.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -22,8 +65,7 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
 
     FileDialogResult result;
     result.ok = true;
-    result.pathName =
-        WithDefaultExtension(FromQString(dialog.selectedFiles().front()), request.defaultExt);
+    result.pathName = dialog.ChosenPath();
     result.fileName = FromQString(QFileInfo(ToQString(result.pathName)).fileName());
     return result;
 }

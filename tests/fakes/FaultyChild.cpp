@@ -90,6 +90,11 @@ std::string MakeFault(Fault fault, const std::string& folder) {
         case Fault::FolderNotWritable:
             if (::chmod(mountPoint.c_str(), 0555) != 0) return Errno("chmod");
             return DropFileCapabilities();
+        case Fault::FilesReadOnly:
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.is_regular_file() && ::chmod(entry.path().c_str(), 0444) != 0)
+                    return Errno("chmod");
+            return DropFileCapabilities();
         case Fault::ReadOnlyFileSystem:
             return MountReadOnly(mountPoint);
         case Fault::DiskFull:
@@ -161,6 +166,8 @@ const char* FaultName(Fault fault) {
     switch (fault) {
         case Fault::FolderNotWritable:
             return "FolderNotWritable";
+        case Fault::FilesReadOnly:
+            return "FilesReadOnly";
         case Fault::ReadOnlyFileSystem:
             return "ReadOnlyFileSystem";
         case Fault::DiskFull:

@@ -14,6 +14,7 @@ namespace velmo::test {
 
 enum class Fault {
     FolderNotWritable,   // the game folder's mode forbids writing, and root's override is dropped
+    FilesReadOnly,       // the game folder's files are made read-only, root's override dropped
     ReadOnlyFileSystem,  // the game folder is a read-only mount
     DiskFull,            // the game folder is a file system with no block left
     FileSizeLimit,       // every file may grow to 50 bytes only

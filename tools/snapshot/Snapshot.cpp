@@ -99,8 +99,7 @@ int main(int argc, char** argv) {
     if (start) handlers.OnCommand(ID_NEW_GAME);
     handlers.OnPaint();
     const Layout& layout = game.Records().layout;
-    if (!WriteFileAtomically(
-            out, Bmp24(*handlers.BackBuffer(), layout.windowWidth, layout.windowHeight))) {
+    if (!SaveFile(out, Bmp24(*handlers.BackBuffer(), layout.windowWidth, layout.windowHeight))) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 2;
     }

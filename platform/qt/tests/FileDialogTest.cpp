@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 
@@ -26,6 +28,16 @@ void AnswerWith(const QString& name, std::function<void(QFileDialog&)> check) {
     });
 }
 
+// Answers the next question with `button`, once it shows, and keeps its text.
+void AnswerQuestion(QMessageBox::StandardButton button, QString* text) {
+    QTimer::singleShot(0, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
 FileDialogRequest SaveRequest(const TempFolder& folder, bool save) {
     return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
             folder.Path()};
@@ -42,7 +54,7 @@ TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d.directory().absolutePath().toStdString() + "/", folder.Path());
         EXPECT_EQ(d.selectedFiles().value(0).toStdString(), folder / "untitled.vsv");
-        EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*.*)"}));
+        EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*)"}));
         EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
     });
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
@@ -68,4 +80,43 @@ TEST(FileDialog, CancelHandsBackNothing) {
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.pathName, "");
+}
+
+// The game finds "mysave.vsv" for "MySave", so the save form asks before replacing it, exactly as
+// for the exact name; No returns to the dialog, Yes hands back the existing file.
+TEST(FileDialog, ANameInOtherLetterCaseAsksBeforeReplacingThatFile) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "the player's");
+    QString asked[3];
+    bool openAfterNo[2] = {false, false};
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const char* names[] = {"mysave", "MySave", "MYSAVE.VSV"};
+        for (int i = 0; i < 3; ++i) {
+            dialog->selectFile(names[i]);
+            AnswerQuestion(i < 2 ? QMessageBox::No : QMessageBox::Yes, &asked[i]);
+            static_cast<QDialog*>(dialog)->accept();
+            if (i < 2) openAfterNo[i] = dialog->isVisible();
+        }
+    });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
+    EXPECT_EQ(asked[0], "mysave.vsv already exists.\nDo you want to replace it?");
+    EXPECT_EQ(asked[1], asked[0]);
+    EXPECT_EQ(asked[2], asked[0]);
+    EXPECT_TRUE(openAfterNo[0]);
+    EXPECT_TRUE(openAfterNo[1]);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "mysave.vsv");
+    EXPECT_EQ(result.fileName, "mysave.vsv");
+    EXPECT_EQ(folder.Read("mysave.vsv"), Text("the player's"));
+}
+
+TEST(FileDialog, OpenFormTakesANameInOtherLetterCaseWithoutAQuestion) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "x");
+    AnswerWith("MySave", [](QFileDialog&) {});
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "MySave.vsv");  // the game's lookup finds mysave.vsv
 }

@@ -1,0 +1,210 @@
+// Saving files as the player's system expects of a write in place: what may not be written is
+// refused, a file keeps its mode, its links and its other names, every name that can be
+// created can be saved, and a save cut short leaves the old file whole wherever the folder
+// lets a temporary be renamed over it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/FileIo.h"
+#include "platform/HostPath.h"
+#include "platform/SaveTemporary.h"
+
+namespace velmo {
+
+namespace {
+
+// The mode a plain create gives a new file; reading the umask sets it, so it is read once,
+// before anything else can run.
+const mode_t NEW_FILE_MODE = [] {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mode_t(0666 & ~mask);
+}();
+
+constexpr const char* BACKUP_SUFFIX = ".bak";
+
+// Where a save goes: a name in an open folder, so that no step depends on the folder's path.
+struct Target {
+    UniqueFd folder;
+    std::string name;
+};
+
+// The folder and name of `host`; for a symbolic link, of the file it finally leads to.
+// False when the link leads nowhere or the folder does not open.
+bool FindTarget(const std::string& host, bool followLink, Target& target) {
+    std::string path = host;
+    struct stat st {};
+    if (followLink && ::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char* resolved = ::realpath(host.c_str(), nullptr);
+        if (!resolved) return false;
+        path = resolved;
+        std::free(resolved);
+    }
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    target.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (target.name.empty()) return false;
+    // A folder that may be entered but not listed still takes names relative to it.
+    for (int mode : {O_RDONLY, O_PATH}) {
+        target.folder = UniqueFd(::open(folder.c_str(), mode | O_DIRECTORY | O_CLOEXEC));
+        if (target.folder) return true;
+    }
+    return false;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// More names than the file's own and its backup's: a rename would leave them on the old content.
+bool HasOtherNames(const Target& t, const struct stat& st) {
+    if (st.st_nlink <= 1) return false;
+    if (st.st_nlink > 2) return true;
+    struct stat backup {};
+    const std::string backupName = t.name + BACKUP_SUFFIX;
+    return ::fstatat(t.folder.Get(), backupName.c_str(), &backup, AT_SYMLINK_NOFOLLOW) != 0 ||
+           !SameFile(st, backup);
+}
+
+bool WriteAllAt(int fd, const Bytes& bytes, off_t offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+void SyncFolder(const Target& t) {
+    ::fsync(t.folder.Get());  // fails harmlessly on a folder opened only by path
+}
+
+// Writes over the open file, keeping the old content whole as long as it can: the space is
+// reserved first, so a full disk fails before anything is overwritten.
+bool WriteInPlace(int fd, const struct stat& st, const Bytes& bytes) {
+    const off_t size = off_t(bytes.size());
+    if (size > st.st_size && ::posix_fallocate(fd, st.st_size, size - st.st_size) != 0) {
+        ::ftruncate(fd, st.st_size);
+        return false;
+    }
+    return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+}
+
+enum class TemporaryOutcome { Written, Failed, FolderRefuses };
+
+// Writes a complete temporary in the target's folder, with the old file's owner, group and
+// mode (`old`) or a new file's mode, and hands it to `place`, which puts it under the target's
+// name. The temporary is gone afterwards, whatever happened.
+template <typename Place>
+TemporaryOutcome WriteTemporary(const Target& t, const struct stat* old, const Bytes& bytes,
+                                Place&& place) {
+    std::string name;
+    UniqueFd fd = CreateTemporary(t.folder.Get(), name);
+    if (!fd)
+        return errno == EACCES || errno == EPERM ? TemporaryOutcome::FolderRefuses
+                                                 : TemporaryOutcome::Failed;
+    if (old && ::fchown(fd.Get(), old->st_uid, old->st_gid) != 0)
+        ::fchown(fd.Get(), uid_t(-1), old->st_gid);  // the group alone, where the player may
+    const mode_t mode = old ? old->st_mode & 07777 : NEW_FILE_MODE;
+    bool ok = ::fchmod(fd.Get(), mode) == 0 && WriteAllAt(fd.Get(), bytes, 0) &&
+              ::fsync(fd.Get()) == 0 && place(name);
+    // The lock holds until the temporary's name is gone or it has become the file.
+    if (!ok || place.keepsTemporaryName) ::unlinkat(t.folder.Get(), name.c_str(), 0);
+    ok = fd.Close() && ok;
+    if (ok) SyncFolder(t);
+    return ok ? TemporaryOutcome::Written : TemporaryOutcome::Failed;
+}
+
+struct RenameOver {
+    const Target& t;
+    bool keepsTemporaryName = false;
+    bool operator()(const std::string& temporary) const {
+        return ::renameat(t.folder.Get(), temporary.c_str(), t.folder.Get(), t.name.c_str()) == 0;
+    }
+};
+
+struct LinkBeside {
+    const Target& t;
+    bool keepsTemporaryName = true;
+    // A link never replaces a name, so a file that appeared meanwhile is never lost.
+    bool operator()(const std::string& temporary) const {
+        return ::linkat(t.folder.Get(), temporary.c_str(), t.folder.Get(), t.name.c_str(), 0) == 0;
+    }
+};
+
+}  // namespace
+
+bool SaveFile(const std::string& path, const Bytes& bytes) {
+    Target t;
+    if (!FindTarget(HostPath(path), true, t)) return false;
+    struct stat st {};
+    if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return false;
+        return WriteTemporary(t, nullptr, bytes, RenameOver{t}) == TemporaryOutcome::Written;
+    }
+    if (!S_ISREG(st.st_mode)) return false;  // checked before opening: a pipe would block
+    // Opening it for writing asks the system what a write in place would be allowed.
+    UniqueFd file(
+        ::openat(t.folder.Get(), t.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (HasOtherNames(t, st)) return WriteInPlace(file.Get(), st, bytes);
+    switch (WriteTemporary(t, &st, bytes, RenameOver{t})) {
+        case TemporaryOutcome::Written:
+            return true;
+        case TemporaryOutcome::FolderRefuses:
+            return WriteInPlace(file.Get(), st, bytes);
+        case TemporaryOutcome::Failed:
+            break;
+    }
+    return false;
+}
+
+bool SaveNewFile(const std::string& path, const Bytes& bytes) {
+    Target t;
+    if (!FindTarget(HostPath(path), false, t)) return false;
+    struct stat st {};
+    if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return false;
+    return WriteTemporary(t, nullptr, bytes, LinkBeside{t}) == TemporaryOutcome::Written;
+}
+
+bool KeepBackup(const std::string& path) {
+    Target t;
+    const std::string host = HostPath(path);
+    if (!FindTarget(host, true, t)) return false;
+    struct stat st {
+    }, backup{};
+    if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
+        return false;
+    const std::string backupName = t.name + BACKUP_SUFFIX;
+    const int folder = t.folder.Get();
+    if (::fstatat(folder, backupName.c_str(), &backup, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(st, backup))
+        return true;
+    // A second name, renamed over the older backup: the file itself stays where it is.
+    std::string link = TemporaryName();
+    int linked = ::linkat(folder, t.name.c_str(), folder, link.c_str(), 0);
+    for (int attempt = 0; linked != 0 && errno == EEXIST && attempt < 100; ++attempt) {
+        link = TemporaryName();
+        linked = ::linkat(folder, t.name.c_str(), folder, link.c_str(), 0);
+    }
+    if (linked == 0) {
+        bool ok = ::renameat(folder, link.c_str(), folder, backupName.c_str()) == 0;
+        if (!ok) ::unlinkat(folder, link.c_str(), 0);
+        return ok;
+    }
+    // Without hard links the file itself becomes the backup, unless a symbolic link leads to
+    // it: the link would then lead nowhere and the save that follows would be refused.
+    struct stat named {};
+    if (::lstat(host.c_str(), &named) != 0 || S_ISLNK(named.st_mode)) return false;
+    return ::renameat(folder, t.name.c_str(), folder, backupName.c_str()) == 0;
+}
+
+}  // namespace velmo

@@ -1,0 +1,312 @@
+// Saving as the player's system expects, on the real file code and as an ordinary player where
+// root would hide a refusal: what may not be written is refused, a file keeps its mode, owner,
+// symbolic link and other names, every name that can be created can be saved, and what a
+// killed save leaves is removed at the next start, never a save still in progress.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "fakes/AsPlayer.h"
+#include "fakes/TempFolder.h"
+#include "platform/FileIo.h"
+#include "settings/OptionsFile.h"
+
+using namespace velmo;
+using namespace velmo::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct stat StatOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+mode_t ModeOf(const std::string& path) {
+    return StatOf(path).st_mode & 07777;
+}
+
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A file of the player's in a folder of the player's.
+void PlayersFile(const TempFolder& dir, const std::string& name, const std::string& text,
+                 mode_t mode) {
+    dir.Write(name, text);
+    GiveToPlayer(dir.Path());
+    GiveToPlayer(dir / name);
+    ::chmod((dir / name).c_str(), mode);
+}
+
+void MakeOlder(const std::string& path, std::chrono::seconds age) {
+    fs::last_write_time(path, fs::last_write_time(path) - age);
+}
+
+int RunAsPlayer(const std::function<bool()>& act) {
+    int result = AsPlayer(act);
+    if (result < 0) ADD_FAILURE() << "the child could not become an ordinary player";
+    return result;
+}
+
+}  // namespace
+
+TEST(Saving, AFileThePlayerMayNotWriteIsRefusedBeforeAnythingIsWritten) {
+    TempFolder dir;
+    PlayersFile(dir, "velmo.dat", "read-only settings", 0444);
+    EXPECT_EQ(RunAsPlayer([&] { return SaveOptions(dir.Path(), GameOptions{}) == 1; }), 0);
+    EXPECT_EQ(dir.Read("velmo.dat"), Text("read-only settings"));
+    EXPECT_EQ(ModeOf(dir / "velmo.dat"), 0444u);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"velmo.dat"});
+}
+
+// A shared folder the player may not write into, holding files the player may write: each is
+// written in place, whether it grows or shrinks, and keeps its inode and mode. A new file
+// cannot be made there, as a plain create could not either.
+TEST(Saving, ALockedFolderWithWritableFilesIsSavedInPlace) {
+    TempFolder dir;
+    dir.Write("grows.vsv", "short");
+    dir.Write("shrinks.vsv", "a long old content that the new one is shorter than");
+    for (const char* name : {"grows.vsv", "shrinks.vsv"}) {
+        GiveToPlayer(dir / name);
+        ::chmod((dir / name).c_str(), 0640);
+    }
+    ::chmod(dir.Path().c_str(), 0755);  // root's folder: the player may enter, not write
+    const ino_t grows = StatOf(dir / "grows.vsv").st_ino;
+    const ino_t shrinks = StatOf(dir / "shrinks.vsv").st_ino;
+    EXPECT_EQ(RunAsPlayer([&] {
+                  return SaveFile(dir / "grows.vsv", Text("a longer new content")) &&
+                         SaveFile(dir / "shrinks.vsv", Text("new"));
+              }),
+              1);
+    EXPECT_EQ(dir.Read("grows.vsv"), Text("a longer new content"));
+    EXPECT_EQ(dir.Read("shrinks.vsv"), Text("new"));
+    EXPECT_EQ(StatOf(dir / "grows.vsv").st_ino, grows);
+    EXPECT_EQ(StatOf(dir / "shrinks.vsv").st_ino, shrinks);
+    EXPECT_EQ(ModeOf(dir / "grows.vsv"), 0640u);
+    EXPECT_EQ(RunAsPlayer([&] { return SaveFile(dir / "new.vsv", Text("x")); }), 0);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"grows.vsv", "shrinks.vsv"}));
+}
+
+// Written in place, a save that cannot get its space fails before it overwrites anything.
+TEST(Saving, AnInPlaceSaveThatCannotGrowTheFileLeavesItWhole) {
+    TempFolder dir;
+    dir.Write("velmot.dat", "the old tables, thirty bytes..");
+    GiveToPlayer(dir / "velmot.dat");
+    ::chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(RunAsPlayer([&] {
+                  ::signal(SIGXFSZ, SIG_IGN);
+                  struct rlimit limit {
+                      40, 40
+                  };
+                  ::setrlimit(RLIMIT_FSIZE, &limit);
+                  return SaveFile(dir / "velmot.dat", Bytes(100, 'n'));
+              }),
+              0);
+    EXPECT_EQ(dir.Read("velmot.dat"), Text("the old tables, thirty bytes.."));
+}
+
+TEST(Saving, AReplacedFileKeepsItsModeAndANewFileGetsThePlainCreateMode) {
+    TempFolder dir;
+    PlayersFile(dir, "velmo.vsv", "private", 0600);
+    PlayersFile(dir, "shared.vsv", "for the group", 0664);
+    EXPECT_EQ(RunAsPlayer([&] {
+                  return SaveFile(dir / "velmo.vsv", Text("still private")) &&
+                         SaveFile(dir / "shared.vsv", Text("still shared")) &&
+                         SaveFile(dir / "fresh.vsv", Text("new"));
+              }),
+              1);
+    EXPECT_EQ(dir.Read("velmo.vsv"), Text("still private"));
+    EXPECT_EQ(ModeOf(dir / "velmo.vsv"), 0600u);
+    EXPECT_EQ(ModeOf(dir / "shared.vsv"), 0664u);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(dir / "fresh.vsv"), 0666u & ~mask);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"fresh.vsv", "shared.vsv", "velmo.vsv"}));
+}
+
+TEST(Saving, AFileKeepsItsOwnerAndGroupWhereTheGameMaySetThem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempFolder dir;
+    dir.Write("velmot.dat", "old");
+    GiveToPlayer(dir / "velmot.dat");
+    ASSERT_TRUE(SaveFile(dir / "velmot.dat", Text("new")));
+    EXPECT_EQ(StatOf(dir / "velmot.dat").st_uid, TestPlayer().uid);
+    EXPECT_EQ(StatOf(dir / "velmot.dat").st_gid, TestPlayer().gid);
+}
+
+// Settings kept elsewhere, in a folder of dotfiles: the link stays and its target is saved,
+// in its own folder and with nothing left there.
+TEST(Saving, ASymbolicLinkStaysALinkAndItsTargetIsSaved) {
+    TempFolder dir;
+    fs::create_directories(dir / "game");
+    fs::create_directories(dir / "dotfiles");
+    dir.Write("dotfiles/velmo.dat", "old settings");
+    fs::create_symlink("../dotfiles/velmo.dat", dir / "game/velmo.dat");
+    for (const char* path : {"", "game", "dotfiles", "dotfiles/velmo.dat", "game/velmo.dat"})
+        GiveToPlayer(dir / path);
+    EXPECT_EQ(RunAsPlayer([&] { return SaveOptions(dir / "game/", GameOptions{}) == 1; }), 1);
+    EXPECT_TRUE(fs::is_symlink(dir / "game/velmo.dat"));
+    EXPECT_EQ(fs::read_symlink(dir / "game/velmo.dat"), "../dotfiles/velmo.dat");
+    EXPECT_EQ(dir.Read("dotfiles/velmo.dat"), EncodeOptions(GameOptions{}));
+    EXPECT_EQ(Names(dir / "game"), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(Names(dir / "dotfiles"), std::set<std::string>{"velmo.dat"});
+}
+
+// A link to a pipe, a device, a folder or nothing is no file to save into; none is opened, so a
+// pipe with no reader does not hold the game.
+TEST(Saving, ALinkToSomethingOtherThanAPlainFileIsRefused) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    fs::create_directory(dir / "folder");
+    const std::pair<const char*, const char*> links[] = {{"to-pipe.vsv", "pipe"},
+                                                         {"to-device.vsv", "/dev/null"},
+                                                         {"to-folder.vsv", "folder"},
+                                                         {"to-nothing.vsv", "absent"}};
+    for (const auto& [name, target] : links) {
+        fs::create_symlink(target, dir / name);
+        EXPECT_FALSE(SaveFile(dir / name, Text("x"))) << name;
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    }
+    EXPECT_FALSE(SaveFile(dir / "pipe", Text("x")));
+    EXPECT_FALSE(fs::exists(dir / "absent"));
+    EXPECT_EQ(Names(dir.Path()).size(), 6u);  // no temporary left
+}
+
+TEST(Saving, AFileWithFurtherHardLinksIsWrittenInPlaceForEveryName) {
+    TempFolder dir;
+    dir.Write("velmo.vsv", "old");
+    fs::create_hard_link(dir / "velmo.vsv", dir / "copy-of-mine.vsv");
+    ASSERT_TRUE(SaveFile(dir / "velmo.vsv", Text("new and longer")));
+    EXPECT_EQ(dir.Read("velmo.vsv"), Text("new and longer"));
+    EXPECT_EQ(dir.Read("copy-of-mine.vsv"), Text("new and longer"));
+    EXPECT_EQ(StatOf(dir / "velmo.vsv").st_nlink, 2u);
+}
+
+// Every name that can be created can be saved: 250 characters (the longest a Save As of 246 to
+// 255 characters gives), and a game folder whose path is near the system's limit.
+TEST(Saving, LongNamesAndDeepFoldersSave) {
+    TempFolder dir;
+    const std::string longName = std::string(246, 'n') + ".vsv";
+    EXPECT_TRUE(SaveFile(dir / longName, Text("first")));
+    EXPECT_TRUE(SaveFile(dir / longName, Text("second")));
+    EXPECT_EQ(dir.Read(longName), Text("second"));
+    EXPECT_TRUE(SaveNewFile(dir / (std::string(251, 's') + ".vsn"), Text("skin")));
+
+    std::string deep = dir.Path();
+    while (deep.size() < 4096 - 20)
+        deep += std::string(std::min<size_t>(200, 4076 - deep.size()), 'd') + "/";
+    fs::create_directories(deep);
+    ASSERT_LE(deep.size(), 4080u);
+    EXPECT_EQ(SaveOptions(deep, GameOptions{}), 1);
+    GameOptions read;
+    EXPECT_EQ(LoadOptions(deep, read), 1);
+    EXPECT_EQ(Names(deep), std::set<std::string>{"velmo.dat"});
+}
+
+// A damaged settings file behind a symbolic link is kept beside its target, and the link still
+// leads to the settings saved after it.
+TEST(Saving, ADamagedLinkedSettingsFileIsKeptAndTheLinkStays) {
+    TempFolder dir;
+    fs::create_directories(dir / "game");
+    fs::create_directories(dir / "dotfiles");
+    dir.Write("dotfiles/velmo.dat", "damaged");
+    fs::create_symlink(dir / "dotfiles/velmo.dat", dir / "game/velmo.dat");
+    GameOptions o;
+    EXPECT_EQ(LoadOptions(dir / "game/", o), 0);
+    EXPECT_EQ(SaveOptions(dir / "game/", o), 1);
+    EXPECT_TRUE(fs::is_symlink(dir / "game/velmo.dat"));
+    EXPECT_EQ(dir.Read("dotfiles/velmo.dat"), EncodeOptions(o));
+    EXPECT_EQ(dir.Read("dotfiles/velmo.dat.bak"), Text("damaged"));
+    EXPECT_EQ(StatOf(dir / "dotfiles/velmo.dat.bak").st_nlink, 1u);
+}
+
+// What killed saves left is removed when older than a minute, also the temporaries of older
+// builds; a fresh one, a name of the player's and anything a running save holds stay.
+TEST(StaleTemporaries, OnlyOldUnheldOnesOfTheGameAreRemoved) {
+    TempFolder dir;
+    for (const char* name :
+         {".velmo-tmp-Ab12Cd", "velmo.dat.tmpXy12Zw", "My Game.VSV.tmp0a1B2c", ".velmo-tmp-fresh1",
+          "notes.tmp123456", "velmo.dat.tmp12345", ".velmo-tmp-held12", "velmo.dat"}) {
+        dir.Write(name, "x");
+        if (std::string(name) != ".velmo-tmp-fresh1")
+            MakeOlder(dir / name, std::chrono::minutes(2));
+    }
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {  // another copy of the game, in the middle of its save
+        int fd = ::open((dir / ".velmo-tmp-held12").c_str(), O_RDWR);
+        ::flock(fd, LOCK_EX);
+        ::close(held[0]);
+        char c = 0;
+        ::write(held[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(held[1]);
+    char c;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 3);
+    EXPECT_EQ(Names(dir.Path()),
+              (std::set<std::string>{".velmo-tmp-fresh1", ".velmo-tmp-held12", "notes.tmp123456",
+                                     "velmo.dat", "velmo.dat.tmp12345"}));
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(held[0]);
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 1);  // its holder is gone
+}
+
+// A save that takes long (a stopped process, a slow disk) holds its temporary: caught while it
+// writes, the temporary survives a cleaner that finds it old, and the save then completes.
+TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
+    TempFolder dir;
+    const Bytes big(8 << 20, 0x5a);
+    pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) ::_exit(SaveFile(dir / "big.vsv", big) ? 0 : 1);
+    std::string caught;
+    for (int attempt = 0; attempt < 2000 && caught.empty(); ++attempt) {
+        ::kill(saver, SIGSTOP);
+        for (const std::string& name : Names(dir.Path())) {
+            if (name.rfind(".velmo-tmp-", 0) != 0) continue;
+            int fd = ::open((dir / name).c_str(), O_RDONLY);
+            bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0) ::close(fd);
+            if (locked) caught = name;
+        }
+        if (caught.empty()) {
+            ::kill(saver, SIGCONT);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    }
+    if (caught.empty()) {
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        GTEST_SKIP() << "the save ended before it could be caught";
+    }
+    MakeOlder(dir / caught, std::chrono::minutes(2));
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 0);
+    EXPECT_TRUE(dir.Exists(caught));
+    ::kill(saver, SIGCONT);
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+    EXPECT_EQ(dir.Read("big.vsv"), big);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"big.vsv"});
+}
