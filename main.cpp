@@ -1,74 +1,71 @@
-// Velmo: answers --help and --version without a window system, else enters the game folder,
-// opens the game window there and runs it until the game ends.
+// Velmo: reads its command line (--help and --version need no window system), makes sure Qt
+// can open a window, then enters the game folder, opens the game window there and runs it until
+// the game ends.
+#include <unistd.h>
+
 #include <QApplication>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameFolderSetup.h"
 #include "platform/qt/LazyAudioMedia.h"
+#include "platform/qt/PlatformStart.h"
 #include "platform/qt/QtGameWindow.h"
+#include "platform/qt/QtMessageBox.h"
 
 namespace {
 
-constexpr const char* USAGE =
-    "Usage: velmo [--game-folder DIR] [--help] [--version]\n"
-    "A puzzle game of coloured balls on a 9 by 9 board.\n"
-    "The game reads and writes its files (options, best players, saved games, skins, music and\n"
-    "sounds) in its game folder: the current folder when it holds the skin \"standart.vsn\",\n"
-    "else $XDG_DATA_HOME/velmo (~/.local/share/velmo), which gets the installed game files\n"
-    "it lacks; files already there are kept.\n"
-    "\n"
-    "  --game-folder DIR  play in DIR, created and given the game files it lacks\n"
-    "  --help             show this text and exit\n"
-    "  --version          show the version and exit\n";
-
-// Options answered on the terminal; false when the game is to start.
-bool AnswerCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << USAGE;
-            return true;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "velmo " VELMO_VERSION "\n";
-            return true;
-        }
-    }
-    return false;
+// Started from a desktop menu, nobody reads standard error.
+bool StartedFromTerminal() {
+    return isatty(STDIN_FILENO) || isatty(STDERR_FILENO);
 }
 
 // Makes the game folder current, so that the game and its music find their files there.
-// Returns 0 when it did, else the exit code.
-int EnterGameFolder(int argc, char** argv) {
-    velmo::GameFolderOption option =
-        velmo::ReadGameFolderOption(std::vector<std::string>(argv + 1, argv + argc));
-    if (!option.error.empty()) {
-        std::cerr << "velmo: " << option.error << "\n" << USAGE;
-        return 2;
-    }
+// False, after saying why, when no folder can be made ready.
+bool EnterGameFolder(const velmo::CommandLine& line) {
     std::filesystem::path executable = velmo::ExecutablePath();
     velmo::GameFolderSetup setup = velmo::SetUpGameFolder(
-        {option.folder, velmo::UserGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+        {line.gameFolder, velmo::UserGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
          executable.empty() ? std::filesystem::path() : velmo::InstalledDataFolder(executable)});
-    if (setup.error.empty()) return 0;
+    if (setup.error.empty()) return true;
     std::cerr << "velmo: " << setup.error << "\n";
-    return 1;
+    if (!StartedFromTerminal())
+        velmo::ShowMessageBox(
+            nullptr, {setup.error, "Error", velmo::MsgIcon::Warning, velmo::MsgButtons::Ok});
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (AnswerCommandLine(argc, argv)) return 0;
-    if (int code = EnterGameFolder(argc, argv); code != 0) return code;
+    velmo::CommandLine line =
+        velmo::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case velmo::CommandLine::Action::Help:
+            std::cout << velmo::USAGE;
+            return 0;
+        case velmo::CommandLine::Action::Version:
+            std::cout << "velmo " VELMO_VERSION "\n";
+            return 0;
+        case velmo::CommandLine::Action::UsageError:
+            std::cerr << "velmo: " << line.error << "\n" << velmo::USAGE;
+            return 2;
+        case velmo::CommandLine::Action::Play:
+            break;
+    }
 
+    std::optional<velmo::CPlatformStartWatch> watch(std::in_place, line.display);
     QApplication application(argc, argv);
+    watch.reset();
     QApplication::setApplicationName("Velmo");
     QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
+    if (!EnterGameFolder(line)) return 1;
 
     // Outlives the game: its shut-down still closes the music.
     velmo::CLazyAudioMedia media(velmo::AudioModuleCandidates(velmo::ExecutablePath()));

@@ -13,15 +13,28 @@ namespace velmo {
 
 namespace {
 
-constexpr const char* GAME_FOLDER_OPTION = "--game-folder";
-
 bool IsGameFolder(const fs::path& folder) {
     return FileOpensForReading((folder / STANDARD_SKIN_FILE).string());
 }
 
+// Creates the folder and those above it that are missing, noting each one made here.
+bool CreateFolder(const fs::path& folder, CreatedPaths& created, std::string& error) {
+    std::error_code ec;
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        if (fs::create_directory(partial, ec)) created.folders.push_back(partial);
+        if (ec) break;
+    }
+    if (!ec && fs::is_directory(folder, ec)) return true;
+    error = "cannot create the folder " + folder.string() + (ec ? ": " + ec.message() : "");
+    return false;
+}
+
 // Copies one file unless the folder has it already, letter case aside: the game looks its
 // files up that way, so the player's "Midi/Music1.mid" stands for "midi/music1.mid".
-bool CopyIfMissing(const fs::path& from, const fs::path& to, std::string& error) {
+bool CopyIfMissing(const fs::path& from, const fs::path& to, CreatedPaths& created,
+                   std::string& error) {
     const std::string target = HostPath(to.string());
     if (FileOpensForReading(target)) return true;
     std::optional<Bytes> bytes = ReadWholeFile(from.string());
@@ -29,67 +42,41 @@ bool CopyIfMissing(const fs::path& from, const fs::path& to, std::string& error)
         error = "cannot read " + from.string();
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(fs::path(target).parent_path(), ec);
+    if (!CreateFolder(fs::path(target).parent_path(), created, error)) return false;
+    if (SaveNewFile(target, *bytes)) {
+        created.files.push_back(target);
+        return true;
+    }
     // Another copy of the game starting at the same moment may have written it meanwhile.
-    if (SaveNewFile(target, *bytes) || FileOpensForReading(target)) return true;
+    if (FileOpensForReading(target)) return true;
     error = "cannot write " + target;
     return false;
 }
 
-bool CreateFolder(const fs::path& folder, std::string& error) {
+// Takes back what a failed start made. A folder goes only while empty: another start may be
+// filling it.
+void RemoveCreated(const CreatedPaths& created) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!ec && fs::is_directory(folder, ec)) return true;
-    error = "cannot create the folder " + folder.string() + (ec ? ": " + ec.message() : "");
-    return false;
+    for (const fs::path& file : created.files) fs::remove(file, ec);
+    for (auto folder = created.folders.rbegin(); folder != created.folders.rend(); ++folder)
+        fs::remove(*folder, ec);
 }
 
 // The chosen or the player's own folder, created and given what it lacks of the installed data.
-GameFolderSetup ReadyOwnFolder(const fs::path& given, const fs::path& data) {
+GameFolderSetup ReadyOwnFolder(const fs::path& given, const fs::path& data, CreatedPaths& created) {
     GameFolderSetup setup;
     std::error_code ec;
     fs::path folder = fs::absolute(given, ec).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();
-    if (!CreateFolder(folder, setup.error)) return setup;
-    if (!data.empty() && fs::is_directory(data, ec) && !FillGameFolder(folder, data, setup.error))
+    if (!CreateFolder(folder, created, setup.error)) return setup;
+    if (!data.empty() && fs::is_directory(data, ec) &&
+        !FillGameFolder(folder, data, created, setup.error))
         return setup;
-    if (!IsGameFolder(folder)) {
-        setup.error = folder.string() + " holds no " + STANDARD_SKIN_FILE +
-                      " and no installed game data was found" +
-                      (data.empty() ? "" : " in " + data.string()) +
-                      "; start velmo from its game folder";
-        return setup;
-    }
     setup.folder = folder;
     return setup;
 }
 
 }  // namespace
-
-GameFolderOption ReadGameFolderOption(const std::vector<std::string>& args) {
-    GameFolderOption option;
-    const std::string withValue = std::string(GAME_FOLDER_OPTION) + "=";
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == GAME_FOLDER_OPTION) {
-            if (i + 1 == args.size() || args[i + 1].empty()) {
-                option.error = std::string(GAME_FOLDER_OPTION) + " needs a folder";
-                return option;
-            }
-            option.folder = args[++i];
-        } else if (args[i].rfind(withValue, 0) == 0) {
-            option.folder = args[i].substr(withValue.size());
-            if (option.folder.empty()) {
-                option.error = std::string(GAME_FOLDER_OPTION) + " needs a folder";
-                return option;
-            }
-        } else {
-            continue;
-        }
-        option.given = true;
-    }
-    return option;
-}
 
 fs::path UserGameFolder(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "velmo";
@@ -116,13 +103,15 @@ fs::path ExecutablePath() {
     return ec ? fs::path() : self;
 }
 
-bool FillGameFolder(const fs::path& folder, const fs::path& data, std::string& error) {
+bool FillGameFolder(const fs::path& folder, const fs::path& data, CreatedPaths& created,
+                    std::string& error) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
         std::error_code fileEc;  // a broken link among the data is no reason to stop
         if (it->is_regular_file(fileEc) &&
-            !CopyIfMissing(it->path(), folder / it->path().lexically_relative(data), error))
+            !CopyIfMissing(it->path(), folder / it->path().lexically_relative(data), created,
+                           error))
             return false;
     }
     if (!ec) return true;
@@ -134,21 +123,24 @@ GameFolderSetup SetUpGameFolder(const GameFolderSources& sources) {
     std::error_code ec;
     fs::path current = fs::current_path(ec);
     GameFolderSetup setup;
+    CreatedPaths created;
     if (!sources.chosenFolder.empty()) {
-        setup = ReadyOwnFolder(sources.chosenFolder, sources.installedData);
+        setup = ReadyOwnFolder(sources.chosenFolder, sources.installedData, created);
     } else if (!current.empty() && IsGameFolder(current)) {
         setup.folder = current;
     } else if (sources.userFolder.empty()) {
         setup.error = "no folder for the game's files: neither XDG_DATA_HOME nor HOME is set";
     } else {
-        setup = ReadyOwnFolder(sources.userFolder, sources.installedData);
+        setup = ReadyOwnFolder(sources.userFolder, sources.installedData, created);
     }
-    if (setup.folder.empty() || setup.folder == current) return setup;
-    fs::current_path(setup.folder, ec);
-    if (ec) {
-        setup.error = "cannot enter the folder " + setup.folder.string() + ": " + ec.message();
-        setup.folder.clear();
+    if (!setup.folder.empty() && setup.folder != current) {
+        fs::current_path(setup.folder, ec);
+        if (ec) {
+            setup.error = "cannot enter the folder " + setup.folder.string() + ": " + ec.message();
+            setup.folder.clear();
+        }
     }
+    if (setup.folder.empty()) RemoveCreated(created);
     return setup;
 }
 

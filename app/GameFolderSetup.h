@@ -10,16 +10,6 @@
 
 namespace velmo {
 
-// What the command line says about the game folder.
-struct GameFolderOption {
-    bool given = false;
-    std::string folder;  // as given; empty when not given
-    std::string error;   // a usage error, empty when none
-};
-
-// Reads "--game-folder DIR" (or "--game-folder=DIR") from the arguments after the program's name.
-GameFolderOption ReadGameFolderOption(const std::vector<std::string>& args);
-
 // $XDG_DATA_HOME/velmo, or ~/.local/share/velmo when XDG_DATA_HOME is unset, empty or relative;
 // empty when there is no home folder either.
 std::filesystem::path UserGameFolder(const char* xdgDataHome, const char* home);
@@ -45,13 +35,22 @@ struct GameFolderSetup {
     std::string error;             // for the player, empty on success
 };
 
-// Copies every file of `data` that `folder` lacks into it, creating folders as needed. False
-// with `error` set when something cannot be created.
+// The folders and files one start has made, oldest first.
+struct CreatedPaths {
+    std::vector<std::filesystem::path> folders;
+    std::vector<std::filesystem::path> files;
+};
+
+// Copies every file of `data` that `folder` lacks into it, creating folders as needed, and
+// notes what it made in `created`. False with `error` set when something cannot be created.
 bool FillGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data,
-                    std::string& error);
+                    CreatedPaths& created, std::string& error);
 
 // Picks the game folder (the chosen one; else the current folder when it is a game folder;
-// else the player's own), readies it and makes it the current folder.
+// else the player's own), readies it and makes it the current folder. A ready folder may
+// still lack the standard skin: the game's start-up says so. When it cannot be readied, what
+// this call made is removed again; folders only while empty, since another start of the game
+// may be filling them at the same moment.
 GameFolderSetup SetUpGameFolder(const GameFolderSources& sources);
 
 }  // namespace velmo

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "fakes/TempFolder.h"
 
@@ -18,31 +25,6 @@ using test::TempFolder;
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-TEST(GameFolderOptionTest, ReadsTheFolderInEitherSpelling) {
-    struct Case {
-        std::vector<std::string> args;
-        bool given;
-        std::string folder;
-        bool error;
-    } cases[] = {
-        {{}, false, "", false},
-        {{"-platform", "offscreen"}, false, "", false},
-        {{"--game-folder", "games"}, true, "games", false},
-        {{"-platform", "xcb", "--game-folder=/tmp/g"}, true, "/tmp/g", false},
-        {{"--game-folder", "a", "--game-folder", "b"}, true, "b", false},
-        {{"--game-folder"}, false, "", true},
-        {{"--game-folder", ""}, false, "", true},
-        {{"--game-folder="}, false, "", true},
-    };
-    for (const Case& c : cases) {
-        GameFolderOption option = ReadGameFolderOption(c.args);
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        EXPECT_EQ(option.given, c.given);
-        EXPECT_EQ(option.folder, c.folder);
-        EXPECT_EQ(!option.error.empty(), c.error) << option.error;
-    }
 }
 
 TEST(GameFolderPlacesTest, FollowTheDesktopRulesAndTheInstallPrefix) {
@@ -154,6 +136,15 @@ TEST_F(GameFolderSetupTest, AChosenGameFolderNeedsNoInstalledData) {
     EXPECT_EQ(fs::current_path(), root / "games");
 }
 
+TEST_F(GameFolderSetupTest, WithoutInstalledDataTheFolderIsReadyForTheGameToSayWhatIsMissing) {
+    fs::remove_all(root / "share");
+    GameFolderSetup setup = Run();
+    EXPECT_EQ(setup.error, "");
+    EXPECT_EQ(setup.folder, user);
+    EXPECT_EQ(fs::current_path(), user);
+    EXPECT_TRUE(fs::is_empty(user));
+}
+
 TEST_F(GameFolderSetupTest, FailuresLeaveTheCurrentFolderAndSayWhy) {
     {
         root.Write("home/.local", "a file where the folder belongs");
@@ -164,21 +155,55 @@ TEST_F(GameFolderSetupTest, FailuresLeaveTheCurrentFolderAndSayWhy) {
         fs::remove(start / ".local");
     }
     {
-        fs::remove_all(root / "share");
-        GameFolderSetup setup = Run();
-        EXPECT_EQ(setup.folder, fs::path());
-        EXPECT_NE(
-            setup.error.find("holds no standart.vsn and no installed game data was found in " +
-                             (root / "share/velmo")),
-            std::string::npos)
-            << setup.error;
-    }
-    {
         GameFolderSetup setup = SetUpGameFolder({"", "", ""});
         EXPECT_NE(setup.error.find("neither XDG_DATA_HOME nor HOME is set"), std::string::npos)
             << setup.error;
     }
     EXPECT_EQ(fs::current_path(), start);
+}
+
+// The set-up's error in a child whose files may grow to 50 bytes only, as on a full disk.
+std::string ErrorWithSmallFiles(const std::function<GameFolderSetup()>& setUp) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{50, 50};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error = setUp().error;
+        ssize_t written = write(pipeEnds[1], error.data(), error.size());
+        _exit(written == ssize_t(error.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string error;
+    char chunk[256];
+    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) error.append(chunk, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? error : "the child failed";
+}
+
+TEST_F(GameFolderSetupTest, AFailedStartRemovesWhatItMadeAndNothingElse) {
+    root.Write("share/velmo/midi/long.mid", std::string(100, 'x'));
+    std::string error = ErrorWithSmallFiles([this] { return Run(); });
+    EXPECT_NE(error.find("cannot write " + (user / "midi/long.mid").string()), std::string::npos)
+        << error;
+    EXPECT_FALSE(fs::exists(start / ".local")) << "not even the folders above the player's";
+
+    // A folder that was there, with what the player or another start put into it, stays.
+    root.Write("home/.local/share/velmo/velmo.dat", "settings");
+    root.Write("home/.local/share/velmo/midi/music1.mid", "another start's tune");
+    error = ErrorWithSmallFiles([this] { return Run(); });
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(user)) left.push_back(entry.path());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<fs::path>{user / "midi", user / "midi/music1.mid", user / "velmo.dat"}));
+    EXPECT_EQ(ReadText(user / "midi/music1.mid"), "another start's tune");
 }
 
 }  // namespace

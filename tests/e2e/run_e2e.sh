@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game under a virtual X server, in an empty game folder that holds the build's data:
 # the window maps, the default options file appears, Start puts balls on the board, Escape
-# ends the program with code 0.
+# ends the program with code 0. Then two starts that end before the game: a game folder without
+# the standard skin, and a desktop start where no folder can be made.
 # Usage: run_e2e.sh <velmo executable> <the build's game folder>
 set -euo pipefail
 
@@ -25,6 +26,8 @@ game=$work/game
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=../x11/end_with_escape.sh
 source "$(dirname "$0")/../x11/end_with_escape.sh"
+# shellcheck source=../x11/answer_box.sh
+source "$(dirname "$0")/../x11/answer_box.sh"
 
 cd "$game"
 "$velmo" &
@@ -67,3 +70,28 @@ fi
 
 end_with_escape "$pid" "$wid"
 echo "Escape ended the program with code 0"
+
+# A game folder that the program makes but cannot fill (no installed data beside this build):
+# the game's start-up reports the chosen skin, then the standard one, and ends.
+code=0
+SDL_AUDIODRIVER=dummy "$velmo" --game-folder "$work/bare" </dev/null 2>"$work/bare.err" &
+pid=$!
+answer_box "$pid" Warning
+answer_box "$pid" Warning
+wait "$pid" || code=$?
+[ "$code" -eq 0 ] || fail "the start without the standard skin ended with code $code"
+[ ! -s "$work/bare.err" ] || fail "the start without the standard skin wrote: $(cat "$work/bare.err")"
+[ -s "$work/bare/velmo.dat" ] || fail "the start-up wrote no options file into the folder it got"
+echo "a game folder without standart.vsn: the game's two messages, then the end"
+
+# Started as from a desktop menu (no terminal) where no folder can be made: the line on
+# standard error is shown in a box too.
+code=0
+(cd "$work" && exec env -u HOME -u XDG_DATA_HOME "$velmo" </dev/null 2>"$work/home.err" >/dev/null) &
+pid=$!
+answer_box "$pid" Error
+wait "$pid" || code=$?
+[ "$code" -eq 1 ] || fail "the start without a folder ended with code $code"
+[ "$(cat "$work/home.err")" = "velmo: no folder for the game's files: neither XDG_DATA_HOME nor HOME is set" ] ||
+    fail "the start without a folder wrote: $(cat "$work/home.err")"
+echo "no folder for the game: its line on standard error and in a box, code 1"

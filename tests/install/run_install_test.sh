@@ -3,7 +3,8 @@
 # X server from an empty home folder, as the desktop's menu starts it. The first start creates
 # the player's game folder from the installed data and a game starts in it; the second start
 # keeps what the player has there: the settings (which name the night skin), a sound of their
-# own and a skin file of their own, while a file they deleted comes back.
+# own and a skin file of their own, while a file they deleted comes back. Before them, a start
+# on a full disk leaves nothing behind.
 # Usage: run_install_test.sh <build folder>
 set -euo pipefail
 
@@ -30,6 +31,8 @@ velmo=$prefix/bin/velmo
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=../x11/end_with_escape.sh
 source "$(dirname "$0")/../x11/end_with_escape.sh"
+# shellcheck source=../x11/answer_box.sh
+source "$(dirname "$0")/../x11/answer_box.sh"
 
 # --- What the install laid out ---
 [ -x "$velmo" ] || fail "no program in bin/"
@@ -39,7 +42,12 @@ for f in standart.vsn night.vsn skins/standart/balls.bmp skins/night/table.bmp m
 done
 grep -qx 'Categories=Game;LogicGame;' "$prefix/share/applications/velmo.desktop" ||
     fail "no desktop entry in the game categories"
-grep -qx 'Exec=velmo' "$prefix/share/applications/velmo.desktop" || fail "the desktop entry does not start velmo"
+grep -qx "Exec=$velmo" "$prefix/share/applications/velmo.desktop" ||
+    fail "the desktop entry does not start $velmo by its path"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.velmo.Velmo.metainfo.xml" >/dev/null ||
+    fail "no valid AppStream metadata"
+grep -qx 'License: GPL-3.0-or-later' "$prefix/share/doc/velmo/copyright" || fail "no copyright file"
+zcat "$prefix/share/doc/velmo/changelog.gz" | head -n 1 | grep -q '^velmo (1\.0) ' || fail "no changelog"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/velmo.png
     [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] || fail "icon $icon"
@@ -47,7 +55,25 @@ done
 gzip -t "$prefix/share/man/man6/velmo.6.gz" || fail "no manual page"
 zcat "$prefix/share/man/man6/velmo.6.gz" | grep -q '^\.TH VELMO 6' || fail "the manual page is not velmo(6)"
 [ "$("$velmo" --version)" = "velmo 1.0" ] || fail "the installed program does not tell its version"
-echo "the install holds the program, its data, desktop entry, icons and manual page"
+echo "the install holds the program, its data, desktop entry, metadata, icons, manual page and copyright"
+
+# --- A first start that cannot fill the player's folder takes back what it made ---
+# Files may grow to 1 KiB only, as on a full disk; the start says why, also in a box since it
+# has no terminal, and ends with 1.
+code=0
+(
+    trap '' XFSZ
+    ulimit -f 1
+    cd "$HOME" && exec env XDG_DATA_HOME="$work/full/data" "$velmo" </dev/null >/dev/null 2>"$work/full.err"
+) &
+pid=$!
+answer_box "$pid" Error
+wait "$pid" || code=$?
+[ "$code" -eq 1 ] || fail "the start on a full disk ended with code $code"
+grep -q "^velmo: cannot write $work/full/data/velmo/" "$work/full.err" ||
+    fail "the start on a full disk said: $(cat "$work/full.err")"
+[ ! -e "$work/full" ] || fail "the failed start left $(find "$work/full")"
+echo "a first start on a full disk removed the folders and files it made"
 
 # --- Starting it as the desktop does ---
 window_of() {  # waits for the game window of process $1

@@ -9,6 +9,7 @@
 
 #include "QtTestWindow.h"
 #include "app/GameDialog.h"
+#include "app/GameFolderSetup.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/GameFixture.h"
 #include "fakes/TempFolder.h"
@@ -160,6 +161,25 @@ TEST_F(GameWindowFixture, AStartUpFailureEndsWithCodeZeroAfterItsMessage) {
     EXPECT_EQ(window.ExitCode(), 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(Handlers().BackBuffer(), nullptr);
+}
+
+TEST_F(GameWindowFixture, AReadiedFolderWithoutTheStandardSkinEndsWithTheGamesOwnMessages) {
+    GameFolderSetup setup = SetUpGameFolder({folder / "play", "", ""});  // no installed data
+    ASSERT_EQ(setup.error, "");
+    window.Attach(game);
+    EXPECT_FALSE(window.Start());
+    const std::string skin = folder.Path() + "play/standart.vsn";
+    ASSERT_EQ(window.messages.size(), 2u);
+    EXPECT_EQ(window.messages[0].text,
+              "File " + skin + " was not founded ! \nStandart skin will be loaded now");
+    EXPECT_EQ(window.messages[1].text, "File " + skin + " was not founded !");
+    for (const MessageBoxRequest& message : window.messages) {
+        EXPECT_EQ(message.caption, "Warning");
+        EXPECT_EQ(message.icon, MsgIcon::Warning);
+    }
+    EXPECT_TRUE(window.Finished());
+    EXPECT_EQ(window.ExitCode(), 0);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(GameWindowFixture, AfterAQuitRequestDialogsEndAtOnce) {
