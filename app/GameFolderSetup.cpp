@@ -31,13 +31,16 @@ bool CreateFolder(const fs::path& folder, CreatedPaths& created, std::string& er
     return false;
 }
 
+// The game ships nothing near this (its largest files are skin pictures of about 400 KB).
+constexpr size_t MAX_INSTALLED_FILE_BYTES = size_t(64) << 20;
+
 // Copies one file unless the folder has it already, letter case aside: the game looks its
 // files up that way, so the player's "Midi/Music1.mid" stands for "midi/music1.mid".
 bool CopyIfMissing(const fs::path& from, const fs::path& to, CreatedPaths& created,
                    std::string& error) {
     const std::string target = HostPath(to.string());
     if (FileOpensForReading(target)) return true;
-    std::optional<Bytes> bytes = ReadWholeFile(from.string());
+    std::optional<Bytes> bytes = ReadWholeFile(from.string(), MAX_INSTALLED_FILE_BYTES);
     if (!bytes) {
         error = "cannot read " + from.string();
         return false;

@@ -35,7 +35,7 @@ Bytes OptionsWithSkinName(std::string name) {
 // The standard skin's file with its name made `name`.
 Bytes StandardSkinNamed(const std::string& name) {
     SkinFile skin;
-    ReadSkinFile(*ReadWholeFile(GameFolder() + STANDARD_SKIN_FILE), skin);
+    ReadSkinFile(*ReadWholeFile(GameFolder() + STANDARD_SKIN_FILE, MAX_GAME_FILE_BYTES), skin);
     CArchiveWriter out;
     WriteFileHeader(out, SKIN_MAGIC);
     out.WriteString(skin.kind);
@@ -87,7 +87,8 @@ void OptionsWithAHundredMegabyteSkinName(benchmark::State& st) {
 void SavedGameWithAHundredMegabytesBehind(benchmark::State& st) {
     TimeLoad(st, QUICK_SAVE_FILE, WithTail(EncodeSavedGame(SnakeGame(), 2)),
              [](const std::string& folder) {
-                 std::optional<Bytes> bytes = ReadWholeFile(folder + QUICK_SAVE_FILE);
+                 std::optional<Bytes> bytes =
+                     ReadWholeFile(folder + QUICK_SAVE_FILE, MAX_GAME_FILE_BYTES);
                  benchmark::DoNotOptimize(DecodeSavedGame(*bytes));
              });
 }

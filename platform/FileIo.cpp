@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -32,7 +33,7 @@ bool FileOpensForReading(const std::string& path) {
     return true;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit) {
     std::string host = HostPath(path);
     if (!IsRegularFile(host)) return std::nullopt;
     std::ifstream in(host, std::ios::binary);
@@ -42,10 +43,11 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
         // One block of the file's size, so a big file costs its size once, not a doubling.
         std::error_code ec;
         uintmax_t size = std::filesystem::file_size(host, ec);
-        if (!ec) bytes.reserve(size_t(size));
+        if (!ec) bytes.reserve(size_t(std::min<uintmax_t>(size, limit)));
         char chunk[65536];
         while (in) {
             in.read(chunk, sizeof chunk);
+            if (size_t(in.gcount()) > limit - bytes.size()) return Bytes{};
             bytes.insert(bytes.end(), chunk, chunk + in.gcount());
         }
     } catch (const std::bad_alloc&) {

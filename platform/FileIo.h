@@ -1,6 +1,7 @@
 // Whole-file reads and writes. Paths are stored names; they are mapped with HostPath here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,15 @@ using Bytes = std::vector<uint8_t>;
 // True when the file exists, is a plain file (no folder, device or pipe) and opens for reading.
 bool FileOpensForReading(const std::string& path);
 
-// The whole file, or nothing when it cannot be opened or read or is no plain file.
-std::optional<Bytes> ReadWholeFile(const std::string& path);
+// The whole file, or nothing when it cannot be opened or read or is no plain file. A file
+// longer than `limit` bytes reads as empty, which every reader of the game refuses as damaged:
+// reading stops there, so a file that lies about its size (one under /proc, one that grows)
+// costs no more than the limit.
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit);
+
+// Far above any settings, tables, saved-game or skin file the game writes (a few hundred bytes
+// to a few kilobytes, long names included).
+inline constexpr size_t MAX_GAME_FILE_BYTES = size_t(4) << 20;
 
 // Saves `bytes` as the file, as a write in place would, only safer. Refused, with nothing
 // written, when the player may not write an existing file or it is no plain file (also when a

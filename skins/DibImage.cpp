@@ -1,4 +1,5 @@
 #include "skins/DibImage.h"
+#include "skins/SkinElements.h"
 
 #include <cstring>
 #include <new>
@@ -24,7 +25,7 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
 std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path) {
     std::optional<Bytes> bytes;
     try {
-        bytes = ReadWholeFile(path);
+        bytes = ReadWholeFile(path, MAX_ELEMENT_FILE_BYTES);
     } catch (const std::bad_alloc&) {
         return std::make_unique<CDibImage>();  // it opened, but cannot be held
     }

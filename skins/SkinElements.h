@@ -2,7 +2,9 @@
 // exact size, its tile size and the window picture it fills.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "skins/SkinImage.h"
@@ -50,6 +52,15 @@ inline constexpr std::array<SkinElement, SKIN_ELEMENT_COUNT> SKIN_ELEMENTS = {{
     {"uperp.bmp", 382, 34, {382, 34}, SKIN_UPERP},
     {"newballs.bmp", 160, 280, {40, 40}, SKIN_NEWBALLS},  // 4 frames by 7 colours
 }};
+
+// The longest file a valid element can be: its pixels at 32 bits, the largest info header with
+// colour masks, and a full palette. Longer files are refused unread.
+inline constexpr size_t MAX_ELEMENT_FILE_BYTES = [] {
+    size_t pixels = 0;
+    for (const SkinElement& e : SKIN_ELEMENTS)
+        pixels = std::max(pixels, size_t(e.width) * e.height * 4);
+    return 14 + 124 + 12 + 256 * 4 + pixels;
+}();
 
 // The row of each window picture, by SkinImage.
 inline constexpr std::array<int, SKIN_IMAGE_COUNT> ELEMENT_OF_IMAGE = [] {

@@ -21,11 +21,17 @@
 
 using namespace velmo;
 using namespace velmo::test;
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr size_t MB = 1 << 20;
 constexpr size_t HUGE_SIZE = 100 * MB;
+
+Bytes Padded(Bytes b, size_t size) {
+    b.resize(size);
+    return b;
+}
 
 long StatusKb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -45,11 +51,11 @@ long PeakGrowth(Load&& load) {
     return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
 }
 
-// Room for the file read whole, a value as long as the file, a copy of it and what the
-// allocator keeps around (a sanitizer's quarantine holds freed blocks).
-void ExpectBoundedBy(long growth, size_t fileSize) {
+// Room for a read up to its bound (4 MB at most), a copy of it and what the allocator keeps
+// around (a sanitizer's quarantine holds freed blocks); nothing that grows with the file.
+void ExpectBoundedGrowth(long growth) {
     if (growth < 0) GTEST_SKIP() << "the peak memory cannot be measured here";
-    EXPECT_LE(size_t(growth), 6 * fileSize + 32 * MB) << "for a file of " << fileSize << " bytes";
+    EXPECT_LE(size_t(growth), 16 * MB);
 }
 
 // A skin file written with the archive writer, so that a name can be of any length.
@@ -91,82 +97,94 @@ Bytes BmpHeaders(uint32_t headerSize, int32_t width, int32_t height, uint16_t bi
 }  // namespace
 
 // Each huge file is made by the test before the measurement starts.
-TEST(HugeFile, OptionsWithAHundredMegabytesBehindTheirValuesReadAsUsual) {
-    TempFolder dir;
-    GameOptions mine;
-    mine.ballsAnimationDelay = 321;
-    Bytes file = EncodeOptions(mine);
-    file.resize(HUGE_SIZE);
-    dir.Write("velmo.dat", file);
-    file = {};
-    GameOptions read;
-    long growth = PeakGrowth([&] { EXPECT_EQ(LoadOptions(dir.Path(), read), 1); });
-    EXPECT_EQ(read, mine);
-    ExpectBoundedBy(growth, HUGE_SIZE);
+// Every read stops at a bound far above any real file of its kind: a longer file is damaged, as
+// one that ends too soon, and costs no more memory than the bound, however long it is.
+TEST(HugeFile, FilesBeyondTheirBoundAreDamagedAndCostNoMoreThanTheBound) {
+    struct Case {
+        const char* name;
+        void (*write)(TempFolder&);
+        void (*expectRefused)(TempFolder&);
+    } cases[] = {
+        {"options with 100 MB behind their values",
+         [](TempFolder& dir) { dir.Write("velmo.dat", Padded(EncodeOptions({}), HUGE_SIZE)); },
+         [](TempFolder& dir) {
+             GameOptions read;
+             EXPECT_EQ(LoadOptions(dir.Path(), read), 0);
+         }},
+        {"options with a 100 MB skin name",
+         [](TempFolder& dir) {
+             GameOptions mine;
+             mine.skinFileName.assign(HUGE_SIZE, 'n');
+             dir.Write("velmo.dat", EncodeOptions(mine));
+         },
+         [](TempFolder& dir) {
+             GameOptions read;
+             EXPECT_EQ(LoadOptions(dir.Path(), read), 0);
+         }},
+        {"options that lead to an endless file",
+         [](TempFolder& dir) { fs::create_symlink("/proc/self/pagemap", dir / "velmo.dat"); },
+         [](TempFolder& dir) {
+             GameOptions read;
+             EXPECT_EQ(LoadOptions(dir.Path(), read), 0);
+         }},
+        {"a skin file with a 100 MB name",
+         [](TempFolder& dir) {
+             WriteTestSkin(dir, "huge.vsn", "test");
+             dir.Write("huge.vsn", SkinFileWith(std::string(HUGE_SIZE, 's'), "test"));
+         },
+         [](TempFolder& dir) {
+             LoadedSkin loaded;
+             EXPECT_EQ(ReadSkin(dir.Path(), "huge.vsn", loaded), SKIN_FILE_CORRUPTED);
+         }},
+        {"a 100 MB balls picture",
+         [](TempFolder& dir) {
+             WriteTestSkin(dir, "huge.vsn", "test");
+             Bytes bmp = BmpHeaders(40, 5000, 7000, 24, 0);  // 15000 bytes a row
+             dir.Write("skins/test/balls.bmp", Padded(bmp, bmp.size() + size_t(15000) * 7000));
+         },
+         [](TempFolder& dir) {
+             std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "skins/test/balls.bmp");
+             ASSERT_NE(image, nullptr) << "it opens";
+             EXPECT_EQ(image->Width(), 0);
+             LoadedSkin loaded;
+             EXPECT_EQ(ReadSkin(dir.Path(), "huge.vsn", loaded), SKIN_ELEMENT_CORRUPTED);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        c.write(dir);
+        long growth = PeakGrowth([&] { c.expectRefused(dir); });
+        ExpectBoundedGrowth(growth);
+    }
 }
 
-TEST(HugeFile, OptionsWithAHundredMegabyteSkinNameReadAsUsual) {
-    TempFolder dir;
-    GameOptions mine;
-    mine.skinFileName.assign(HUGE_SIZE, 'n');
-    dir.Write("velmo.dat", EncodeOptions(mine));
-    mine.skinFileName = {};
-    GameOptions read;
-    long growth = PeakGrowth([&] { EXPECT_EQ(LoadOptions(dir.Path(), read), 1); });
-    EXPECT_EQ(read.skinFileName.size(), HUGE_SIZE);
-    ExpectBoundedBy(growth, HUGE_SIZE);
-}
-
-TEST(HugeFile, SavedGameWithAHundredMegabytesBehindItLoads) {
+TEST(HugeFile, ASavedGameBeyondItsBoundIsNoSaveFile) {
     GameFixture f;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    GameState saved = g.Records().state;
-    saved.score = 777;
-    Bytes file = EncodeSavedGame(saved, 2);
-    file.resize(HUGE_SIZE);
-    f.folder.Write("velmo.vsv", file);
-    file = {};
+    const GameState running = g.Records().state;
+    Bytes file = EncodeSavedGame(running, 2);
+    f.folder.Write("velmo.vsv", Padded(file, HUGE_SIZE));
     f.window.messages.clear();
-    f.window.answers.push_back(IDYES);
     long growth = PeakGrowth([&] { Handlers(g).OnCommand(ID_QUICK_LOAD); });
-    EXPECT_EQ(f.window.MessageTexts(),
-              std::vector<std::string>{"Do you want to cancel current game ?"});
-    EXPECT_EQ(g.Records().state.score, 777);
-    ExpectBoundedBy(growth, HUGE_SIZE);
+    EXPECT_EQ(
+        f.window.MessageTexts(),
+        std::vector<std::string>{"File " + f.folder.Path() + "velmo.vsv is not Velmo save file"});
+    EXPECT_TRUE(g.Records().state == running);
+    ExpectBoundedGrowth(growth);
 }
 
-TEST(HugeFile, SkinFileWithAHundredMegabyteNameLoads) {
+// Files far longer than the game writes but within the bound read as before: what follows the
+// values is not looked at.
+TEST(HugeFile, ThreeMegabytesBehindTheValuesAreStillRead) {
     TempFolder dir;
-    WriteTestSkin(dir, "huge.vsn", "test");
-    dir.Write("huge.vsn", SkinFileWith(std::string(HUGE_SIZE, 's'), "test"));
-    LoadedSkin loaded;
-    long growth = PeakGrowth([&] { EXPECT_EQ(ReadSkin(dir.Path(), "huge.vsn", loaded), SKIN_OK); });
-    EXPECT_EQ(loaded.name.size(), HUGE_SIZE);
-    ExpectBoundedBy(growth, HUGE_SIZE);
-}
-
-TEST(HugeFile, BitmapOfAHundredMegabytesIsReadAndFoundTooLargeForTheSkin) {
-    TempFolder dir;
-    WriteTestSkin(dir, "huge.vsn", "test");
-    constexpr int32_t width = 5000, height = 7000;  // 24 bits: 15000 bytes a row
-    Bytes bmp = BmpHeaders(40, width, height, 24, 0);
-    bmp.resize(bmp.size() + size_t(15000) * height, 0x5A);
-    const size_t size = bmp.size();
-    dir.Write("skins/test/balls.bmp", bmp);
-    dir.Write("big.bmp", bmp);
-    bmp = {};
-    long growth = PeakGrowth([&] {
-        std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "big.bmp");
-        ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->Width(), width);
-        EXPECT_EQ(image->Height(), height);
-    });
-    ExpectBoundedBy(growth, size);
-    LoadedSkin loaded;
-    growth = PeakGrowth(
-        [&] { EXPECT_EQ(ReadSkin(dir.Path(), "huge.vsn", loaded), SKIN_ELEMENT_CORRUPTED); });
-    ExpectBoundedBy(growth, size);
+    GameOptions mine;
+    mine.ballsAnimationDelay = 321;
+    dir.Write("velmo.dat", Padded(EncodeOptions(mine), 3 * MB));
+    GameOptions read;
+    EXPECT_EQ(LoadOptions(dir.Path(), read), 1);
+    EXPECT_EQ(read, mine);
 }
 
 namespace {
@@ -177,11 +195,6 @@ struct LyingBmp {
 };
 void PrintTo(const LyingBmp& c, std::ostream* os) {
     *os << c.name;
-}
-
-Bytes Padded(Bytes b, size_t size) {
-    b.resize(size);
-    return b;
 }
 
 class LyingBitmap : public ::testing::TestWithParam<LyingBmp> {};

@@ -41,7 +41,7 @@ TEST(HostPath, BackslashesBecomeSlashesAndCaseIsMatchedWhereTheExactNameIsMissin
     EXPECT_EQ(HostPath(dir.Path() + "sound\\click.wav"), dir.Path() + "sound/click.wav");
     EXPECT_EQ(HostPath(dir.Path() + "skins\\night\\balls.bmp"),
               dir.Path() + "Skins/Night/Balls.BMP");
-    EXPECT_EQ(ReadWholeFile(dir.Path() + "SKINS\\NIGHT\\balls.bmp"), Text("x"));
+    EXPECT_EQ(ReadWholeFile(dir.Path() + "SKINS\\NIGHT\\balls.bmp", 1), Text("x"));
     EXPECT_EQ(HostPath(dir.Path() + "skins\\absent\\x.bmp"), dir.Path() + "Skins/absent/x.bmp");
     EXPECT_FALSE(FileOpensForReading(dir.Path() + "skins\\absent\\x.bmp"));
     EXPECT_FALSE(FileOpensForReading(dir.Path() + "Skins"));  // a folder is no file

@@ -184,7 +184,7 @@ std::map<std::string, Bytes> FolderFiles(const std::string& folder) {
         if (!entry.is_regular_file()) continue;
         std::string name = fs::relative(entry.path(), folder).string();
         if (name == FILLER) continue;
-        files[name] = ReadWholeFile(entry.path().string()).value_or(Bytes{});
+        files[name] = ReadWholeFile(entry.path().string(), MAX_GAME_FILE_BYTES).value_or(Bytes{});
     }
     return files;
 }
