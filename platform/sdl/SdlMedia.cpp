@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/HostPath.h"
+#include "platform/SoundFileCheck.h"
 #include "platform/sdl/MusicCommand.h"
 
 namespace velmo {
@@ -52,7 +53,7 @@ CSdlMedia::~CSdlMedia() {
     music_.reset();
     if (!audioStarted_) return;
     Mix_HaltChannel(-1);
-    sound_.reset();
+    effects_.clear();
     defaultSound_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -122,10 +123,19 @@ int CSdlMedia::SendCommand(const std::string& command) {
 
 void CSdlMedia::PlaySoundAsync(const std::string& path) {
     if (!EnsureDevice()) return;
-    ChunkPtr next(Mix_LoadWAV(HostPath(path).c_str()));
-    Mix_HaltChannel(EFFECT_CHANNEL);  // the chunk playing may be freed only once halted
-    sound_ = std::move(next);
-    Mix_PlayChannel(EFFECT_CHANNEL, sound_ ? sound_.get() : defaultSound_.get(), 0);
+    Mix_Chunk* effect = Effect(path);
+    Mix_PlayChannel(EFFECT_CHANNEL, effect ? effect : defaultSound_.get(), 0);
+}
+
+// The mixer gets only bytes that passed our check, from memory: a file that changes after the
+// check never reaches it.
+Mix_Chunk* CSdlMedia::Effect(const std::string& path) {
+    auto known = effects_.find(path);
+    if (known != effects_.end()) return known->second.get();
+    ChunkPtr chunk;
+    if (std::optional<Bytes> bytes = ReadCheckedWave(path))
+        chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+    return effects_.emplace(path, std::move(chunk)).first->second.get();
 }
 
 }  // namespace velmo

@@ -3,6 +3,7 @@
 // Without an audio device the game plays on silently and every music command fails.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ class CSdlMedia : public IMedia {
     bool EnsureDevice();
     bool OpenDevice();
     void MakeDefaultSound();
+    Mix_Chunk* Effect(const std::string& path);
 
     std::string soundFontPath_;
     bool deviceTried_ = false;
@@ -50,7 +52,8 @@ class CSdlMedia : public IMedia {
     std::unique_ptr<CFluidMusic> music_;  // only with a device
     std::vector<int16_t> defaultSamples_;
     ChunkPtr defaultSound_;
-    ChunkPtr sound_;  // the effect on the channel, freed when the next one replaces it
+    // Each effect decoded once, on its first play; none for a file that failed the check.
+    std::map<std::string, ChunkPtr> effects_;
 };
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 // effects replacing each other, and a machine without a device or without a sound font.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -176,6 +177,24 @@ TEST_F(SdlMediaTest, AnEffectReplacesTheOneStillPlaying) {
     EXPECT_EQ(Mix_Playing(-1), 1);
     Wait(400);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// What could crash the mixer or block the window is never handed to it: the default sound
+// plays instead, as for a missing file.
+TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
+    CSdlMedia media;
+    // 8 kHz, 8 bits, mono, with all of its 128 MiB of data there (a sparse file).
+    const int data = 128 << 20;
+    WriteFile("huge.wav", "RIFF" + Le(36 + data, 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) +
+                              Le(8000, 4) + Le(8000, 4) + Le(1, 2) + Le(8, 2) + "data" +
+                              Le(data, 4));
+    fs::resize_file(folder / "huge.wav", 44 + std::uintmax_t(data));
+    ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* name : {"/huge.wav", "/pipe.wav"}) {
+        media.PlaySoundAsync(folder.string() + name);
+        EXPECT_EQ(Mix_Playing(-1), 1) << name;
+        EXPECT_TRUE(Eventually([] { return Mix_Playing(-1) == 0; })) << "the short default";
+    }
 }
 
 TEST_F(SdlMediaTest, WithoutASoundFontEveryMusicCommandFailsOnceOpenHasTried) {

@@ -1,0 +1,162 @@
+// The look the game takes at sound effects and tunes before the libraries get them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "fakes/TempFolder.h"
+#include "platform/SoundFileCheck.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+Bytes Le(uint32_t v, int n) {
+    Bytes b;
+    for (int i = 0; i < n; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    return b;
+}
+Bytes Be(uint32_t v, int n) {
+    Bytes b;
+    for (int i = n - 1; i >= 0; --i) b.push_back(uint8_t(v >> (8 * i)));
+    return b;
+}
+Bytes Cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+Bytes Id(const char* id) {
+    return Bytes(id, id + 4);
+}
+Bytes Chunk(const char* id, const Bytes& body) {
+    Bytes c = Cat({Id(id), Le(uint32_t(body.size()), 4), body});
+    if (body.size() % 2) c.push_back(0);
+    return c;
+}
+Bytes MidiChunk(const char* id, const Bytes& body) {
+    return Cat({Id(id), Be(uint32_t(body.size()), 4), body});
+}
+Bytes Fmt(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t blockAlign, uint16_t bits) {
+    return Chunk("fmt ", Cat({Le(tag, 2), Le(channels, 2), Le(rate, 4), Le(rate * blockAlign, 4),
+                              Le(blockAlign, 2), Le(bits, 2)}));
+}
+Bytes Riff(const Bytes& chunks) {
+    return Cat({Id("RIFF"), Le(uint32_t(chunks.size() + 4), 4), Id("WAVE"), chunks});
+}
+Bytes Wave(const Bytes& fmt, size_t dataBytes = 100) {
+    return Riff(Cat({fmt, Chunk("data", Bytes(dataBytes, 0x80))}));
+}
+
+}  // namespace
+
+// The smallest effect, by hand: 8 kHz, 8 bits, mono, four samples.
+TEST(SoundFileCheck, AHandWrittenWaveIsPlayable) {
+    const Bytes file = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W',  'A',  'V',  'E',  //
+                        'f',  'm',  't', ' ', 16,   0,    0, 0, 1,    0,    1,    0,
+                        0x40, 0x1F, 0,   0,   0x40, 0x1F, 0, 0, 1,    0,    8,    0,  //
+                        'd',  'a',  't', 'a', 4,    0,    0, 0, 0x80, 0x80, 0x80, 0x80};
+    EXPECT_TRUE(IsPlayableWave(file));
+    EXPECT_EQ(file, Wave(Fmt(1, 1, 8000, 1, 8), 4));
+}
+
+TEST(SoundFileCheck, WavesTheMixerCannotTakeSafelyAreRefused) {
+    const Bytes pcm8k = Fmt(1, 1, 8000, 1, 8);
+    Bytes claimsMore = Wave(pcm8k);
+    claimsMore[36 + 4 + 3] = 0x08;  // the data chunk's size says 128 MiB and more
+    Bytes riffBeyond = Wave(pcm8k);
+    riffBeyond[4] += 2;
+    Bytes extensibleShort = Wave(Fmt(0xFFFE, 2, 44100, 4, 16));
+    const struct {
+        const char* name;
+        Bytes file;
+        bool playable;
+    } cases[] = {
+        {"16-bit stereo at 44.1 kHz", Wave(Fmt(1, 2, 44100, 4, 16)), true},
+        {"float, 32 bits", Wave(Fmt(3, 1, 48000, 4, 32)), true},
+        {"IMA ADPCM", Wave(Fmt(0x11, 1, 22050, 256, 4)), true},
+        {"4 kHz", Wave(Fmt(1, 1, 4000, 1, 8)), true},
+        {"192 kHz", Wave(Fmt(1, 1, 192000, 1, 8)), true},
+        {"an odd chunk before the format, padded",
+         Riff(Cat({Chunk("LIST", {1, 2, 3}), pcm8k, Chunk("data", {1, 2})})), true},
+        {"3999 Hz", Wave(Fmt(1, 1, 3999, 1, 8)), false},
+        {"192001 Hz", Wave(Fmt(1, 1, 192001, 1, 8)), false},
+        {"no channel", Wave(Fmt(1, 0, 8000, 1, 8)), false},
+        {"three channels", Wave(Fmt(1, 3, 8000, 3, 8)), false},
+        {"12-bit PCM", Wave(Fmt(1, 1, 8000, 2, 12)), false},
+        {"MPEG inside", Wave(Fmt(0x55, 1, 8000, 1, 0)), false},
+        {"extensible without its sub-format", extensibleShort, false},
+        {"no block size", Wave(Fmt(1, 1, 8000, 0, 8)), false},
+        {"a data chunk claiming 128 MiB", claimsMore, false},
+        {"RIFF longer than the file", riffBeyond, false},
+        {"no format", Riff(Chunk("data", {1, 2})), false},
+        {"no data", Riff(pcm8k), false},
+        {"not RIFF", Bytes(44, 0), false},
+        {"empty", {}, false},
+        // 6 MiB at 8 kHz 8-bit mono become 132 MB at 44.1 kHz 16-bit stereo.
+        {"too long once converted", Wave(pcm8k, size_t(6) << 20), false},
+        {"just short enough once converted", Wave(pcm8k, 1'520'000), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlayableWave(c.file), c.playable) << c.name;
+}
+
+TEST(SoundFileCheck, MidiFilesWithTheirTracksInsideArePlayable) {
+    const Bytes track = MidiChunk("MTrk", {0x00, 0xFF, 0x2F, 0x00});  // end of track
+    auto midi = [&](uint16_t format, uint16_t tracks, uint16_t division, const Bytes& rest) {
+        return Cat({Id("MThd"), Be(6, 4), Be(format, 2), Be(tracks, 2), Be(division, 2), rest});
+    };
+    const Bytes handWritten = {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0, 0, 0,    1,    0,
+                               96,  'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0};
+    EXPECT_EQ(midi(0, 1, 96, track), handWritten);
+    Bytes longTrack = midi(0, 1, 96, track);
+    longTrack[21] = 5;  // the track claims a byte more than the file holds
+    Bytes longHeader = midi(0, 1, 96, track);
+    longHeader[7] = 40;
+    const struct {
+        const char* name;
+        Bytes file;
+        bool playable;
+    } cases[] = {
+        {"one track", handWritten, true},
+        {"two tracks and a chunk of another kind",
+         midi(1, 2, 480, Cat({track, MidiChunk("XFIH", {1, 2}), track})), true},
+        {"format 3", midi(3, 1, 96, track), false},
+        {"division 0", midi(0, 1, 0, track), false},
+        {"no track announced", midi(0, 0, 96, {}), false},
+        {"fewer tracks than announced", midi(1, 2, 96, track), false},
+        {"a track beyond the end", longTrack, false},
+        {"a header beyond the end", longHeader, false},
+        {"a RIFF file", Wave(Fmt(1, 1, 8000, 1, 8)), false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlayableMidi(c.file), c.playable) << c.name;
+}
+
+// A pipe would block the read for good and /proc/self/pagemap never ends: neither is read past
+// what the kind can hold.
+TEST(SoundFileCheck, PipesEndlessAndHugeFilesAreRefusedUnread) {
+    TempFolder dir;
+    ASSERT_EQ(mkfifo((dir.Path() + "pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/proc/self/pagemap", dir / "endless.mid");
+    dir.Write("huge.wav", Wave(Fmt(1, 2, 44100, 4, 16), MAX_WAVE_FILE_BYTES));
+    dir.Write("good.wav", Wave(Fmt(1, 2, 44100, 4, 16)));
+    EXPECT_EQ(ReadCheckedWave(dir.Path() + "pipe.wav"), std::nullopt);
+    EXPECT_EQ(ReadCheckedMidi(dir.Path() + "endless.mid"), std::nullopt);
+    EXPECT_EQ(ReadCheckedWave(dir.Path() + "huge.wav"), std::nullopt);
+    EXPECT_EQ(ReadCheckedWave(dir.Path() + "good.wav"), Wave(Fmt(1, 2, 44100, 4, 16)));
+}
+
+TEST(SoundFileCheck, EveryShippedEffectAndTunePasses) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VELMO_GAME_DIR)) {
+        const std::string path = entry.path().string(), ext = entry.path().extension().string();
+        if (ext == ".wav") {
+            EXPECT_TRUE(ReadCheckedWave(path)) << path;
+        } else if (ext == ".mid") {
+            EXPECT_TRUE(ReadCheckedMidi(path)) << path;
+        }
+        files += ext == ".wav" || ext == ".mid";
+    }
+    EXPECT_GE(files, 10);
+}
