@@ -252,9 +252,12 @@ bool CQtDialogHost::GetCheck(int id) {
     return button && button->isChecked();
 }
 
+// A push button that is checked looks pressed in, and stays so until it is unchecked.
 void CQtDialogHost::SetCheck(int id, bool checked) {
     auto* button = qobject_cast<QAbstractButton*>(Control(id));
-    if (button && button->isCheckable()) button->setChecked(checked);
+    if (!button) return;
+    if (qobject_cast<QPushButton*>(button)) button->setCheckable(true);
+    if (button->isCheckable()) button->setChecked(checked);
 }
 
 void CQtDialogHost::Enable(int id, bool enabled) {
@@ -282,6 +285,14 @@ void CQtDialogHost::Invalidate() {
     update();
 }
 
+// Buttons take the face too, as on the desktops whose dialogs had one colour throughout.
+void CQtDialogHost::SetFaceColor(Pixel color) {
+    QPalette face = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        face.setColor(role, QColor::fromRgb(color));
+    setPalette(face);
+}
+
 void CQtDialogHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter_ = &painter;
@@ -298,12 +309,15 @@ void CQtDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int
 }
 
 void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSpec& font,
-                             Pixel color) {
+                             Pixel color, TextAlign align) {
     if (!painter_) return;
     QFont qfont = PaintFont(font);
+    QFontMetrics metrics(qfont);
+    QString shown = ToQString(text);
+    if (align == TextAlign::Right) x -= metrics.horizontalAdvance(shown);
     painter_->setFont(qfont);
     painter_->setPen(QColor::fromRgb(color));
-    painter_->drawText(QPoint(x, y + QFontMetrics(qfont).ascent()), ToQString(text));
+    painter_->drawText(QPoint(x, y + metrics.ascent()), shown);
 }
 
 }  // namespace velmo
