@@ -10,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/GameFolderSetup.h"
+#include "platform/qt/DesktopStyle.h"
 #include "platform/qt/LazyAudioMedia.h"
 #include "platform/qt/QtGameWindow.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Velmo");
     QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
+    velmo::UseDesktopStyle();
 
     // Outlives the game: its shut-down still closes the music.
     velmo::CLazyAudioMedia media(velmo::AudioModuleCandidates(velmo::ExecutablePath()));
