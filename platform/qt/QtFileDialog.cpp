@@ -12,6 +12,7 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
     QFileDialog dialog(parent);
     // Qt's own dialog: the desktop's may ignore the default suffix and the overwrite question.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(760, 480);  // room for the size and date columns beside the names
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(ToQString(request.initialFolder));

@@ -44,6 +44,7 @@ TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
         EXPECT_EQ(d.selectedFiles().value(0).toStdString(), folder / "untitled.vsv");
         EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*.*)"}));
         EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(d.size(), QSize(760, 480)) << "room for the size and date columns";
     });
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
     EXPECT_TRUE(result.ok);
