@@ -323,7 +323,7 @@ struct LookedAtBestPlayers : CBestPlayersDialog {
 
 }  // namespace
 
-TEST(TemplateLooks, TheBestPlayersFaceIsDarkerThanTheirRims) {
+TEST(TemplateLooks, TheBestPlayersTableLiesOnAFaceBelow200Grey) {
     TempFolder folder;
     TestWindow window;
     LookedAtBestPlayers dialog;
