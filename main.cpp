@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameFolderSetup.h"
+#include "platform/qt/DesktopStyle.h"
 #include "platform/qt/LazyAudioMedia.h"
 #include "platform/qt/PlatformStart.h"
 #include "platform/qt/QtGameWindow.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     watch.reset();
     QApplication::setApplicationName("Velmo");
     QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
+    velmo::UseDesktopStyle();
     if (!EnterGameFolder(line)) return 1;
 
     // Outlives the game: its shut-down still closes the music.

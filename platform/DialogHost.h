@@ -16,6 +16,9 @@ struct FontSpec {
     std::string face;
 };
 
+// Where a drawn text lies against its x: starting there, or ending there.
+enum class TextAlign { Left, Right };
+
 class IDialogHost {
   public:
     virtual ~IDialogHost() = default;
@@ -35,12 +38,15 @@ class IDialogHost {
     // Asks for a repaint of the whole client area (the background erased).
     virtual void Invalidate() = 0;
 
+    // The colour of the dialog's face, behind its controls and what it paints.
+    virtual void SetFaceColor(Pixel color) = 0;
+
     // Painting, valid only inside CDialog::OnPaint. Positions are client pixels; text positions
-    // are the top-left corner of the text, drawn without background.
+    // are the top of the text and its left or right end, drawn without background.
     virtual void DrawPixels(int x, int y, const Pixel* pixels, int width, int height,
                             int stride) = 0;
-    virtual void DrawText(int x, int y, const std::string& text, const FontSpec& font,
-                          Pixel color) = 0;
+    virtual void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,
+                          TextAlign align) = 0;
 };
 
 }  // namespace velmo

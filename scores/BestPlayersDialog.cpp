@@ -18,9 +18,13 @@ constexpr int PICTURE_HEIGHT = SKIN_ELEMENTS[TABLE_ELEMENT].height;
 constexpr int PICTURE_BITMAP_WIDTH = 128, PICTURE_BITMAP_HEIGHT = 365;
 
 // Each row is drawn light first, then dark this far right and down: a light rim at its upper left.
+// The rims were chosen for a face darker than the lightest of them, as this one.
 constexpr int SHADOW_OFFSET = 2;
+constexpr Pixel TABLE_FACE = Rgb(192, 192, 192);
 constexpr int FIRST_ROW_Y = 68, ROW_STEP = 21;
-constexpr int RANK_X = 153, TENTH_RANK_X = 150;  // "10." starts further left to line the dots up
+// The ranks end a little before the names, so that "10." in a face as wide as the table's
+// keeps clear of its name; the dots line up.
+constexpr int RANK_END_X = 170;
 constexpr int NAME_X = 173, SCORE_X = 303, BEST_SHOT_X = 356;
 
 const char* const PLACE_MESSAGES[PLACE_COUNT + 1] = {
@@ -68,6 +72,7 @@ CBestPlayersDialog::CBestPlayersDialog() : CDialog(BestPlayersTemplate()) {}
 
 bool CBestPlayersDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    Host().SetFaceColor(TABLE_FACE);
     LoadPicture();
     if (LoadTables(gameFolder, tables) == 0) {
         ReportFileError();
@@ -159,9 +164,13 @@ void CBestPlayersDialog::OnClear() {
     Host().Invalidate();
 }
 
+// The shown level's button looks pressed, so that it reads as the one in force.
 void CBestPlayersDialog::DoDataExchange() {
     Host().SetText(IDC_LEVEL_TEXT, levelText);
     Host().SetText(IDC_MESSAGE_TEXT, messageText);
+    Host().SetCheck(IDC_EASY, shownLevel == DIFFICULTY_EASY);
+    Host().SetCheck(IDC_NORMAL, shownLevel == DIFFICULTY_NORMAL);
+    Host().SetCheck(IDC_HARD, shownLevel == DIFFICULTY_HARD);
 }
 
 void CBestPlayersDialog::OnPaint() {
@@ -180,15 +189,15 @@ void CBestPlayersDialog::DrawPlaces() {
         const PlayerEntry& place = table[size_t(i)];
         const std::string texts[4] = {std::to_string(unsigned(i + 1)) + ".", place.playerName,
                                       Unsigned(place.score), Unsigned(place.bestShot)};
-        const int xs[4] = {i == PLACE_COUNT - 1 ? TENTH_RANK_X : RANK_X, NAME_X, SCORE_X,
-                           BEST_SHOT_X};
+        const int xs[4] = {RANK_END_X, NAME_X, SCORE_X, BEST_SHOT_X};
         const PlaceColors colors = ColorsOfPlace(i);
         const int y = FIRST_ROW_Y + ROW_STEP * i;
         for (int pass = 0; pass < 2; ++pass) {
             const int offset = pass * SHADOW_OFFSET;
             for (int t = 0; t < 4; ++t)
                 Host().DrawText(xs[t] + offset, y + offset, texts[t], TableFont(),
-                                pass == 0 ? colors.light : colors.dark);
+                                pass == 0 ? colors.light : colors.dark,
+                                t == 0 ? TextAlign::Right : TextAlign::Left);
         }
     }
 }

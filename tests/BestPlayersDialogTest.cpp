@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 
 #include "fakes/BmpFile.h"
@@ -39,6 +40,8 @@ struct DialogRun {
     std::vector<DrawnText> texts;
     std::vector<DrawnPixels> pictures;
     std::string levelText, messageText;
+    std::optional<Pixel> faceColor;
+    std::array<bool, 3> checked{};  // Easy, Normal, Hard
     int invalidations = 0;
     int result = 0;
 
@@ -63,6 +66,8 @@ struct DialogRun {
             levelText = host.GetText(IDC_LEVEL_TEXT);
             messageText = host.GetText(IDC_MESSAGE_TEXT);
             invalidations = host.invalidations;
+            faceColor = host.faceColor;
+            checked = {host.GetCheck(IDC_EASY), host.GetCheck(IDC_NORMAL), host.GetCheck(IDC_HARD)};
             host.Click(IDOK);
         });
         result = window.RunModal(dialog);
@@ -94,6 +99,8 @@ TEST(BestPlayersDialog, ViewingAFreshInstallationCreatesTheFileAndShowsEasy) {
     EXPECT_TRUE(run.messages.empty());
 }
 
+// The ranks end 3 pixels before the names, so that "10." keeps clear of its name; the rims
+// lie on a face darker than the lightest of them.
 TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
     DialogRun run;
     BestPlayersTables tables;
@@ -109,24 +116,24 @@ TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
     };
     const Pixel white = Rgb(255, 255, 255), black = Rgb(0, 0, 0);
     for (const Expected& e : {
-             Expected{0, 153, 68, "1.", white},
+             Expected{0, 170, 68, "1.", white},
              Expected{1, 173, 68, "a name long enough to run into the score column", white},
              Expected{2, 303, 68, "4294967295", white},  // numbers are shown unsigned
              Expected{3, 356, 68, "7", white},
-             Expected{4, 155, 70, "1.", black},
+             Expected{4, 172, 70, "1.", black},
              Expected{5, 175, 70, "a name long enough to run into the score column", black},
              Expected{6, 305, 70, "4294967295", black},
              Expected{7, 358, 70, "7", black},
-             Expected{8, 153, 89, "2.", Rgb(225, 225, 225)},
-             Expected{12, 155, 91, "2.", Rgb(50, 50, 50)},
-             Expected{16, 153, 110, "3.", Rgb(200, 200, 200)},
-             Expected{20, 155, 112, "3.", Rgb(70, 70, 70)},
-             Expected{24, 153, 131, "4.", Rgb(180, 180, 180)},
-             Expected{28, 155, 133, "4.", Rgb(100, 100, 100)},
-             Expected{64, 153, 236, "9.", Rgb(180, 180, 180)},
-             Expected{72, 150, 257, "10.", Rgb(180, 180, 180)},
+             Expected{8, 170, 89, "2.", Rgb(225, 225, 225)},
+             Expected{12, 172, 91, "2.", Rgb(50, 50, 50)},
+             Expected{16, 170, 110, "3.", Rgb(200, 200, 200)},
+             Expected{20, 172, 112, "3.", Rgb(70, 70, 70)},
+             Expected{24, 170, 131, "4.", Rgb(180, 180, 180)},
+             Expected{28, 172, 133, "4.", Rgb(100, 100, 100)},
+             Expected{64, 170, 236, "9.", Rgb(180, 180, 180)},
+             Expected{72, 170, 257, "10.", Rgb(180, 180, 180)},
              Expected{75, 356, 257, "2", Rgb(180, 180, 180)},
-             Expected{76, 152, 259, "10.", Rgb(100, 100, 100)},
+             Expected{76, 172, 259, "10.", Rgb(100, 100, 100)},
              Expected{79, 358, 259, "2", Rgb(100, 100, 100)},
          }) {
         const DrawnText& t = run.texts[e.index];
@@ -135,6 +142,10 @@ TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
         EXPECT_EQ(t.text, e.text) << e.index;
         EXPECT_EQ(t.color, e.color) << e.index;
     }
+    for (size_t i = 0; i < run.texts.size(); ++i)
+        EXPECT_EQ(run.texts[i].align, i % 4 == 0 ? TextAlign::Right : TextAlign::Left) << i;
+    ASSERT_TRUE(run.faceColor);
+    EXPECT_EQ(*run.faceColor, Rgb(192, 192, 192));
     for (const DrawnText& t : run.texts) {
         EXPECT_EQ(t.font.cellHeight, 18);
         EXPECT_EQ(t.font.weight, 950);
@@ -223,6 +234,7 @@ TEST(BestPlayersDialog, ResultThatDoesNotEnterLeavesTheFileUntouched) {
     EXPECT_EQ(run.folder.Read("velmot.dat"), file);
 }
 
+// The button of the table shown looks pressed, the other two not.
 TEST(BestPlayersDialog, LevelButtonsSwitchTheTableButNotTheLine) {
     BestPlayersTables tables;
     tables.Of(2)[0] = {"normal", 50, 5};
@@ -240,6 +252,7 @@ TEST(BestPlayersDialog, LevelButtonsSwitchTheTableButNotTheLine) {
         EXPECT_EQ(run.Row(0)[1], name);
         EXPECT_EQ(run.messageText, FIRST);
         EXPECT_EQ(run.invalidations, 1);
+        EXPECT_EQ(run.checked, (std::array{level == 1, level == 2, level == 3}));
     }
 }
 

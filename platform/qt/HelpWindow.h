@@ -1,22 +1,26 @@
-// The help window: the program's help page in a browser of its own beside the game.
+// The help window: the program's help page in a browser of its own beside the game. A window of
+// its own, with no parent: a window manager keeps a child window above its parent, and the help
+// would then cover the game even while the player plays.
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 
 class QTextBrowser;
 
 namespace velmo {
 
-class CQtHelpWindow : public QDialog {
+class CQtHelpWindow : public QWidget {
   public:
-    explicit CQtHelpWindow(QWidget* parent);
+    CQtHelpWindow();
 
-    // Shows the page at its top; false when it cannot be read.
-    bool ShowPage(const QString& path);
+    // Shows the page at its top; false when it cannot be read. A window that is not open yet
+    // opens beside the game window.
+    bool ShowPage(const QString& path, const QWidget& game);
 
   private:
+    void PlaceBeside(const QWidget& game);
+
     QTextBrowser* browser_;
-    bool placed_ = false;
 };
 
 }  // namespace velmo

@@ -1,7 +1,7 @@
 #include "platform/qt/QtDialogHost.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +13,10 @@
 
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtGameWindow.h"
+#include "platform/qt/QtGroupFrame.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ResourcePixmap.h"
+#include "platform/qt/TextRoom.h"
 
 namespace velmo {
 
@@ -37,7 +39,8 @@ QRect PixelRect(const ControlTemplate& c) {
 QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
     auto* label = new QLabel(parent);
     // A label one line high keeps its text on that line: our stand-in face runs a little wider
-    // than the one the layout was drawn for, and a wrapped second line would be cut off.
+    // than the one the layout was drawn for, and a wrapped second line would be cut off. Such a
+    // label gets the room it needs once the dialog's controls are placed.
     label->setWordWrap(c.height >= 16);
     label->setAlignment(Qt::AlignTop |
                         (c.kind == ControlKind::StaticCenter ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -48,14 +51,32 @@ QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
     return label;
 }
 
-// Narrows the label's font until its text fits its width, so that nothing is cut off and no
-// neighbour is overlapped; 8 pixels is the smallest size still readable.
-void FitOnOneLine(QLabel& label, int width) {
-    QFont font = label.font();
-    while (label.sizeHint().width() > width && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label.setFont(font);
-    }
+// The width a caption needs in the window's title bar: its text in the desktop's title font
+// and the window buttons beside it.
+int CaptionWidth(const QString& caption) {
+    constexpr int TITLE_BAR_ROOM_LINES = 5;  // buttons, icon and padding, in heights of the font
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(caption) + TITLE_BAR_ROOM_LINES * metrics.height();
+}
+
+// A control of a dialog made wider than its template: one that spans the template from margin
+// to margin stretches with it, one nearer the right edge moves with that edge.
+QRect Widened(const QRect& rect, const ControlTemplate& c, int templateWidth, int extra) {
+    int leftMargin = c.x, rightMargin = templateWidth - c.x - c.width;
+    if (extra == 0 || rightMargin > leftMargin) return rect;
+    if (rightMargin == leftMargin) return rect.adjusted(0, 0, extra, 0);
+    return rect.translated(extra, 0);
+}
+
+// The platform's look of a field that shows a value it does not take: the dialog's face behind
+// the text, as in a disabled field, but the text as readable as ever.
+void LookReadOnly(QLineEdit& edit) {
+    QPalette palette = edit.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    edit.setPalette(palette);
 }
 
 }  // namespace
@@ -71,20 +92,19 @@ void CQtDialogHost::Build() {
     const DialogTemplate& t = dialog_.Template();
     setWindowTitle(ToQString(t.caption));
     setFont(DialogFont(t.fontName, t.fontPoints));
-    setFixedSize(DluX(t.width), DluY(t.height));
+    const int extra = std::max(0, CaptionWidth(windowTitle()) - DluX(t.width));
+    setFixedSize(DluX(t.width) + extra, DluY(t.height));
     std::vector<QWidget*> boxes;
     for (size_t i = 0; i < t.controls.size(); ++i) {
         QWidget* widget = BuildControl(i);
         const ControlTemplate& c = t.controls[i];
-        QRect rect = PixelRect(c);
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
-            FitOnOneLine(*label, rect.width());
-        widget->setGeometry(rect);
+        widget->setGeometry(Widened(PixelRect(c), c, t.width, extra));
         if (c.style & STYLE_HIDDEN) widget->hide();
         if (c.style & STYLE_DISABLED) widget->setEnabled(false);
         if (c.id != CONTROL_NO_ID) controls_[c.id] = widget;
         if (c.kind == ControlKind::GroupBox) boxes.push_back(widget);
     }
+    GiveTextsRoom(*this);
     // A frame drawn around controls must lie beneath them, whatever the template's order.
     for (QWidget* box : boxes) box->lower();
 }
@@ -105,6 +125,7 @@ QWidget* CQtDialogHost::BuildControl(size_t index) {
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(c.style & STYLE_READONLY);
+            if (edit->isReadOnly()) LookReadOnly(*edit);
             return edit;
         }
         case ControlKind::CheckBox: {
@@ -118,11 +139,8 @@ QWidget* CQtDialogHost::BuildControl(size_t index) {
             connect(radio, &QRadioButton::clicked, this, clicked);
             return radio;
         }
-        case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(text, this);
-            box->setAttribute(Qt::WA_TransparentForMouseEvents);
-            return box;
-        }
+        case ControlKind::GroupBox:
+            return new CQtGroupFrame(text, this);
         case ControlKind::StaticLeft:
         case ControlKind::StaticCenter:
             return MakeLabel(c, this);
@@ -252,9 +270,12 @@ bool CQtDialogHost::GetCheck(int id) {
     return button && button->isChecked();
 }
 
+// A push button that is checked looks pressed in, and stays so until it is unchecked.
 void CQtDialogHost::SetCheck(int id, bool checked) {
     auto* button = qobject_cast<QAbstractButton*>(Control(id));
-    if (button && button->isCheckable()) button->setChecked(checked);
+    if (!button) return;
+    if (qobject_cast<QPushButton*>(button)) button->setCheckable(true);
+    if (button->isCheckable()) button->setChecked(checked);
 }
 
 void CQtDialogHost::Enable(int id, bool enabled) {
@@ -282,6 +303,14 @@ void CQtDialogHost::Invalidate() {
     update();
 }
 
+// Buttons take the face too, as on the desktops whose dialogs had one colour throughout.
+void CQtDialogHost::SetFaceColor(Pixel color) {
+    QPalette face = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        face.setColor(role, QColor::fromRgb(color));
+    setPalette(face);
+}
+
 void CQtDialogHost::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter_ = &painter;
@@ -298,12 +327,15 @@ void CQtDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int
 }
 
 void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSpec& font,
-                             Pixel color) {
+                             Pixel color, TextAlign align) {
     if (!painter_) return;
     QFont qfont = PaintFont(font);
+    QFontMetrics metrics(qfont);
+    QString shown = ToQString(text);
+    if (align == TextAlign::Right) x -= metrics.horizontalAdvance(shown);
     painter_->setFont(qfont);
     painter_->setPen(QColor::fromRgb(color));
-    painter_->drawText(QPoint(x, y + QFontMetrics(qfont).ascent()), ToQString(text));
+    painter_->drawText(QPoint(x, y + metrics.ascent()), shown);
 }
 
 }  // namespace velmo

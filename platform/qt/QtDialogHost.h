@@ -39,9 +39,10 @@ class CQtDialogHost : public QDialog, public IDialogHost {
     void EndDialog(int result) override;
     int MessageBox(const MessageBoxRequest& request) override;
     void Invalidate() override;
+    void SetFaceColor(Pixel color) override;
     void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) override;
-    void DrawText(int x, int y, const std::string& text, const FontSpec& font,
-                  Pixel color) override;
+    void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,
+                  TextAlign align) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

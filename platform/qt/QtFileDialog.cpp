@@ -2,7 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "platform/FileFilter.h"
 #include "platform/HostPath.h"
@@ -48,6 +51,25 @@ class GameFileDialog : public QFileDialog {
     std::string defaultExt_;
     std::string standsFor_;
 };
+// The dialog's own column widths are sized for another face and date form: the size and date
+// columns get the width of their longest usual texts in this locale, the names the rest.
+void WidenColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view) return;
+    constexpr int PADDING = 24;  // the header's margins and its sort mark
+    QFontMetrics metrics(view->font());
+    QLocale locale = QLocale::system();
+    QString size = locale.formattedDataSize(1023 * 1024 + 1000);
+    QString longestSize = metrics.horizontalAdvance(size) > metrics.horizontalAdvance("1023 bytes")
+                              ? size
+                              : QString("1023 bytes");
+    QString date =
+        locale.toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59)), QLocale::ShortFormat);
+    QHeaderView* header = view->header();
+    header->resizeSection(1, metrics.horizontalAdvance(longestSize) + PADDING);
+    header->resizeSection(3, metrics.horizontalAdvance(date) + PADDING);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
 
 }  // namespace
 
@@ -55,6 +77,8 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
     GameFileDialog dialog(parent, request.defaultExt);
     // Qt's own dialog: the desktop's may ignore the default suffix and the overwrite question.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(760, 480);  // room for the size and date columns beside the names
+    WidenColumns(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(ToQString(request.initialFolder));

@@ -118,6 +118,7 @@ void CQtGameWindow::Finish() {
     timer_.stop();
     picture_ = QImage();
     if (started_ && handlers_) handlers_->OnDestroy();
+    if (help_) help_->close();
     hide();
     if (loopRunning_) QCoreApplication::exit(quitCode_);
 }
@@ -202,8 +203,8 @@ FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
 
 bool CQtGameWindow::ShowHelp() {
     if (!QFileInfo(helpPath_).isFile()) return false;
-    if (!help_) help_ = new CQtHelpWindow(this);
-    return help_->ShowPage(helpPath_);
+    if (!help_) help_ = std::make_unique<CQtHelpWindow>();
+    return help_->ShowPage(helpPath_, *this);
 }
 
 void CQtGameWindow::keyPressEvent(QKeyEvent* event) {

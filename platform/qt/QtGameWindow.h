@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/Window.h"
 
@@ -86,7 +87,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     IGameHandlers* handlers_ = nullptr;
     CQtGameSurface* surface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    CQtHelpWindow* help_ = nullptr;
+    std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
     QTimer timer_;
     QImage picture_;  // over the back buffer's memory, never a copy
     QString helpPath_;

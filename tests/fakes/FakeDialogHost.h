@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct DrawnText {
     std::string text;
     FontSpec font;
     Pixel color;
+    TextAlign align;
 };
 
 struct DrawnPixels {
@@ -48,10 +50,11 @@ class FakeDialogHost : public IDialogHost {
     }
     int MessageBox(const MessageBoxRequest& request) override;
     void Invalidate() override { ++invalidations; }
+    void SetFaceColor(Pixel color) override { faceColor = color; }
     void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) override;
-    void DrawText(int x, int y, const std::string& text, const FontSpec& font,
-                  Pixel color) override {
-        texts.push_back({x, y, text, font, color});
+    void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,
+                  TextAlign align) override {
+        texts.push_back({x, y, text, font, color, align});
     }
 
     // Player actions. Click runs the handler a real button, check box or radio button would:
@@ -72,6 +75,7 @@ class FakeDialogHost : public IDialogHost {
     int result = IDCANCEL;
     int focused = 0;
     int invalidations = 0;
+    std::optional<Pixel> faceColor;  // unset: the host's own
     std::vector<MessageBoxRequest> messages;
     std::vector<DrawnText> texts;
     std::vector<DrawnPixels> pictures;

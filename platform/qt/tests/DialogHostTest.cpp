@@ -89,7 +89,8 @@ struct TestDialog : CDialog {
     }
     void OnPaint() override {
         Host().DrawPixels(4, 4, pixels, 3, 2, 4);
-        Host().DrawText(20, 105, "Velmo", {20, 700, "Arial"}, Rgb(255, 0, 0));
+        Host().DrawText(20, 105, "Velmo", {20, 700, "Arial"}, Rgb(255, 0, 0), TextAlign::Left);
+        Host().DrawText(290, 133, "Velmo", {20, 700, "Arial"}, Rgb(0, 0, 255), TextAlign::Right);
     }
     void OnDestroy() override { calls.push_back("destroy"); }
     CQtDialogHost& Qt() { return dynamic_cast<CQtDialogHost&>(Host()); }
@@ -160,6 +161,7 @@ TEST_F(DialogFixture, TextCheckAndEnableActOnTheControls) {
         host.SetCheck(SOUND, true);
         host.SetCheck(NORMAL, true);
         host.Enable(CLEAR, true);
+        host.SetCheck(CLEAR, true);
         host.Enable(SOUND, false);
         host.SetText(LABEL, "&Player && name:");
     };
@@ -170,6 +172,9 @@ TEST_F(DialogFixture, TextCheckAndEnableActOnTheControls) {
         EXPECT_TRUE(host.GetCheck(NORMAL));
         EXPECT_FALSE(host.GetCheck(EASY));
         EXPECT_TRUE(host.Control(CLEAR)->isEnabled());
+        EXPECT_TRUE(host.GetCheck(CLEAR)) << "a push button checked looks pressed in";
+        EXPECT_TRUE(As<QPushButton>(host, CLEAR)->isChecked());
+        EXPECT_FALSE(host.GetCheck(IDOK));
         EXPECT_FALSE(host.Control(SOUND)->isEnabled());
         EXPECT_EQ(host.GetText(LABEL), "&Player && name:");
         EXPECT_EQ(As<QLabel>(host, LABEL)->text(), "Player & name:");
@@ -264,6 +269,7 @@ TEST_F(DialogFixture, MessagesBelongToTheDialogAndAQuitEndsIt) {
 }
 
 TEST_F(DialogFixture, PaintDrawsPixelsAndTextOnTheDialog) {
+    dialog.init = [](CQtDialogHost& host) { host.SetFaceColor(Rgb(192, 192, 192)); };
     dialog.script = [](CQtDialogHost& host) {
         QImage shot = host.grab().toImage();
         EXPECT_EQ(shot.pixel(4, 4), Rgb(10, 20, 30));
@@ -276,6 +282,17 @@ TEST_F(DialogFixture, PaintDrawsPixelsAndTextOnTheDialog) {
                 if (shot.pixel(x, y) == Rgb(255, 0, 0)) ++(y < 105 ? redAbove : red);
         EXPECT_GT(red, 20) << "the text in its colour below its top edge";
         EXPECT_EQ(redAbove, 0);
+        int blueLeft = 300, blueRight = 0;
+        for (int y = 133; y < 163; ++y)
+            for (int x = 200; x < 300; ++x)
+                if (shot.pixel(x, y) == Rgb(0, 0, 255)) {
+                    blueLeft = std::min(blueLeft, x);
+                    blueRight = std::max(blueRight, x);
+                }
+        EXPECT_LT(blueRight, 290) << "a text aligned right ends at its x";
+        EXPECT_GE(blueRight, 286);
+        EXPECT_LT(blueLeft, 260);
+        EXPECT_EQ(shot.pixel(298, 160), Rgb(192, 192, 192)) << "the face";
         host.EndDialog(IDOK);
     };
     Run();

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <filesystem>
 
 #include "fakes/TempFolder.h"
@@ -56,6 +59,14 @@ TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
         EXPECT_EQ(d.selectedFiles().value(0).toStdString(), folder / "untitled.vsv");
         EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*)"}));
         EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(d.size(), QSize(760, 480)) << "room for the size and date columns";
+        auto* view = d.findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        QFontMetrics metrics(view->font());
+        QLocale locale = QLocale::system();
+        QString today = locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        EXPECT_GT(view->header()->sectionSize(1), metrics.horizontalAdvance("1000 bytes") + 8);
+        EXPECT_GT(view->header()->sectionSize(3), metrics.horizontalAdvance(today) + 8);
     });
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
     EXPECT_TRUE(result.ok);

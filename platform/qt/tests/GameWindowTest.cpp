@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "platform/Dialog.h"
 #include "platform/GameHandlers.h"
 #include "platform/qt/GameSurface.h"
+#include "platform/qt/HelpPlacement.h"
 #include "resources/ResourceIds.h"
 
 using namespace velmo;
@@ -222,7 +224,19 @@ TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
     QWidget* help = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowTitle() == "Velmo Help" && w->isVisible()) help = w;
-    EXPECT_NE(help, nullptr);
+    ASSERT_NE(help, nullptr);
+    // A window of its own, which the window manager does not keep above the game.
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_EQ(help->windowType(), Qt::Window);
+    QSize decoration = window.frameGeometry().size() - window.size();
+    EXPECT_EQ(help->frameGeometry(),
+              HelpWindowFrame(window.screen()->availableGeometry(), window.frameGeometry(),
+                              QSize(640, 560) + decoration));
+
+    help->move(help->pos() + QPoint(5, 5));  // the player's place stays while it is open
+    QPoint moved = help->pos();
+    Key(Qt::Key_F1);
+    EXPECT_EQ(help->pos(), moved);
 }
 
 TEST_F(GameWindowFixture, BehindTheAboutBoxTheBallBouncesAndTheMusicCountsOn) {

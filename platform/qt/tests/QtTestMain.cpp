@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "platform/qt/DesktopStyle.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     char pattern[] = "/tmp/velmo-qt-tests-XXXXXX";
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     int result;
     {
         QApplication application(argc, argv);
+        velmo::UseDesktopStyle();
         result = RUN_ALL_TESTS();
     }
     std::error_code ignored;
