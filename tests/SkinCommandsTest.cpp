@@ -204,6 +204,12 @@ TEST(SkinWizard, AWrongSizedOrMissingElementIsNamedAndNothingIsWritten) {
     EXPECT_EQ(w.Texts(), std::vector<std::string>{
                              "File " + digit +
                              " has wrong size.\nIt must be 176x21. Please fix it and try again !"});
+    // Of the right size, but compressed in a way the loader refuses.
+    w.folder.Write("skins/autumn/digit.bmp", WithCompression(TestElementBmp(8), 4));
+    w.Run("autumn", "N", "A", "new");
+    EXPECT_EQ(w.Texts(), std::vector<std::string>{
+                             "File " + digit +
+                             " has wrong size.\nIt must be 176x21. Please fix it and try again !"});
     w.folder.Write("skins/autumn/digit.bmp", TestElementBmp(8));
     fs::remove(w.folder / "skins/autumn/table.bmp");
     w.Run("autumn", "N", "A", "new");
