@@ -253,6 +253,16 @@ TEST(SkinWizard, ALongNameIsWrittenInFull) {
     EXPECT_EQ(std::string(file.begin() + long(at) + 3, file.begin() + long(at) + 303), name);
 }
 
+TEST(SkinWizard, NameAndAuthorStopAtAThousandCharactersAndTheSkinLoads) {
+    Wizard w;
+    w.Run("autumn", std::string(2'000'000, 'n'), std::string(1001, 'a'), "pasted");
+    ASSERT_EQ(w.Texts(), std::vector<std::string>{"Skin was created successfully !"});
+    w.window.fileResults.push_back({true, w.folder / "pasted.vsn", "pasted.vsn"});
+    Handlers(w.game).OnCommand(ID_SKIN);
+    EXPECT_EQ(w.game->Records().skinName, std::string(1000, 'n'));
+    EXPECT_EQ(w.game->Records().skinAuthor, std::string(1000, 'a'));
+}
+
 TEST(SkinWizard, AnOutputNameThatCannotBeCreatedGivesTheWarning) {
     Wizard w;
     w.Run("autumn", "N", "A", "no/such/folder/x");

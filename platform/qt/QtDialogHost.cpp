@@ -105,6 +105,7 @@ QWidget* CQtDialogHost::BuildControl(size_t index) {
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(c.style & STYLE_READONLY);
+            if (c.textLimit > 0) edit->setMaxLength(c.textLimit);
             return edit;
         }
         case ControlKind::CheckBox: {
