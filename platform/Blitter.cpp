@@ -120,26 +120,39 @@ RowFn Prepare(const DibView& dib, const DibHeader& header, Source& src) {
     return header.bitCount == 16 ? Row16Masked : Row32Masked;
 }
 
-// Plays the runs of an RLE8 or RLE4 bitmap into `out` (width x rows, row 0 the bottom one),
-// which holds colour 0 wherever the runs do not paint. Pixels beyond a row's end are dropped;
-// the runs stop at the end of the bitmap, past its last row or where the bytes end.
-void PlayRuns(const uint8_t* bits, size_t size, bool fourBits, const Source& src, int64_t width,
-              int64_t rows, Pixel* out) {
+// The part of a run-length picture that is kept: columns x0 to x1 and file rows y0 to y1,
+// the ends excluded, stored row by row from (x0, y0).
+struct RunWindow {
+    int64_t x0, y0, x1, y1;
+};
+
+// Plays the runs of an RLE8 or RLE4 bitmap into `out`, which holds colour 0 wherever the runs
+// do not paint. Pixels beyond a row's end are dropped; the runs stop at the end of the bitmap,
+// past the window's last row or where the bytes end. The cost is that of the runs and of the
+// window, whatever size the bitmap claims.
+void PlayRuns(const uint8_t* bits, size_t size, bool fourBits, const Source& src, RunWindow w,
+              Pixel* out) {
+    int64_t stride = w.x1 - w.x0;
     int64_t x = 0, y = 0;
     // The n-th pixel of a run: RLE4 alternates the high and the low nibble of its bytes.
     auto index = [&](const uint8_t* p, int64_t n) {
         return fourBits ? (p[n / 2] >> ((~n & 1) * 4)) & 0xF : p[n];
     };
+    // Pixels x to x + count - 1 of the current row, the n-th of colour entry indexOf(n).
+    auto paint = [&](int64_t count, auto indexOf) {
+        if (y < w.y0) return;
+        Pixel* row = out + (y - w.y0) * stride - w.x0;
+        for (int64_t px = std::max(x, w.x0), end = std::min(x + count, w.x1); px < end; ++px)
+            row[px] = src.palette[indexOf(px - x)];
+    };
     size_t at = 0;
-    while (at + 2 <= size && y < rows) {
+    while (at + 2 <= size && y < w.y1) {
         uint8_t count = bits[at], code = bits[at + 1];
         at += 2;
         if (count > 0) {  // `count` pixels from the byte `code`
-            for (int64_t n = 0; n < count && x < width; ++n, ++x)
-                out[y * width + x] = src.palette[index(&code, fourBits ? n & 1 : 0)];
-            continue;
-        }
-        if (code == 0) {  // end of line
+            paint(count, [&](int64_t n) { return index(&code, fourBits ? n & 1 : 0); });
+            x += count;
+        } else if (code == 0) {  // end of line
             x = 0, ++y;
         } else if (code == 1) {  // end of bitmap
             return;
@@ -151,8 +164,9 @@ void PlayRuns(const uint8_t* bits, size_t size, bool fourBits, const Source& src
             size_t bytes = fourBits ? (code + 1u) / 2 : code;
             size_t held = std::min(bytes, size - at);
             int64_t pixels = std::min<int64_t>(code, fourBits ? int64_t(held) * 2 : int64_t(held));
-            for (int64_t n = 0; n < pixels && x < width; ++n, ++x)
-                out[y * width + x] = src.palette[index(bits + at, n)];
+            const uint8_t* p = bits + at;
+            paint(pixels, [&](int64_t n) { return index(p, n); });
+            x += code;
             at += std::min(size - at, (bytes + 1) / 2 * 2);
         }
     }
@@ -202,15 +216,15 @@ RowFn Inspect(const DibView& dib, const DibHeader& header, Source& src, Geometry
     return convert;
 }
 
-DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header) {
+// The window of a run-length bitmap as a picture of its own.
+DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header, RunWindow w) {
     Source src;
     ReadPalette(dib, header, src);
     DecodedDib decoded;
-    decoded.width = header.width;
-    decoded.rows = int64_t(header.Rows());
+    decoded.width = w.x1 - w.x0;
+    decoded.rows = w.y1 - w.y0;
     decoded.pixels.assign(size_t(decoded.width * decoded.rows), src.palette[0]);
-    PlayRuns(dib.bits, dib.bitsSize, header.compression == BI_RLE4, src, decoded.width,
-             decoded.rows, decoded.pixels.data());
+    PlayRuns(dib.bits, dib.bitsSize, header.compression == BI_RLE4, src, w, decoded.pixels.data());
     return decoded;
 }
 
@@ -239,10 +253,16 @@ void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, Pixe
     if (!target.pixels || width <= 0 || height <= 0) return;
     std::optional<DibHeader> header = DrawableHeader(dib);
     if (!header) return;
-    // Runs hold no rows to index: the picture is played out first.
-    if (RunLength(*header))
-        return BlitDecoded(DecodeRunLength(dib, *header), srcX, srcY, width, height, target, destX,
-                           destY);
+    // Runs hold no rows to index: the rectangle's part of the picture is played out first.
+    if (RunLength(*header)) {
+        int64_t columns = header->width, rows = int64_t(header->Rows());
+        RunWindow w{std::clamp<int64_t>(srcX, 0, columns), std::clamp<int64_t>(srcY, 0, rows),
+                    std::clamp<int64_t>(int64_t(srcX) + width, 0, columns),
+                    std::clamp<int64_t>(int64_t(srcY) + height, 0, rows)};
+        if (w.x0 >= w.x1 || w.y0 >= w.y1) return;
+        return BlitDecoded(DecodeRunLength(dib, *header, w), int(srcX - w.x0), int(srcY - w.y0),
+                           width, height, target, destX, destY);
+    }
     Source src;
     Geometry g;
     RowFn convert = Inspect(dib, *header, src, g);
@@ -255,7 +275,8 @@ void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, Pixe
 DecodedDib DecodeDib(const DibView& dib) {
     std::optional<DibHeader> header = DrawableHeader(dib);
     if (!header) return {};
-    if (RunLength(*header)) return DecodeRunLength(dib, *header);
+    if (RunLength(*header))
+        return DecodeRunLength(dib, *header, {0, 0, header->width, int64_t(header->Rows())});
     DecodedDib decoded;
     Source src;
     Geometry g;

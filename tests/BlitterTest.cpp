@@ -169,6 +169,12 @@ TEST_P(Blitter, RunLengthEightBitsPlaysEveryKindOfRun) {
     EXPECT_EQ(t.Row(1), (std::vector<Pixel>(6, C0))) << "skipped by the delta";
     EXPECT_EQ(t.Row(2), (std::vector<Pixel>{C1, C1, C1, C2, C3, C1}));
 
+    // A rectangle of it, partly off the image on the right and at the top.
+    Target part(4, 2);
+    Blit(info, runs, part, 3, 1, 4, 3, 0, -1);
+    EXPECT_EQ(part.Row(0), (std::vector<Pixel>{C3, C2, C2, U}));
+    EXPECT_EQ(part.Row(1), (std::vector<Pixel>{C0, C0, C0, U}));
+
     // Runs that end in the middle of an absolute run: what is held is drawn, the rest is 0.
     Target cut(6, 1);
     Blit(Concat({Header(6, 1, 8, 1, 4), RUN_TABLE}), Hex("00 05 03 02"), cut, 0, 0, 6, 1);
