@@ -118,8 +118,10 @@ void SkinWithSixtyThousandComponentPath(benchmark::State& st) {
 void LookupOfTheDeepestPath(benchmark::State& st) {
     test::TempFolder folder;
     std::string host = folder.Path(), asked = folder.Path();
-    while (host.size() + 2 < 4096 - 8) host += "D/", asked += "d\\";
-    std::filesystem::create_directories(host);
+    while (host.size() + 2 < 4096 - 16) {
+        host += "D/", asked += "d\\";
+        std::filesystem::create_directory(host);
+    }
     folder.Write(host.substr(folder.Path().size()) + "Leaf.bmp", "x");
     for (auto _ : st) benchmark::DoNotOptimize(HostPath(asked + "leaf.BMP"));
 }
