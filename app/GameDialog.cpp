@@ -59,12 +59,7 @@ bool CGameDialog::FindGameFolder() {
 }
 
 void CGameDialog::TakeDelaysIntoForce(bool withNewBallsDelay) {
-    const GameOptions& o = records_.options;
-    AnimationDelays& d = records_.delays;
-    d.bounceDelay = o.ballsAnimationDelay;
-    d.crossDelay = o.crossAnimationDelay;
-    d.moveDelay = o.moveAnimationDelay;
-    if (withNewBallsDelay) d.newBallsDelay = o.newBallsAnimationDelay;
+    velmo::TakeDelaysIntoForce(records_.delays, records_.options, withNewBallsDelay);
 }
 
 void CGameDialog::OnInitDialog() {

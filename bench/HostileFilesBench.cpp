@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "fakes/TempFolder.h"
 #include "platform/Archive.h"
+#include "platform/HostPath.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 #include "skins/DibImage.h"
@@ -32,10 +33,12 @@ Bytes OptionsWithSkinName(std::string name) {
     return EncodeOptions(options);
 }
 
-// The standard skin's file with its name made `name`.
-Bytes StandardSkinNamed(const std::string& name) {
+// The standard skin's file with its name made `name`, and its first element path `firstPath`
+// unless that is empty.
+Bytes StandardSkinNamed(const std::string& name, const std::string& firstPath = "") {
     SkinFile skin;
     ReadSkinFile(*ReadWholeFile(GameFolder() + STANDARD_SKIN_FILE, MAX_GAME_FILE_BYTES), skin);
+    if (!firstPath.empty()) skin.paths[0] = firstPath;
     CArchiveWriter out;
     WriteFileHeader(out, SKIN_MAGIC);
     out.WriteString(skin.kind);
@@ -101,6 +104,29 @@ void SkinWithAHundredMegabyteName(benchmark::State& st) {
              });
 }
 
+// 60,000 components of a folder that does not exist, ahead of the first element.
+void SkinWithSixtyThousandComponentPath(benchmark::State& st) {
+    std::string path;
+    for (int i = 0; i < 60000; ++i) path += "x\\";
+    TimeLoad(st, "deep.vsn", StandardSkinNamed("deep", path + "balls.bmp"),
+             [](const std::string& folder) {
+                 LoadedSkin skin;
+                 benchmark::DoNotOptimize(ReadSkin(folder, "deep.vsn", skin));
+             });
+}
+
+// The deepest path the system still opens, every folder there but each asked in other case.
+void LookupOfTheDeepestPath(benchmark::State& st) {
+    test::TempFolder folder;
+    std::string host = folder.Path(), asked = folder.Path();
+    while (host.size() + 2 < 4096 - 16) {
+        host += "D/", asked += "d\\";
+        std::filesystem::create_directory(host);
+    }
+    folder.Write(host.substr(folder.Path().size()) + "Leaf.bmp", "x");
+    for (auto _ : st) benchmark::DoNotOptimize(HostPath(asked + "leaf.BMP"));
+}
+
 void BitmapOfAHundredMegabytes(benchmark::State& st) {
     TimeLoad(st, "big.bmp", Bitmap(5000, 7000, 24, size_t(15000) * 7000),
              [](const std::string& folder) {
@@ -131,6 +157,14 @@ BENCHMARK(SavedGameWithAHundredMegabytesBehind)
     ->Iterations(3);
 BENCHMARK(SkinWithAHundredMegabyteName)
     ->Name("HostileLoad/SkinWithAHundredMegabyteName")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(SkinWithSixtyThousandComponentPath)
+    ->Name("HostileLoad/SkinWithSixtyThousandComponentPath")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(LookupOfTheDeepestPath)
+    ->Name("HostileLoad/LookupOfTheDeepestPath")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BitmapOfAHundredMegabytes)

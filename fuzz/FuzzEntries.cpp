@@ -1,16 +1,25 @@
 #include "fuzz/FuzzEntries.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "game/Routes.h"
+#include "game/Spawning.h"
 #include "platform/Archive.h"
 #include "platform/BackBuffer.h"
 #include "scores/BestPlayersFile.h"
+#include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 #include "skins/DibImage.h"
 #include "skins/SkinFile.h"
+#include "skins/SkinLoader.h"
 #include "tests/fakes/RecordingEnv.h"
 #include "ui/AnimationTimer.h"
 #include "ui/FrameComposer.h"
@@ -19,10 +28,12 @@
 
 namespace velmo::fuzz {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // The whole window picture of the game as it stands. With no skin nothing is drawn, but every
-// number and position the picture is made from is taken from the state.
+// number and position the picture is made from is taken from the state and the settings.
 void Compose(const GameState& state, const GameOptions& options) {
     static const SkinImages noSkin;
     static const Layout layout;
@@ -32,10 +43,8 @@ void Compose(const GameState& state, const GameOptions& options) {
 }
 
 // Each byte is one press; the animation timer ticks between presses.
-void PlayPresses(GameState& state, const uint8_t* presses, size_t count) {
-    test::RecordingEnv env;
-    env.keep = false;
-    const GameOptions options;
+void PlayPresses(GameState& state, test::RecordingEnv& env, const GameOptions& options,
+                 const uint8_t* presses, size_t count) {
     Compose(state, options);
     for (size_t i = 0; i < count; ++i) {
         if (PlayPress(state, env, presses[i]) == TurnOutcome::BoardFull) break;
@@ -72,6 +81,90 @@ void DrawTiles(const DibView& dib, int32_t width, int32_t height, TileSize tile,
 
 }  // namespace
 
+Bytes FakeElement(int32_t width, int32_t height, int kind) {
+    Bytes b = {'B', 'M'};
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    const uint16_t bitCounts[] = {24, 8, 32, 4};
+    const uint32_t compressions[] = {BI_RGB, BI_RLE8, BI_BITFIELDS, BI_RLE4};
+    bool runs = kind == 1 || kind == 3;
+    put(0, 4), put(0, 4), put(0, 4);  // sizes and offset, not read
+    put(40, 4), put(uint32_t(width), 4), put(uint32_t(height), 4), put(1, 2);
+    put(bitCounts[kind], 2), put(compressions[kind], 4), put(0, 4), put(0, 4), put(0, 4);
+    put(runs ? 2 : 0, 4), put(0, 4);  // colours used and important
+    if (kind == 2) put(0x000000FF, 4), put(0x0000FF00, 4), put(0x00FF0000, 4);
+    if (runs) {
+        put(0x00102030, 4), put(0x00405060, 4);  // two colours
+        // A run, a delta, an absolute run, end of line, end of bitmap.
+        b.insert(b.end(), {4, 0x11, 0, 2, 3, 1, 0, 4, 0x01, 0x10, 0x01, 0x10, 0, 0, 0, 1});
+        return b;
+    }
+    uint64_t stride = (uint64_t(width) * bitCounts[kind] + 31) / 32 * 4;
+    b.resize(b.size() + stride * uint64_t(height), 0x5A);
+    return b;
+}
+
+const std::string& FakeGameFolder() {
+    // Never destroyed, so that the removal at exit still knows it.
+    static const std::string* const folder = new std::string([] {
+        std::string templ = (fs::temp_directory_path() / "velmo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(templ.data())) std::abort();
+        std::string root = templ + "/";
+        auto write = [&](const std::string& name, const Bytes& bytes) {
+            fs::create_directories(fs::path(root + name).parent_path());
+            std::ofstream(root + name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        };
+        for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e) {
+            const SkinElement& el = SKIN_ELEMENTS[e];
+            write(std::string("skins/f/") + el.fileName, FakeElement(el.width, el.height, e % 4));
+        }
+        std::string deep = "skins/";
+        for (int i = 0; i < FAKE_FOLDER_DEPTH; ++i) deep += i % 2 ? "Deep/" : "dEEP/";
+        write(deep + "Balls.BMP", FakeElement(480, 280, 1));
+        write("skins/f/small.bmp", FakeElement(40, 39, 0));
+        fs::create_directories(root + "skins/f/dir.bmp");
+        std::error_code ec;
+        fs::create_symlink("balls.bmp", root + "skins/f/link.bmp", ec);
+        fs::create_symlink("loop.bmp", root + "skins/f/loop.bmp", ec);
+        fs::create_symlink("absent.bmp", root + "skins/f/dangling.bmp", ec);
+        ::mkfifo((root + "skins/f/pipe.bmp").c_str(), 0600);
+        return root;
+    }());
+    static const int removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(*folder, ignored);
+    });
+    (void)removedAtExit;
+    return *folder;
+}
+
+std::vector<Bytes> SkinSeeds() {
+    auto skin = [](const std::function<std::string(int)>& path) {
+        CArchiveWriter out;
+        WriteFileHeader(out, SKIN_MAGIC);
+        out.WriteString("EXTERNAL");
+        out.WriteString("fuzz");
+        out.WriteString("fuzzer");
+        for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e) out.WriteString(path(e));
+        return out.Data();
+    };
+    auto element = [](int e) { return std::string("skins\\f\\") + SKIN_ELEMENTS[e].fileName; };
+    std::string deep = "SKINS\\";
+    for (int i = 0; i < FAKE_FOLDER_DEPTH; ++i) deep += "deep\\";
+    std::string endless;
+    for (int i = 0; i < 60000; ++i) endless += "x\\";
+    std::vector<Bytes> seeds;
+    seeds.push_back(skin(element));
+    for (std::string first : {deep + "balls.bmp", std::string("skins\\f\\link.bmp"),
+                              std::string("skins\\F\\LOOP.bmp"), std::string("skins\\f\\pipe.bmp"),
+                              std::string("skins\\f\\dir.bmp"), endless + "balls.bmp"})
+        seeds.push_back(skin([&](int e) { return e == 0 ? first : element(e); }));
+    seeds.push_back(skin([&](int e) { return e == 10 ? "skins\\f\\small.bmp" : element(e); }));
+    return seeds;
+}
+
 TurnOutcome PlayPress(GameState& state, IGameEnv& env, uint8_t press) {
     int cell = press & 0x7F;
     int col = cell % 11 - 1, row = cell / 11 - 1;
@@ -93,9 +186,42 @@ void FuzzArchive(const uint8_t* data, size_t size) {
     }
 }
 
+namespace {
+
+// Where the options record ends: what DecodeOptions reads.
+size_t OptionsRecordEnd(const uint8_t* data, size_t size) {
+    CArchiveReader in(data, size);
+    ReadFileHeader(in, OPTIONS_FILE_MAGIC);
+    int32_t value = 0;
+    std::string text;
+    for (int i = 0; i < 9; ++i) in.ReadInt(value);
+    in.ReadString(text);
+    for (int i = 0; i < 9; ++i) in.ReadInt(value);
+    return in.Position();
+}
+
+}  // namespace
+
 void FuzzOptions(const uint8_t* data, size_t size) {
     std::optional<GameOptions> options = DecodeOptions(Bytes(data, data + size));
-    if (options) EncodeOptions(*options);
+    if (!options) return;
+    EncodeOptions(*options);
+    // A game started with these settings as the Start button starts one, then played with
+    // the bytes behind the record as presses.
+    test::RecordingEnv env;
+    env.keep = false;
+    TakeDelaysIntoForce(env.delays, *options, true);
+    GameState state;
+    state.gameIdle = 0;
+    ResetGameState(state);
+    state.board.fill(EMPTY_CELL);
+    TakeDifficultyIntoForce(state, *options, true);
+    PlaceInitialBalls(state, env, state.curInitialBallCount);
+    if (BringNewBalls(state, env, state.curBallsPerTurn, Arrival::FirstOfGame) ==
+        TurnOutcome::BoardFull)
+        return Compose(state, *options);
+    size_t end = OptionsRecordEnd(data, size);
+    PlayPresses(state, env, *options, data + end, size - end);
 }
 
 void FuzzSavedGame(const uint8_t* data, size_t size) {
@@ -109,12 +235,20 @@ void FuzzSavedGame(const uint8_t* data, size_t size) {
     ReadGameRecord(in, skipped);
     size_t end = in.Position();
     saved->state.gameIdle = 0;
-    PlayPresses(saved->state, data + end, size - end);
+    test::RecordingEnv env;
+    env.keep = false;
+    PlayPresses(saved->state, env, GameOptions{}, data + end, size - end);
 }
 
 void FuzzSkin(const uint8_t* data, size_t size) {
     SkinFile file;
     ReadSkinFile(Bytes(data, data + size), file);
+    // The same bytes as a skin file of the fake game folder, loaded with its elements.
+    const std::string& folder = FakeGameFolder();
+    std::ofstream(folder + "fuzz.vsn", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    LoadedSkin loaded;
+    ReadSkin(folder, "fuzz.vsn", loaded);
 }
 
 void FuzzDib(const uint8_t* data, size_t size) {

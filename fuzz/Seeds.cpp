@@ -78,6 +78,13 @@ int main(int argc, char** argv) {
     WriteSeed(root, "options", "long-skin-name.dat", velmo::EncodeOptions(options));
     WriteSeed(root, "archive", "options.dat", velmo::EncodeOptions(velmo::GameOptions{}));
     WriteSavedGameSeeds(root);
+    int n = 0;
+    for (const velmo::Bytes& skin : velmo::fuzz::SkinSeeds())
+        WriteSeed(root, "skin", "fake-folder-" + std::to_string(n++) + ".vsn", skin);
+    const char* kinds[] = {"plain", "rle8", "bitfields", "rle4"};
+    for (int kind = 0; kind < 4; ++kind)
+        WriteSeed(root, "dib", std::string("fake-") + kinds[kind] + ".bmp",
+                  velmo::fuzz::FakeElement(40, 40, kind));
     velmo::BestPlayersTables tables;
     WriteSeed(root, "tables", "defaults.dat", velmo::EncodeTables(tables));
     tables.Of(velmo::DIFFICULTY_HARD)[0] = {std::string(300, 'n'), 120, 7};

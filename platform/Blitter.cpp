@@ -78,14 +78,20 @@ void Row32Masked(const uint8_t* row, int x, int count, Pixel* out, const Source&
 
 void ReadPalette(const DibView& dib, const DibHeader& header, Source& src) {
     src.palette.fill(Rgb(0, 0, 0));
-    uint64_t room = (dib.infoSize - header.size) / 4;
+    uint64_t start = header.TableOffset();
+    uint64_t room = dib.infoSize > start ? (dib.infoSize - start) / 4 : 0;
     uint64_t count = std::min<uint64_t>({header.ColorCount(), room, 256});
-    const uint8_t* entry = dib.info + header.size;
+    const uint8_t* entry = dib.info + start;
     for (uint64_t i = 0; i < count; ++i, entry += 4)
         src.palette[i] = Rgb(entry[2], entry[1], entry[0]);
 }
 
-// The row converter for this header, with its palette or masks; null when it cannot be drawn.
+bool RunLength(const DibHeader& header) {
+    return header.compression == BI_RLE8 || header.compression == BI_RLE4;
+}
+
+// The row converter for an uncompressed or bit-field bitmap CanDraw accepts, with its palette
+// or masks.
 RowFn Prepare(const DibView& dib, const DibHeader& header, Source& src) {
     if (header.compression == BI_RGB) {
         switch (header.bitCount) {
@@ -103,20 +109,67 @@ RowFn Prepare(const DibView& dib, const DibHeader& header, Source& src) {
                 return Row16Masked;
             case 24:
                 return Row24;
-            case 32:
-                return Row32;
             default:
-                return nullptr;
+                return Row32;
         }
     }
-    // Masks behind a plain 40-byte header would stand where the pixels are taken to start.
-    if (header.compression != BI_BITFIELDS || header.size < DIB_MASKS_END) return nullptr;
-    if (header.bitCount != 16 && header.bitCount != 32) return nullptr;
     uint32_t r = header.redMask, g = header.greenMask, b = header.blueMask;
     if (header.bitCount == 32 && r == 0x00FF0000 && g == 0x0000FF00 && b == 0x000000FF)
         return Row32;
     src.red = Channel(r), src.green = Channel(g), src.blue = Channel(b);
     return header.bitCount == 16 ? Row16Masked : Row32Masked;
+}
+
+// The part of a run-length picture that is kept: columns x0 to x1 and file rows y0 to y1,
+// the ends excluded, stored row by row from (x0, y0).
+struct RunWindow {
+    int64_t x0, y0, x1, y1;
+};
+
+// Plays the runs of an RLE8 or RLE4 bitmap into `out`, which holds colour 0 wherever the runs
+// do not paint. Pixels beyond a row's end are dropped; the runs stop at the end of the bitmap,
+// past the window's last row or where the bytes end. The cost is that of the runs and of the
+// window, whatever size the bitmap claims.
+void PlayRuns(const uint8_t* bits, size_t size, bool fourBits, const Source& src, RunWindow w,
+              Pixel* out) {
+    int64_t stride = w.x1 - w.x0;
+    int64_t x = 0, y = 0;
+    // The n-th pixel of a run: RLE4 alternates the high and the low nibble of its bytes.
+    auto index = [&](const uint8_t* p, int64_t n) {
+        return fourBits ? (p[n / 2] >> ((~n & 1) * 4)) & 0xF : p[n];
+    };
+    // Pixels x to x + count - 1 of the current row, the n-th of colour entry indexOf(n).
+    auto paint = [&](int64_t count, auto indexOf) {
+        if (y < w.y0) return;
+        Pixel* row = out + (y - w.y0) * stride - w.x0;
+        for (int64_t px = std::max(x, w.x0), end = std::min(x + count, w.x1); px < end; ++px)
+            row[px] = src.palette[indexOf(px - x)];
+    };
+    size_t at = 0;
+    while (at + 2 <= size && y < w.y1) {
+        uint8_t count = bits[at], code = bits[at + 1];
+        at += 2;
+        if (count > 0) {  // `count` pixels from the byte `code`
+            paint(count, [&](int64_t n) { return index(&code, fourBits ? n & 1 : 0); });
+            x += count;
+        } else if (code == 0) {  // end of line
+            x = 0, ++y;
+        } else if (code == 1) {  // end of bitmap
+            return;
+        } else if (code == 2) {  // delta: right and up
+            if (at + 2 > size) return;
+            x += bits[at], y += bits[at + 1];
+            at += 2;
+        } else {  // `code` pixels as they stand, padded to a whole 16-bit word
+            size_t bytes = fourBits ? (code + 1u) / 2 : code;
+            size_t held = std::min(bytes, size - at);
+            int64_t pixels = std::min<int64_t>(code, fourBits ? int64_t(held) * 2 : int64_t(held));
+            const uint8_t* p = bits + at;
+            paint(pixels, [&](int64_t n) { return index(p, n); });
+            x += code;
+            at += std::min(size - at, (bytes + 1) / 2 * 2);
+        }
+    }
 }
 
 // The rows and columns of the rectangle that land inside the bitmap's held rows and inside
@@ -146,29 +199,73 @@ struct Geometry {
     int64_t rowsHeld = 0;
 };
 
-// The bitmap's row layout and its converter; null when it cannot be drawn.
-RowFn Inspect(const DibView& dib, Source& src, Geometry& g) {
-    if (!dib.info || !dib.bits) return nullptr;
+std::optional<DibHeader> DrawableHeader(const DibView& dib) {
+    if (!dib.info || !dib.bits) return std::nullopt;
     std::optional<DibHeader> header = ParseDibHeader(dib.info, dib.infoSize);
-    if (!header || header->width <= 0 || header->height == 0) return nullptr;
-    RowFn convert = Prepare(dib, *header, src);
-    if (!convert) return nullptr;
-    g.imageWidth = header->width;
-    g.stride = header->Stride();
-    g.topDown = header->TopDown();
-    g.rowsHeld = std::min<int64_t>(int64_t(header->Rows()), int64_t(dib.bitsSize / g.stride));
+    if (!header || !CanDraw(*header)) return std::nullopt;
+    return header;
+}
+
+// The row layout and converter of an uncompressed or bit-field bitmap.
+RowFn Inspect(const DibView& dib, const DibHeader& header, Source& src, Geometry& g) {
+    RowFn convert = Prepare(dib, header, src);
+    g.imageWidth = header.width;
+    g.stride = header.Stride();
+    g.topDown = header.TopDown();
+    g.rowsHeld = std::min<int64_t>(int64_t(header.Rows()), int64_t(dib.bitsSize / g.stride));
     return convert;
+}
+
+// The window of a run-length bitmap as a picture of its own.
+DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header, RunWindow w) {
+    Source src;
+    ReadPalette(dib, header, src);
+    DecodedDib decoded;
+    decoded.width = w.x1 - w.x0;
+    decoded.rows = w.y1 - w.y0;
+    decoded.pixels.assign(size_t(decoded.width * decoded.rows), src.palette[0]);
+    PlayRuns(dib.bits, dib.bitsSize, header.compression == BI_RLE4, src, w, decoded.pixels.data());
+    return decoded;
 }
 
 }  // namespace
 
+bool CanDraw(const DibHeader& h) {
+    if (h.width <= 0 || h.height == 0) return false;
+    switch (h.compression) {
+        case BI_RGB:
+            return h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 16 ||
+                   h.bitCount == 24 || h.bitCount == 32;
+        case BI_RLE8:
+        case BI_RLE4:
+            return h.bitCount == (h.compression == BI_RLE8 ? 8 : 4) && !h.TopDown() &&
+                   uint64_t(h.width) * h.Rows() <= RLE_MAX_PIXELS;
+        case BI_BITFIELDS:
+            return (h.bitCount == 16 || h.bitCount == 32) &&
+                   (h.MasksFollow() || h.size >= DIB_MASKS_END);
+        default:
+            return false;
+    }
+}
+
 void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, PixelTarget target,
              int destX, int destY) {
     if (!target.pixels || width <= 0 || height <= 0) return;
+    std::optional<DibHeader> header = DrawableHeader(dib);
+    if (!header) return;
+    // Runs hold no rows to index: the rectangle's part of the picture is played out first.
+    if (RunLength(*header)) {
+        int64_t columns = header->width, rows = int64_t(header->Rows());
+        RunWindow w{std::clamp<int64_t>(srcX, 0, columns), std::clamp<int64_t>(srcY, 0, rows),
+                    std::clamp<int64_t>(int64_t(srcX) + width, 0, columns),
+                    std::clamp<int64_t>(int64_t(srcY) + height, 0, rows)};
+        if (w.x0 >= w.x1 || w.y0 >= w.y1) return;
+        return BlitDecoded(DecodeRunLength(dib, *header, w), int(srcX - w.x0), int(srcY - w.y0),
+                           width, height, target, destX, destY);
+    }
     Source src;
     Geometry g;
-    RowFn convert = Inspect(dib, src, g);
-    if (!convert) return;
+    RowFn convert = Inspect(dib, *header, src, g);
     ForEachClippedRow(g.imageWidth, g.rowsHeld, g.topDown, srcX, srcY, width, height, target, destX,
                       destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
                           convert(dib.bits + uint64_t(fileRow) * g.stride, x, count, out, src);
@@ -176,11 +273,15 @@ void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, Pixe
 }
 
 DecodedDib DecodeDib(const DibView& dib) {
+    std::optional<DibHeader> header = DrawableHeader(dib);
+    if (!header) return {};
+    if (RunLength(*header))
+        return DecodeRunLength(dib, *header, {0, 0, header->width, int64_t(header->Rows())});
     DecodedDib decoded;
     Source src;
     Geometry g;
-    RowFn convert = Inspect(dib, src, g);
-    if (!convert || g.rowsHeld <= 0) return decoded;
+    RowFn convert = Inspect(dib, *header, src, g);
+    if (g.rowsHeld <= 0) return decoded;
     decoded.pixels.resize(size_t(g.imageWidth * g.rowsHeld));
     for (int64_t row = 0; row < g.rowsHeld; ++row)
         convert(dib.bits + uint64_t(row) * g.stride, 0, int(g.imageWidth),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/DibHeader.h"
 
 namespace velmo {
 
@@ -23,12 +24,20 @@ struct PixelTarget {
     int width, height, stride;  // stride in pixels
 };
 
+// Run-length bitmaps decode to at most this many pixels, as their size owes nothing to the
+// bytes they hold: far beyond any picture of the game.
+inline constexpr uint64_t RLE_MAX_PIXELS = uint64_t(1) << 24;
+
+// True for what the drawing shows: uncompressed 1, 4, 8, 16 (5-5-5), 24 and 32 bits; 16 or
+// 32-bit bit fields, their masks behind a 40-byte header or inside a V4 or V5 header; bottom-up
+// RLE8 and RLE4 of up to RLE_MAX_PIXELS. Always a positive width and a height other than 0.
+bool CanDraw(const DibHeader& header);
+
 // Copies the source rectangle (srcX, srcY, width, height) to (destX, destY) unscaled. Source y
 // counts from the bottom edge of a bottom-up bitmap and from the top edge of a top-down one, so
-// a rectangle always lands the right way up. Draws uncompressed 1, 4, 8, 16 (5-5-5), 24 and 32
-// bits, and 16 or 32-bit bit fields whose masks lie in a V4 or V5 header; anything else draws
-// nothing. Only what lies inside the bitmap, inside the pixel bytes it really holds and inside
-// the target is drawn.
+// a rectangle always lands the right way up. A bitmap CanDraw refuses draws nothing. Only what
+// lies inside the bitmap, inside the pixel bytes it really holds and inside the target is
+// drawn; run-length pixels that the runs skip or never reach take colour-table entry 0.
 void BlitDib(const DibView& dib, int srcX, int srcY, int width, int height, PixelTarget target,
              int destX, int destY);
 

@@ -36,8 +36,13 @@ struct ControlTemplate {
     std::string text;
     int x, y, width, height;  // dialog units
     unsigned style = STYLE_NONE;
-    int resource = 0;  // bitmap resource of a Picture
+    int resource = 0;   // bitmap resource of a Picture
+    int textLimit = 0;  // most characters an edit takes, typed or pasted; 0 for the host's own
 };
+
+// Names the game writes into its files: far above any real name, and within what every reader
+// of those files takes.
+constexpr int NAME_TEXT_LIMIT = 1000;
 
 struct DialogTemplate {
     int id;

@@ -38,7 +38,8 @@ std::optional<DibHeader> ParseDibHeader(const uint8_t* info, size_t size) {
     h.bitCount = U16(info + 14);
     h.compression = U32(info + 16);
     h.colorsUsed = U32(info + DIB_COLORS_USED_OFFSET);
-    if (h.size >= DIB_MASKS_END) {
+    if (h.MasksFollow() && size < DIB_MASKS_END) return std::nullopt;
+    if (h.size >= DIB_MASKS_END || h.MasksFollow()) {
         h.redMask = U32(info + 40);
         h.greenMask = U32(info + 44);
         h.blueMask = U32(info + 48);

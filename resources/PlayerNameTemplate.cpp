@@ -15,7 +15,8 @@ const DialogTemplate& PlayerNameTemplate() {
         8,
         {
             // The field scrolls, so a name may be longer than the field is wide.
-            {ControlKind::Edit, IDC_PLAYER_NAME, "", 7, 17, 152, 14, STYLE_AUTOHSCROLL},
+            {ControlKind::Edit, IDC_PLAYER_NAME, "", 7, 17, 152, 14, STYLE_AUTOHSCROLL, 0,
+             NAME_TEXT_LIMIT},
             {ControlKind::PushButton, IDCANCEL, "", 153, 58, 6, 6, STYLE_HIDDEN},
             {ControlKind::PushButton, IDOK, "OK", 7, 43, 152, 21},
         },

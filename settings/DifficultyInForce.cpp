@@ -11,4 +11,12 @@ void TakeDifficultyIntoForce(GameState& s, const GameOptions& o, bool withInitia
     if (withInitialCount) s.curInitialBallCount = o.initialBallCount;
 }
 
+void TakeDelaysIntoForce(AnimationDelays& d, const GameOptions& o, bool withNewBallsDelay) {
+    d.bounceDelay = std::min(o.ballsAnimationDelay, MAX_ANIMATION_DELAY);
+    d.crossDelay = std::min(o.crossAnimationDelay, MAX_ANIMATION_DELAY);
+    d.moveDelay = std::min(o.moveAnimationDelay, MAX_ANIMATION_DELAY);
+    if (withNewBallsDelay)
+        d.newBallsDelay = std::min(o.newBallsAnimationDelay, MAX_ANIMATION_DELAY);
+}
+
 }  // namespace velmo

@@ -13,6 +13,9 @@ enum Difficulty : int32_t {
     DIFFICULTY_CUSTOM = 4
 };
 
+// The animation delays the Options dialog accepts, in milliseconds.
+inline constexpr int32_t MIN_ANIMATION_DELAY = 10, MAX_ANIMATION_DELAY = 10000;
+
 // Field order is the order of the options file. The switches hold 0 or 1 as the game writes
 // them, but are kept as read: no range is enforced on values from the file, and a value is
 // written back as it was read. Each switch is read through its accessor, which applies the

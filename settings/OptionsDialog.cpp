@@ -11,8 +11,6 @@ namespace velmo {
 
 namespace {
 
-constexpr int32_t MIN_DELAY = 10, MAX_DELAY = 10000;
-
 enum class OptionKind {
     Edit,         // shows its setting, stores it on OK
     PresetEdit,   // shows a preset level's number and never stores it
@@ -35,7 +33,7 @@ struct OptionControl {
 };
 
 constexpr OptionControl Delay(int id, int32_t GameOptions::*field) {
-    return {id, OptionKind::Edit, field, MIN_DELAY, MAX_DELAY};
+    return {id, OptionKind::Edit, field, MIN_ANIMATION_DELAY, MAX_ANIMATION_DELAY};
 }
 constexpr OptionControl Preset(int id, int32_t GameOptions::*field, int32_t level) {
     OptionControl c{id, OptionKind::PresetEdit, field};

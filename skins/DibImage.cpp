@@ -9,9 +9,9 @@ namespace velmo {
 namespace {
 
 // Where the pixel rows start in the block, or 0 when the block cannot hold what its header
-// declares. Compressed rows have no length the header fixes; the drawing does not read them.
+// declares. Run-length rows have no length the header fixes; the runs stop where they end.
 size_t BitsOffsetIn(const DibHeader& header, size_t size) {
-    uint64_t bitsOffset = header.size + 4 * uint64_t(header.ColorCount());
+    uint64_t bitsOffset = header.TableOffset() + 4 * uint64_t(header.ColorCount());
     if (bitsOffset > size) return 0;
     if (header.compression == BI_RGB || header.compression == BI_BITFIELDS) {
         uint64_t rows = header.Rows();
@@ -39,7 +39,8 @@ CDibImage CDibImage::FromBytes(const Bytes& fileBytes) {
     const uint8_t* block = fileBytes.data() + BMP_FILE_HEADER_SIZE;
     size_t size = fileBytes.size() - BMP_FILE_HEADER_SIZE;
     std::optional<DibHeader> header = ParseDibHeader(block, size);
-    if (!header) return image;
+    // What cannot be drawn is refused here, so that a skin never shows it as black.
+    if (!header || !CanDraw(*header)) return image;
     size_t bitsOffset = BitsOffsetIn(*header, size);
     if (bitsOffset == 0) return image;
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]);

@@ -13,8 +13,9 @@
 
 namespace velmo {
 
-// Holds the file's bytes after its 14-byte file header in one block: the info header, its
-// colour table, the pixel rows. A file that is not a BMP, or whose headers, colour table or
+// Holds the file's bytes after its 14-byte file header in one block: the info header (with the
+// masks that follow a 40-byte header with bit fields), its colour table, the pixel rows. A file
+// that is not a BMP, that the drawing cannot show (CanDraw), or whose headers, colour table or
 // rows run past its end, gives an empty image (width and height 0).
 class CDibImage {
   public:

@@ -20,7 +20,7 @@ struct LoadedSkin {
 // What the test of one element found at its path.
 enum class ElementCheck {
     Fits,       // it opens and has exactly the size
-    OtherSize,  // it opens with another size, or is no BMP (which reads as 0 by 0)
+    OtherSize,  // it opens with another size, or is no BMP the game draws (read as 0 by 0)
     DoesNotOpen,
 };
 

@@ -140,16 +140,76 @@ TEST_P(Blitter, BitFieldsInAVersionFourHeader) {
     EXPECT_EQ(standard.At(0, 0), Rgb(0x33, 0x22, 0x11));
 }
 
+TEST_P(Blitter, BitFieldsBehindAPlainHeaderTakeTheTwelveBytesAfterIt) {
+    Bytes masks = Concat({Int32(0xF800), Int32(0x07E0), Int32(0x001F)});
+    Target t(3, 1);
+    Blit(Concat({Header(3, 1, 16, 3), masks}), Hex("00 F8  E0 07  1F 00  00 00"), t, 0, 0, 3, 1);
+    EXPECT_EQ(t.Row(0), (std::vector<Pixel>{Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)}));
+
+    Bytes swapped = Concat({Int32(0x000000FF), Int32(0x0000FF00), Int32(0x00FF0000)});
+    Target t32(2, 1);
+    Blit(Concat({Header(2, 1, 32, 3), swapped}), Hex("11 22 33 00  44 55 66 00"), t32, 0, 0, 2, 1);
+    EXPECT_EQ(t32.Row(0), (std::vector<Pixel>{Rgb(0x11, 0x22, 0x33), Rgb(0x44, 0x55, 0x66)}));
+}
+
+const Bytes RUN_TABLE = Hex("00 00 0A 00  00 00 0B 00  00 00 0C 00  00 00 0D 00");
+constexpr Pixel C0 = Rgb(10, 0, 0), C1 = Rgb(11, 0, 0), C2 = Rgb(12, 0, 0), C3 = Rgb(13, 0, 0);
+
+// Encoded and absolute runs, end of line, a delta over a row and a half, a run past the row's
+// end, end of bitmap, and bytes behind it that are never drawn.
+TEST_P(Blitter, RunLengthEightBitsPlaysEveryKindOfRun) {
+    Bytes info = Concat({Header(6, 3, 8, 1, 4), RUN_TABLE});
+    Bytes runs =
+        Hex("03 01  00 03 02 03 01 00  00 00"  // bottom row
+            "00 02 02 01"                      // delta: two right, one up
+            "02 03  05 02  00 01  06 03");
+    Target t(6, 3);
+    Blit(info, runs, t, 0, 0, 6, 3);
+    EXPECT_EQ(t.Row(0), (std::vector<Pixel>{C0, C0, C3, C3, C2, C2}));
+    EXPECT_EQ(t.Row(1), (std::vector<Pixel>(6, C0))) << "skipped by the delta";
+    EXPECT_EQ(t.Row(2), (std::vector<Pixel>{C1, C1, C1, C2, C3, C1}));
+
+    // A rectangle of it, partly off the image on the right and at the top.
+    Target part(4, 2);
+    Blit(info, runs, part, 3, 1, 4, 3, 0, -1);
+    EXPECT_EQ(part.Row(0), (std::vector<Pixel>{C3, C2, C2, U}));
+    EXPECT_EQ(part.Row(1), (std::vector<Pixel>{C0, C0, C0, U}));
+
+    // Runs that end in the middle of an absolute run: what is held is drawn, the rest is 0.
+    Target cut(6, 1);
+    Blit(Concat({Header(6, 1, 8, 1, 4), RUN_TABLE}), Hex("00 05 03 02"), cut, 0, 0, 6, 1);
+    EXPECT_EQ(cut.Row(0), (std::vector<Pixel>{C3, C2, C0, C0, C0, C0}));
+}
+
+TEST_P(Blitter, RunLengthFourBitsAlternatesTheNibblesOfARun) {
+    Bytes info = Concat({Header(5, 2, 4, 2, 4), RUN_TABLE});
+    Bytes runs =
+        Hex("05 12  00 00"              // bottom row: 1 2 1 2 1
+            "00 03 31 20  00 02 01 00"  // three nibbles as they stand, one skipped
+            "01 30  00 01");
+    Target t(5, 2);
+    Blit(info, runs, t, 0, 0, 5, 2);
+    EXPECT_EQ(t.Row(0), (std::vector<Pixel>{C3, C1, C2, C0, C3}));
+    EXPECT_EQ(t.Row(1), (std::vector<Pixel>{C1, C2, C1, C2, C1}));
+}
+
 TEST_P(Blitter, DrawsNothingItCannotDecode) {
     struct Case {
         const char* name;
         Bytes info;
     } cases[] = {
-        // The masks would stand where the image takes its pixels to begin.
-        {"bit fields behind a plain header", Header(1, 1, 16, 3)},
+        {"bit fields behind a plain header without their masks", Header(1, 1, 16, 3)},
         {"bit fields in 24 bits", V4Header(1, 1, 24, 0xFF0000, 0xFF00, 0xFF)},
-        {"run-length 8 bits", Concat({Header(1, 1, 8, 1, 1), Hex("01 02 03 00")})},
-        {"run-length 4 bits", Concat({Header(1, 1, 4, 2, 1), Hex("01 02 03 00")})},
+        {"run-length 8 bits at 4 bits a pixel",
+         Concat({Header(1, 1, 4, 1, 1), Hex("01 02 03 00")})},
+        {"run-length 4 bits at 8 bits a pixel",
+         Concat({Header(1, 1, 8, 2, 1), Hex("01 02 03 00")})},
+        {"top-down run-length", Concat({Header(1, -1, 8, 1, 1), Hex("01 02 03 00")})},
+        {"run-length larger than any picture",
+         Concat({Header(5000, 5000, 8, 1, 1), Hex("01 02 03 00")})},
+        {"JPEG inside", Header(1, 1, 24, 4)},
+        {"PNG inside", Header(1, 1, 24, 5)},
+        {"unknown compression", Header(1, 1, 24, 0x7FFF)},
         {"two bits per pixel", Concat({Header(1, 1, 2, 0, 1), Hex("01 02 03 00")})},
         {"zero width", Header(0, 1, 24)},
         {"zero height", Header(1, 0, 24)},
@@ -163,8 +223,10 @@ TEST_P(Blitter, DrawsNothingItCannotDecode) {
     };
     for (const Case& c : cases) {
         Target t(1, 1);
-        Blit(c.info, Hex("00 00 00 00 00 00 00 00"), t, 0, 0, 1, 1);
+        Blit(c.info, Hex("01 01 01 01 01 01 01 01"), t, 0, 0, 1, 1);
         EXPECT_EQ(t.At(0, 0), UNTOUCHED) << c.name;
+        std::optional<DibHeader> header = ParseDibHeader(c.info.data(), c.info.size());
+        EXPECT_FALSE(header && CanDraw(*header)) << c.name;
     }
     Target t(1, 1);
     BlitView({}, t, 0, 0, 1, 1);

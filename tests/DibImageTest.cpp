@@ -76,27 +76,30 @@ TEST_P(DibImageCases, ReportsSizeColoursAndPixelStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bmp, DibImageCases,
-    testing::Values(
-        DibCase{"TrueColourHasNoTable", Append(Bmp(2, 2, 24, 0), 16), 2, 2, 0, 40, 0},
-        DibCase{"EightBitsFillInTheirCount", Append(Bmp(4, 1, 8, 0), 1024 + 4), 4, 1, 256,
-                40 + 1024, 256},
-        DibCase{"EightBitsWithSixteenColours", Append(Bmp(4, 1, 8, 16), 64 + 4), 4, 1, 16, 40 + 64,
-                16},
-        DibCase{"FourBits", Append(Bmp(8, 1, 4, 0), 64 + 4), 8, 1, 16, 40 + 64, 16},
-        DibCase{"OneBit", Append(Bmp(32, 2, 1, 0), 8 + 8), 32, 2, 2, 40 + 8, 2},
-        // bfOffBits says 0x36 + 12: the writer left a gap; the pixels are still taken to
-        // follow the table directly.
-        DibCase{"GapBeforePixelsIsIgnored", Append(Bmp(2, 2, 8, 0), 1024 + 12 + 8), 2, 2, 256,
-                40 + 1024, 256},
-        DibCase{"TopDownReportsNegativeHeight", Append(Bmp(40, -40, 24, 0), 40 * 120), 40, -40, 0,
-                40, 0},
-        DibCase{"LongerHeaderIsSteppedOverWhole", Append(Bmp(1, 1, 32, 0, 124, 3), 4), 1, 1, 0, 124,
-                0},
-        DibCase{"TableWithTrueColourIsSteppedOver", Append(Bmp(1, 1, 24, 2), 8 + 4), 1, 1, 2, 48,
-                2},
-        // Compressed rows have no length the header fixes; they are kept, and drawn as nothing.
-        DibCase{"RunLengthRowsAreNotMeasured", Append(Bmp(100, 100, 8, 1, 40, 1), 4 + 2), 100, 100,
-                1, 44, 1}),
+    testing::Values(DibCase{"TrueColourHasNoTable", Append(Bmp(2, 2, 24, 0), 16), 2, 2, 0, 40, 0},
+                    DibCase{"EightBitsFillInTheirCount", Append(Bmp(4, 1, 8, 0), 1024 + 4), 4, 1,
+                            256, 40 + 1024, 256},
+                    DibCase{"EightBitsWithSixteenColours", Append(Bmp(4, 1, 8, 16), 64 + 4), 4, 1,
+                            16, 40 + 64, 16},
+                    DibCase{"FourBits", Append(Bmp(8, 1, 4, 0), 64 + 4), 8, 1, 16, 40 + 64, 16},
+                    DibCase{"OneBit", Append(Bmp(32, 2, 1, 0), 8 + 8), 32, 2, 2, 40 + 8, 2},
+                    // bfOffBits says 0x36 + 12: the writer left a gap; the pixels are still taken
+                    // to follow the table directly.
+                    DibCase{"GapBeforePixelsIsIgnored", Append(Bmp(2, 2, 8, 0), 1024 + 12 + 8), 2,
+                            2, 256, 40 + 1024, 256},
+                    DibCase{"TopDownReportsNegativeHeight", Append(Bmp(40, -40, 24, 0), 40 * 120),
+                            40, -40, 0, 40, 0},
+                    DibCase{"LongerHeaderIsSteppedOverWhole", Append(Bmp(1, 1, 32, 0, 124, 3), 4),
+                            1, 1, 0, 124, 0},
+                    DibCase{"TableWithTrueColourIsSteppedOver", Append(Bmp(1, 1, 24, 2), 8 + 4), 1,
+                            1, 2, 48, 2},
+                    // Run-length rows have no length the header fixes: they are kept as they are.
+                    DibCase{"RunLengthRowsAreNotMeasured",
+                            Append(Bmp(100, 100, 8, 1, 40, 1), 4 + 2), 100, 100, 1, 44, 1},
+                    DibCase{"BitFieldsBehindAPlainHeaderStartAfterTheMasks",
+                            Append(Bmp(2, 1, 32, 0, 40, 3), 12 + 8), 2, 1, 0, 52, 0},
+                    DibCase{"BitFieldsInAVersionFiveHeaderStartAfterIt",
+                            Append(Bmp(2, 1, 16, 0, 124, 3), 4), 2, 1, 0, 124, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFile {
@@ -140,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"InfoHeaderCutShort", Truncate(Bmp(2, 2, 24, 0), 14 + 39)},
         BadFile{"CoreHeaderOfTwelveBytes",
                 Hex("42 4D 00000000 00000000 1A000000 0C000000 0100 0100 0100 1800 FFFFFF00")},
+        BadFile{"JpegInside", Append(Bmp(2, 2, 24, 0, 40, 4), 16)},
+        BadFile{"PngInside", Append(Bmp(2, 2, 24, 0, 40, 5), 16)},
+        BadFile{"UnknownCompression", Append(Bmp(2, 2, 24, 0, 40, 9), 16)},
+        BadFile{"TwoBitsAPixel", Append(Bmp(2, 2, 2, 0, 40, 0), 16 + 8)},
+        BadFile{"TopDownRunLength", Append(Bmp(2, -2, 8, 1, 40, 1), 4 + 2)},
+        BadFile{"BitFieldsMasksPastEnd", Append(Bmp(2, 1, 32, 0, 40, 3), 8)},
         BadFile{"HeaderLongerThanFile", Truncate(Append(Bmp(1, 1, 24, 0, 124), 4), 14 + 100)},
         BadFile{"ColourTablePastEnd", Append(Bmp(4, 1, 8, 0), 1020)},
         BadFile{"CountedTablePastEnd", Append(Bmp(4, 1, 8, 0xFFFFFFFF), 1028)},

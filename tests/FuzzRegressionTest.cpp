@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz/FuzzEntries.h"
+#include "skins/SkinLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -22,5 +23,30 @@ TEST(FuzzRegression, KeptInputsReadWithoutFault) {
             SCOPED_TRACE(file.path().string());
             entry(bytes.data(), bytes.size());
         }
+    }
+}
+
+// The skin fuzzer's seeds reach what they are for in its fake game folder: a whole load from
+// plain, run-length and bit-field elements, one through deep case-matched folders and one
+// through a link, and each kind of path that must fail.
+TEST(FuzzRegression, FakeFolderSkinsLoadOrFailAsMeant) {
+    using namespace velmo;
+    const int expected[] = {SKIN_OK,
+                            SKIN_OK,
+                            SKIN_OK,
+                            SKIN_ELEMENT_NOT_FOUND,
+                            SKIN_ELEMENT_NOT_FOUND,
+                            SKIN_ELEMENT_NOT_FOUND,
+                            SKIN_ELEMENT_NOT_FOUND,
+                            SKIN_ELEMENT_CORRUPTED};
+    std::vector<Bytes> seeds = fuzz::SkinSeeds();
+    ASSERT_EQ(seeds.size(), std::size(expected));
+    const std::string& folder = fuzz::FakeGameFolder();
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        std::ofstream(folder + "seed.vsn", std::ios::binary)
+            .write(reinterpret_cast<const char*>(seeds[i].data()),
+                   std::streamsize(seeds[i].size()));
+        LoadedSkin loaded;
+        EXPECT_EQ(ReadSkin(folder, "seed.vsn", loaded), expected[i]) << "seed " << i;
     }
 }

@@ -1,6 +1,7 @@
 // The generator's draws and reseeding, and the mapping of stored names to host paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -45,6 +46,34 @@ TEST(HostPath, BackslashesBecomeSlashesAndCaseIsMatchedWhereTheExactNameIsMissin
     EXPECT_EQ(HostPath(dir.Path() + "skins\\absent\\x.bmp"), dir.Path() + "Skins/absent/x.bmp");
     EXPECT_FALSE(FileOpensForReading(dir.Path() + "skins\\absent\\x.bmp"));
     EXPECT_FALSE(FileOpensForReading(dir.Path() + "Skins"));  // a folder is no file
+}
+
+// Every component matched at depth, and paths the system could never open left as given
+// without a look at the disc: 60,000 components of a missing folder, and a long path of
+// folders that do exist.
+TEST(HostPath, DeepPathsMatchAndPathsBeyondTheSystemLimitAreNotFound) {
+    TempFolder dir;
+    std::string stored, host;
+    for (int i = 0; i < 500; ++i) stored += "d\\", host += "D/";
+    dir.Write(host + "Leaf.bmp", "deep");
+    EXPECT_EQ(HostPath(dir.Path() + stored + "leaf.BMP"), dir.Path() + host + "Leaf.bmp");
+    EXPECT_EQ(ReadWholeFile(dir.Path() + stored + "leaf.bmp", MAX_GAME_FILE_BYTES), Text("deep"));
+
+    std::string endless;
+    for (int i = 0; i < 60000; ++i) endless += "x\\";
+    endless += "balls.bmp";
+    std::string slashed = endless;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    EXPECT_EQ(HostPath(dir.Path() + endless), dir.Path() + slashed);
+    EXPECT_FALSE(FileOpensForReading(dir.Path() + endless));
+
+    // Past the limit even where every component exists but for its case.
+    std::string tooLong;
+    while (tooLong.size() <= 4096) tooLong += "D/../";
+    std::string asked = tooLong;
+    std::replace(asked.begin(), asked.end(), 'D', 'd');
+    EXPECT_EQ(HostPath(dir.Path() + asked + "leaf.bmp"), dir.Path() + asked + "leaf.bmp");
+    EXPECT_FALSE(ReadWholeFile(dir.Path() + asked + "leaf.bmp", MAX_GAME_FILE_BYTES));
 }
 
 TEST(HostPath, NormaliseRemovesDotSegments) {

@@ -59,6 +59,26 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LongNameUnchanged",
                  TypeThen(std::string(300, 'n'), [](FakeDialogHost& h) { h.Click(IDOK); }),
                  std::string(300, 'n'), IDOK},
+        // A pasted text of megabytes stops at the field's limit, so the tables file stays
+        // one the game reads back.
+        NameCase{"PastedNameStopsAtAThousandCharacters",
+                 TypeThen(std::string(5'000'000, 'n') + "\xc3\xa9",
+                          [](FakeDialogHost& h) { h.Click(IDOK); }),
+                 std::string(1000, 'n'), IDOK},
+        NameCase{"ThousandCharactersOfTwoBytesEach",
+                 TypeThen(
+                     [] {
+                         std::string e;
+                         for (int i = 0; i < 1001; ++i) e += "\xc3\xa9";
+                         return e;
+                     }(),
+                     [](FakeDialogHost& h) { h.Click(IDOK); }),
+                 [] {
+                     std::string e;
+                     for (int i = 0; i < 1000; ++i) e += "\xc3\xa9";
+                     return e;
+                 }(),
+                 IDOK},
         NameCase{"EscapeAfterTyping", TypeThen("Bob", [](FakeDialogHost& h) { h.PressEscape(); }),
                  "Anonymous", IDCANCEL},
         NameCase{"HiddenButton", TypeThen("Bob", [](FakeDialogHost& h) { h.Click(IDCANCEL); }),

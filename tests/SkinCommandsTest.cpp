@@ -222,6 +222,12 @@ TEST(SkinWizard, AWrongSizedOrMissingElementIsNamedAndNothingIsWritten) {
     EXPECT_EQ(w.Texts(), std::vector<std::string>{
                              "File " + digit +
                              " has wrong size.\nIt must be 176x21. Please fix it and try again !"});
+    // Of the right size, but compressed in a way the loader refuses.
+    w.folder.Write("skins/autumn/digit.bmp", WithCompression(TestElementBmp(8), 4));
+    w.Run("autumn", "N", "A", "new");
+    EXPECT_EQ(w.Texts(), std::vector<std::string>{
+                             "File " + digit +
+                             " has wrong size.\nIt must be 176x21. Please fix it and try again !"});
     w.folder.Write("skins/autumn/digit.bmp", TestElementBmp(8));
     fs::remove(w.folder / "skins/autumn/table.bmp");
     w.Run("autumn", "N", "A", "new");
@@ -263,6 +269,16 @@ TEST(SkinWizard, ALongNameIsWrittenInFull) {
     ASSERT_GT(file.size(), at + 303);
     EXPECT_EQ(Bytes(file.begin() + long(at), file.begin() + long(at) + 3), Hex("ff 2c01"));
     EXPECT_EQ(std::string(file.begin() + long(at) + 3, file.begin() + long(at) + 303), name);
+}
+
+TEST(SkinWizard, NameAndAuthorStopAtAThousandCharactersAndTheSkinLoads) {
+    Wizard w;
+    w.Run("autumn", std::string(2'000'000, 'n'), std::string(1001, 'a'), "pasted");
+    ASSERT_EQ(w.Texts(), std::vector<std::string>{"Skin was created successfully !"});
+    w.window.fileResults.push_back({true, w.folder / "pasted.vsn", "pasted.vsn"});
+    Handlers(w.game).OnCommand(ID_SKIN);
+    EXPECT_EQ(w.game->Records().skinName, std::string(1000, 'n'));
+    EXPECT_EQ(w.game->Records().skinAuthor, std::string(1000, 'a'));
 }
 
 TEST(SkinWizard, AnOutputNameThatCannotBeCreatedGivesTheWarning) {

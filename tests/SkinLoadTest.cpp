@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  40, 40, 8, [](int, int) { return Rgb(1, 1, 1); }, true));
                  },
                  SKIN_ELEMENT_CORRUPTED},
+        // A picture inside that the game cannot draw: refused rather than shown black.
+        LoadCase{"FieldJpegInside",
+                 [](const TempFolder& d) {
+                     WriteOther(d);
+                     d.Write("skins/other/field.bmp", WithCompression(Bmp(40, 40), 4));
+                 },
+                 SKIN_ELEMENT_CORRUPTED},
         LoadCase{"FieldCutShort",
                  [](const TempFolder& d) {
                      WriteOther(d);

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "fakes/BmpEncodings.h"
 #include "fakes/BmpFile.h"
 #include "fakes/GameFixture.h"
 #include "platform/Blitter.h"
 #include "skins/DibImage.h"
+#include "skins/SkinElements.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -34,20 +37,100 @@ Pixel TilePixel(const std::string& element, int tileW, int tileH, int col, int r
     return p;
 }
 
+const fs::path STANDARD_ELEMENTS = fs::path(VELMO_GAME_DIR) / "skins/standart";
+
+// The standard skin, each element first handed to `reEncode` (file name, bytes) when given.
 struct StandardSkin : GameFixture {
-    StandardSkin() {
+    explicit StandardSkin(
+        const std::function<Bytes(const std::string&, const Bytes&)>& reEncode = nullptr) {
         withTestSkin = false;
         fs::copy_file(fs::path(VELMO_GAME_DIR) / "standart.vsn", folder / "standart.vsn");
-        fs::create_directories(folder / "skins");
-        fs::copy(fs::path(VELMO_GAME_DIR) / "skins/standart", folder / "skins/standart");
+        fs::create_directories(folder / "skins/standart");
+        for (const SkinElement& e : SKIN_ELEMENTS) {
+            Bytes original =
+                *ReadWholeFile((STANDARD_ELEMENTS / e.fileName).string(), MAX_ELEMENT_FILE_BYTES);
+            folder.Write(std::string("skins/standart/") + e.fileName,
+                         reEncode ? reEncode(e.fileName, original) : original);
+        }
         Start();
     }
 };
+
+DecodedDib Decoded(const Bytes& file) {
+    return DecodeDib(CDibImage::FromBytes(file).View());
+}
+
+void ExpectIdlePictureIsTheGoldenOne(StandardSkin& t);
 
 }  // namespace
 
 TEST(StandardSkinPicture, IdlePictureMatchesTheGoldenPicture) {
     StandardSkin t;
+    ExpectIdlePictureIsTheGoldenOne(t);
+}
+
+// The standard skin as a paint program may save it: the 8-bit elements run-length encoded, the
+// 24-bit ones as 32-bit bit fields behind each header size and mask order. Every element holds
+// the same pixels, and the game draws the same picture.
+TEST(StandardSkinPicture, RunLengthAndBitFieldElementsDrawTheGoldenPicture) {
+    int bitFieldKind = 0;
+    StandardSkin t([&](const std::string& name, const Bytes& file) {
+        DecodedDib original = Decoded(file);
+        int width = int(original.width), height = int(original.rows);
+        Bytes encoded;
+        if (file[28] == 8) {
+            encoded = RunLengthBmp(IndexByFrequency(width, height, original.pixels), 8);
+        } else {
+            const std::array<uint32_t, 3> orders[] = {{0x000000FF, 0x0000FF00, 0x00FF0000},
+                                                      {0x00FF0000, 0x0000FF00, 0x000000FF},
+                                                      {0xFF000000, 0x000000FF, 0x00FF0000}};
+            const uint32_t headers[] = {40, 108, 124};
+            std::array<uint32_t, 3> masks = orders[bitFieldKind % 3];
+            std::vector<uint32_t> words;
+            for (Pixel p : original.pixels) words.push_back(PackUnderMasks(p, masks));
+            encoded = WordBmp(width, height, 32, 3, headers[bitFieldKind / 3 % 3], masks, words);
+            ++bitFieldKind;
+        }
+        DecodedDib again = Decoded(encoded);
+        EXPECT_EQ(again.pixels, original.pixels) << name;
+        EXPECT_LT(encoded.size(), file.size() * 2) << name;
+        return encoded;
+    });
+    EXPECT_EQ(bitFieldKind, 7);
+    ExpectIdlePictureIsTheGoldenOne(t);
+}
+
+// No element has few enough colours for four bits, nor colours that 16 bits keep; so each is
+// cut down and held against the uncompressed file of the same cut-down picture.
+TEST(StandardSkinPicture, RunLengthFourAndSixteenBitFieldsDrawAsTheirUncompressedFiles) {
+    for (const SkinElement& e : SKIN_ELEMENTS) {
+        Bytes file =
+            *ReadWholeFile((STANDARD_ELEMENTS / e.fileName).string(), MAX_ELEMENT_FILE_BYTES);
+        DecodedDib original = Decoded(file);
+        int width = int(original.width), height = int(original.rows);
+        SCOPED_TRACE(e.fileName);
+        if (file[28] == 8) {
+            IndexedPicture picture = IndexByFrequency(width, height, original.pixels);
+            DecodedDib plain = Decoded(UncompressedIndexedBmp(picture, 4));
+            ASSERT_EQ(plain.pixels.size(), original.pixels.size());
+            EXPECT_EQ(Decoded(RunLengthBmp(picture, 4)).pixels, plain.pixels);
+            continue;
+        }
+        const std::array<uint32_t, 3> masks = {0x7C00, 0x03E0, 0x001F};
+        std::vector<uint32_t> words;
+        for (Pixel p : original.pixels) words.push_back(PackUnderMasks(p, masks));
+        DecodedDib plain = Decoded(WordBmp(width, height, 16, 0, 40, masks, words));
+        ASSERT_EQ(plain.pixels.size(), original.pixels.size());
+        for (uint32_t header : {40u, 108u, 124u})
+            EXPECT_EQ(Decoded(WordBmp(width, height, 16, 3, header, masks, words)).pixels,
+                      plain.pixels)
+                << header;
+    }
+}
+
+namespace {
+
+void ExpectIdlePictureIsTheGoldenOne(StandardSkin& t) {
     ASSERT_TRUE(t.window.messages.empty());
     std::unique_ptr<CDibImage> golden =
         CDibImage::FromFile(std::string(VELMO_TEST_DATA) + "/golden/idle-standart.bmp");
@@ -69,6 +152,8 @@ TEST(StandardSkinPicture, IdlePictureMatchesTheGoldenPicture) {
         ADD_FAILURE() << differing << " pixels differ; the composed picture is in " << out;
     }
 }
+
+}  // namespace
 
 TEST(StandardSkinPicture, ChosenPixelsFollowTheTileRules) {
     StandardSkin t;

@@ -62,6 +62,27 @@ TEST(Startup, ExistingOptionsAreReadAndTakenIntoForce) {
     EXPECT_EQ(g.Records().delays.newBallsDelay, 40);
 }
 
+// A file's delays beyond what the dialog accepts wait no longer than that; 0 and below keep
+// their meaning, and the record and the file keep what they hold.
+TEST(Startup, DelaysInForceWaitAtMostTenSeconds) {
+    GameFixture f;
+    GameOptions o;
+    o.ballsAnimationDelay = 0;
+    o.crossAnimationDelay = -7;
+    o.moveAnimationDelay = 10001;
+    o.newBallsAnimationDelay = 2147483647;
+    ASSERT_EQ(SaveOptions(f.folder.Path(), o), 1);
+    Bytes file = f.folder.Read(OPTIONS_FILE_NAME);
+    CGameDialog& g = f.Start();
+    EXPECT_EQ(g.Records().delays, (AnimationDelays{0, -7, 10000, 10000}));
+    EXPECT_EQ(g.Records().options, o);
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    ASSERT_FALSE(f.media.sleeps.empty()) << "the first balls appear frame by frame";
+    for (int ms : f.media.sleeps) EXPECT_LE(ms, 10000);
+    EXPECT_EQ(g.Records().delays, (AnimationDelays{0, -7, 10000, 10000}));
+    EXPECT_EQ(f.folder.Read(OPTIONS_FILE_NAME), file);
+}
+
 TEST(Startup, UnwritableOptionsFileAsksToEndButStartUpGoesOn) {
     GameFixture f;
     std::filesystem::create_directory(f.folder / "velmo.dat");  // neither readable nor replaceable

@@ -126,6 +126,7 @@ QWidget* CQtDialogHost::BuildControl(size_t index) {
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(c.style & STYLE_READONLY);
             if (edit->isReadOnly()) LookReadOnly(*edit);
+            if (c.textLimit > 0) edit->setMaxLength(c.textLimit);
             return edit;
         }
         case ControlKind::CheckBox: {

@@ -105,4 +105,9 @@ Bytes BackBufferBmp(const CBackBuffer& buffer, int width, int height) {
     return MakeBmp(width, height, 24, [&](int x, int y) { return buffer.At(x, y); });
 }
 
+Bytes WithCompression(Bytes bmp, uint32_t compression) {
+    for (int i = 0; i < 4; ++i) bmp[30 + i] = uint8_t(compression >> (8 * i));
+    return bmp;
+}
+
 }  // namespace velmo::test

@@ -15,6 +15,9 @@ namespace velmo::test {
 Bytes MakeBmp(int width, int height, int bitCount, const std::function<Pixel(int x, int y)>& at,
               bool topDown = false);
 
+// The same file with another biCompression, its pixels left as they are.
+Bytes WithCompression(Bytes bmp, uint32_t compression);
+
 // The top-left width x height of the back buffer as a 24-bit BMP, to look at a failing picture.
 Bytes BackBufferBmp(const CBackBuffer& buffer, int width = 382, int height = 430);
 

@@ -14,6 +14,22 @@ FakeDialogHost::FakeDialogHost(const DialogTemplate& dialogTemplate, FakeWindow&
         control.text = c.kind == ControlKind::Edit ? "" : c.text;
         control.enabled = (c.style & STYLE_DISABLED) == 0;
         control.visible = (c.style & STYLE_HIDDEN) == 0;
+        control.textLimit = c.textLimit;
+    }
+}
+
+void FakeDialogHost::SetText(int id, const std::string& text) {
+    FakeControl& control = Control(id);
+    control.text = text;
+    if (control.textLimit <= 0) return;
+    // Cut after `textLimit` characters of UTF-8, never inside one.
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((uint8_t(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == control.textLimit) {
+            control.text.resize(i);
+            return;
+        }
     }
 }
 

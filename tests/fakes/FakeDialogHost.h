@@ -19,6 +19,7 @@ struct FakeControl {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    int textLimit = 0;  // characters, as the template gives it; 0 for none
 };
 
 struct DrawnText {
@@ -39,7 +40,7 @@ class FakeDialogHost : public IDialogHost {
     FakeDialogHost(const DialogTemplate& dialogTemplate, FakeWindow& window);
 
     std::string GetText(int id) override { return Control(id).text; }
-    void SetText(int id, const std::string& text) override { Control(id).text = text; }
+    void SetText(int id, const std::string& text) override;
     bool GetCheck(int id) override { return Control(id).checked; }
     void SetCheck(int id, bool checked) override { Control(id).checked = checked; }
     void Enable(int id, bool enabled) override { Control(id).enabled = enabled; }
@@ -59,7 +60,8 @@ class FakeDialogHost : public IDialogHost {
 
     // Player actions. Click runs the handler a real button, check box or radio button would:
     // check boxes toggle first, radio buttons check themselves and uncheck their group.
-    void Type(int id, const std::string& text) { Control(id).text = text; }
+    // Typing or pasting into an edit stops at its text limit, as in a real one.
+    void Type(int id, const std::string& text) { SetText(id, text); }
     void Click(int id);
     void PressEnter();   // the default button
     void PressEscape();  // the cancel action

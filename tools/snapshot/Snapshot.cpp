@@ -64,7 +64,7 @@ Bytes Bmp24(const CBackBuffer& buffer, int width, int height) {
     Put(b, uint32_t(height), 4);
     Put(b, 1, 2);
     Put(b, 24, 2);
-    Put(b, 0, 24);
+    b.resize(b.size() + 24, 0);  // compression to biClrImportant
     for (int y = height - 1; y >= 0; --y) {
         size_t start = b.size();
         for (int x = 0; x < width; ++x) Put(b, buffer.At(x, y), 3);  // B, G, R

@@ -44,7 +44,8 @@ const DialogTemplate& TestTemplate() {
         8,
         {
             {ControlKind::GroupBox, CONTROL_NO_ID, "Level", 100, 5, 90, 60},
-            {ControlKind::Edit, NAME, "ignored", 10, 10, 80, 12, STYLE_BORDER | STYLE_AUTOHSCROLL},
+            {ControlKind::Edit, NAME, "ignored", 10, 10, 80, 12, STYLE_BORDER | STYLE_AUTOHSCROLL,
+             0, 8},
             {ControlKind::Edit, SHOWN, "", 10, 25, 80, 12, STYLE_READONLY},
             {ControlKind::CheckBox, SOUND, "&Sound", 10, 40, 80, 10},
             {ControlKind::RadioButton, EASY, "Easy", 110, 15, 60, 10, STYLE_GROUP},
@@ -152,6 +153,19 @@ TEST_F(DialogFixture, BuildsEveryControlWithItsIdAtItsPixelRectangle) {
     };
     EXPECT_EQ(Run(), IDOK);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(DialogFixture, AnEditTakesNoMoreThanItsTextLimit) {
+    dialog.script = [](CQtDialogHost& host) {
+        host.SetText(NAME, "Zoë Quentin");
+        EXPECT_EQ(host.GetText(NAME), "Zoë Quen");
+        QTest::keyClicks(host.Control(NAME), "xyz");
+        EXPECT_EQ(host.GetText(NAME), "Zoë Quen");
+        host.SetText(SHOWN, std::string(40000, 's'));
+        EXPECT_EQ(host.GetText(SHOWN).size(), 32767u) << "Qt's own limit where none is given";
+        host.EndDialog(IDCANCEL);
+    };
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 TEST_F(DialogFixture, TextCheckAndEnableActOnTheControls) {
