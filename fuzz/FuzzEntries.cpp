@@ -130,6 +130,10 @@ const std::string& FakeGameFolder() {
         fs::create_symlink("loop.bmp", root + "skins/f/loop.bmp", ec);
         fs::create_symlink("absent.bmp", root + "skins/f/dangling.bmp", ec);
         ::mkfifo((root + "skins/f/pipe.bmp").c_str(), 0600);
+        // Reads stop at the element bound: an endless file and a huge sparse one cost no more.
+        fs::create_symlink("/proc/self/pagemap", root + "skins/f/endless.bmp", ec);
+        write("skins/f/huge.bmp", FakeElement(480, 280, 0));
+        fs::resize_file(root + "skins/f/huge.bmp", uintmax_t(1) << 30, ec);
         return root;
     }());
     static const int removedAtExit = std::atexit([] {
@@ -157,9 +161,11 @@ std::vector<Bytes> SkinSeeds() {
     for (int i = 0; i < 60000; ++i) endless += "x\\";
     std::vector<Bytes> seeds;
     seeds.push_back(skin(element));
-    for (std::string first : {deep + "balls.bmp", std::string("skins\\f\\link.bmp"),
-                              std::string("skins\\F\\LOOP.bmp"), std::string("skins\\f\\pipe.bmp"),
-                              std::string("skins\\f\\dir.bmp"), endless + "balls.bmp"})
+    for (std::string first :
+         {deep + "balls.bmp", std::string("skins\\f\\link.bmp"), std::string("skins\\F\\LOOP.bmp"),
+          std::string("skins\\f\\pipe.bmp"), std::string("skins\\f\\dir.bmp"),
+          endless + "balls.bmp", std::string("skins\\f\\endless.bmp"),
+          std::string("skins\\f\\huge.bmp")})
         seeds.push_back(skin([&](int e) { return e == 0 ? first : element(e); }));
     seeds.push_back(skin([&](int e) { return e == 10 ? "skins\\f\\small.bmp" : element(e); }));
     return seeds;

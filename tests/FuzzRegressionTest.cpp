@@ -38,6 +38,8 @@ TEST(FuzzRegression, FakeFolderSkinsLoadOrFailAsMeant) {
                             SKIN_ELEMENT_NOT_FOUND,
                             SKIN_ELEMENT_NOT_FOUND,
                             SKIN_ELEMENT_NOT_FOUND,
+                            SKIN_ELEMENT_CORRUPTED,  // endless
+                            SKIN_ELEMENT_CORRUPTED,  // a gigabyte
                             SKIN_ELEMENT_CORRUPTED};
     std::vector<Bytes> seeds = fuzz::SkinSeeds();
     ASSERT_EQ(seeds.size(), std::size(expected));
