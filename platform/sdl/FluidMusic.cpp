@@ -1,5 +1,11 @@
 #include "platform/sdl/FluidMusic.h"
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/sdl/MidiPresets.h"
+
 namespace velmo {
 
 namespace {
@@ -9,7 +15,27 @@ void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
 }
+
+// The whole file, or nothing when it cannot be read or is no MIDI file.
+std::vector<uint8_t> ReadMidiFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
+    auto size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    std::vector<uint8_t> bytes(size);
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!in || bytes.size() < 4 || std::string(bytes.begin(), bytes.begin() + 4) != "MThd")
+        bytes.clear();
+    return bytes;
+}
 }  // namespace
+
+void ConfigureSynth(fluid_settings_t* settings, int sampleRate) {
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(settings, "synth.gain", SYNTH_GAIN);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+}
 
 CFluidMusic::CFluidMusic(std::string soundFontPath, int sampleRate)
     : soundFontPath_(std::move(soundFontPath)), sampleRate_(sampleRate) {
@@ -27,12 +53,10 @@ bool CFluidMusic::EnsureSynth() {
     if (synth_) return true;
     if (soundFontFailed_) return false;
     settings_ = new_fluid_settings();
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate_);
-    fluid_settings_setnum(settings_, "synth.gain", SYNTH_GAIN);
-    fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    ConfigureSynth(settings_, sampleRate_);
     synth_ = new_fluid_synth(settings_);
-    if (synth_ && fluid_synth_sfload(synth_, soundFontPath_.c_str(), 1) != FLUID_FAILED)
-        return true;
+    if (synth_) soundFont_ = fluid_synth_sfload(synth_, soundFontPath_.c_str(), 1);
+    if (soundFont_ != FLUID_FAILED) return true;
     if (synth_) delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
     synth_ = nullptr;
@@ -46,16 +70,27 @@ int CFluidMusic::Open(const std::string& hostPath) {
     if (!EnsureSynth()) return MUSIC_NO_SOUND_FONT;
     if (player_) return MUSIC_ALREADY_OPEN;
     // The player takes any file and fails only later, silently; look at the file first.
-    if (!fluid_is_midifile(hostPath.c_str())) return MUSIC_BAD_FILE;
+    std::vector<uint8_t> bytes = ReadMidiFile(hostPath);
+    if (bytes.empty()) return MUSIC_BAD_FILE;
     player_ = new_fluid_player(synth_);
     if (!player_) return MUSIC_BAD_FILE;
-    if (fluid_player_add(player_, hostPath.c_str()) != FLUID_OK) {
+    if (fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
         delete_fluid_player(player_);
         player_ = nullptr;
         return MUSIC_BAD_FILE;
     }
+    // An instrument the sound font lacks is not pinned; the player falls back as it would.
+    for (auto [bank, program] : MidiPresets(bytes))
+        if (fluid_synth_pin_preset(synth_, soundFont_, bank, program) == FLUID_OK)
+            pinned_.emplace(bank, program);
     stopped_ = false;
     return MUSIC_OK;
+}
+
+void CFluidMusic::UnpinPresets() {
+    for (auto [bank, program] : pinned_)
+        fluid_synth_unpin_preset(synth_, soundFont_, bank, program);
+    pinned_.clear();
 }
 
 int CFluidMusic::Close() {
@@ -65,10 +100,13 @@ int CFluidMusic::Close() {
         delete_fluid_player(player_);
         player_ = nullptr;
         fluid_synth_all_notes_off(synth_, -1);
+        UnpinPresets();
+        // The channels let go of the tune's instruments, so that their samples are freed once
+        // the last notes have rung out.
+        fluid_synth_program_reset(synth_);
     }
     return MUSIC_OK;
 }
-
 int CFluidMusic::PlayFromStart() {
     std::lock_guard lock(mutex_);
     if (!player_) return MUSIC_NOT_OPEN;
