@@ -10,6 +10,9 @@ namespace velmo {
 
 namespace {
 constexpr double SYNTH_GAIN = 0.8;
+// Our tunes sound at most 72 voices at once (the table fanfare); the rest is room for the
+// last notes of one tune ringing out under the first of the next.
+constexpr int POLYPHONY = 128;
 
 void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -35,6 +38,9 @@ void ConfigureSynth(fluid_settings_t* settings, int sampleRate) {
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     fluid_settings_setnum(settings, "synth.gain", SYNTH_GAIN);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setint(settings, "synth.polyphony", POLYPHONY);
+    // Only the instruments a tune uses are in memory, not the whole sound font's samples.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
 CFluidMusic::CFluidMusic(std::string soundFontPath, int sampleRate)
