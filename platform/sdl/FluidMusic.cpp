@@ -1,5 +1,7 @@
 #include "platform/sdl/FluidMusic.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -10,9 +12,10 @@ namespace velmo {
 
 namespace {
 constexpr double SYNTH_GAIN = 0.8;
-// Our tunes sound at most 72 voices at once (the table fanfare); the rest is room for the
-// last notes of one tune ringing out under the first of the next.
-constexpr int POLYPHONY = 128;
+// Our tunes sound at most 72 voices at once (the table fanfare); a third more leaves room for
+// the last notes of one tune ringing out under the first of the next. Each voice costs about
+// 10 KiB whether it sounds or not.
+constexpr int POLYPHONY = 96;
 
 void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -62,7 +65,12 @@ bool CFluidMusic::EnsureSynth() {
     ConfigureSynth(settings_, sampleRate_);
     synth_ = new_fluid_synth(settings_);
     if (synth_) soundFont_ = fluid_synth_sfload(synth_, soundFontPath_.c_str(), 1);
-    if (soundFont_ != FLUID_FAILED) return true;
+    if (soundFont_ != FLUID_FAILED) {
+        // Reading the sound font leaves its file's parsed tables freed in the middle of the
+        // heap, where the allocator would keep them resident.
+        malloc_trim(0);
+        return true;
+    }
     if (synth_) delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
     synth_ = nullptr;
@@ -110,6 +118,7 @@ int CFluidMusic::Close() {
         // The channels let go of the tune's instruments, so that their samples are freed once
         // the last notes have rung out.
         fluid_synth_program_reset(synth_);
+        malloc_trim(0);  // the tune's events and samples, freed between blocks still in use
     }
     return MUSIC_OK;
 }
