@@ -58,45 +58,50 @@ CFluidMusic::~CFluidMusic() {
     if (settings_) delete_fluid_settings(settings_);
 }
 
+// Loading happens outside the lock, so that the device goes on rendering what still sounds
+// meanwhile (the last notes of the tune before, an effect) however slow the disk is. Only this
+// thread changes synth_ and player_.
 bool CFluidMusic::EnsureSynth() {
     if (synth_) return true;
     if (soundFontFailed_) return false;
-    settings_ = new_fluid_settings();
-    ConfigureSynth(settings_, sampleRate_);
-    synth_ = new_fluid_synth(settings_);
-    if (synth_) soundFont_ = fluid_synth_sfload(synth_, soundFontPath_.c_str(), 1);
-    if (soundFont_ != FLUID_FAILED) {
-        // Reading the sound font leaves its file's parsed tables freed in the middle of the
-        // heap, where the allocator would keep them resident.
-        malloc_trim(0);
-        return true;
+    fluid_settings_t* settings = new_fluid_settings();
+    ConfigureSynth(settings, sampleRate_);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    int soundFont = synth ? fluid_synth_sfload(synth, soundFontPath_.c_str(), 1) : FLUID_FAILED;
+    if (soundFont == FLUID_FAILED) {
+        if (synth) delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+        soundFontFailed_ = true;  // every later command fails too: there is nothing to play with
+        return false;
     }
-    if (synth_) delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
-    synth_ = nullptr;
-    settings_ = nullptr;
-    soundFontFailed_ = true;  // every later command fails too: there is nothing to play with
-    return false;
+    // Reading the sound font leaves its file's parsed tables freed in the middle of the heap,
+    // where the allocator would keep them resident.
+    malloc_trim(0);
+    std::lock_guard lock(mutex_);
+    settings_ = settings;
+    synth_ = synth;
+    soundFont_ = soundFont;
+    return true;
 }
 
 int CFluidMusic::Open(const std::string& hostPath) {
-    std::lock_guard lock(mutex_);
     if (!EnsureSynth()) return MUSIC_NO_SOUND_FONT;
     if (player_) return MUSIC_ALREADY_OPEN;
     // The player takes any file and fails only later, silently; look at the file first.
     std::vector<uint8_t> bytes = ReadMidiFile(hostPath);
     if (bytes.empty()) return MUSIC_BAD_FILE;
-    player_ = new_fluid_player(synth_);
-    if (!player_) return MUSIC_BAD_FILE;
-    if (fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        return MUSIC_BAD_FILE;
-    }
     // An instrument the sound font lacks is not pinned; the player falls back as it would.
     for (auto [bank, program] : MidiPresets(bytes))
         if (fluid_synth_pin_preset(synth_, soundFont_, bank, program) == FLUID_OK)
             pinned_.emplace(bank, program);
+    std::lock_guard lock(mutex_);
+    player_ = new_fluid_player(synth_);
+    if (!player_ || fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
+        if (player_) delete_fluid_player(player_);
+        player_ = nullptr;
+        UnpinPresets();
+        return MUSIC_BAD_FILE;
+    }
     stopped_ = false;
     return MUSIC_OK;
 }
@@ -108,9 +113,10 @@ void CFluidMusic::UnpinPresets() {
 }
 
 int CFluidMusic::Close() {
-    std::lock_guard lock(mutex_);
     if (soundFontFailed_) return MUSIC_NO_SOUND_FONT;
-    if (player_) {
+    if (!player_) return MUSIC_OK;
+    {
+        std::lock_guard lock(mutex_);
         delete_fluid_player(player_);
         player_ = nullptr;
         fluid_synth_all_notes_off(synth_, -1);
@@ -118,10 +124,11 @@ int CFluidMusic::Close() {
         // The channels let go of the tune's instruments, so that their samples are freed once
         // the last notes have rung out.
         fluid_synth_program_reset(synth_);
-        malloc_trim(0);  // the tune's events and samples, freed between blocks still in use
     }
+    malloc_trim(0);  // the tune's events and samples, freed between blocks still in use
     return MUSIC_OK;
 }
+
 int CFluidMusic::PlayFromStart() {
     std::lock_guard lock(mutex_);
     if (!player_) return MUSIC_NOT_OPEN;
