@@ -314,8 +314,8 @@ void Cold(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tunes,
     for (const tunes::Tune& tune : tunes) {
         DropFromCache(velmo::DEFAULT_SOUND_FONT);
         DropFromCache(tune.file);
+        music.Clock().Restart();  // from before the open, which loads the instruments
         music.Open(StoredName(tune));
-        music.Clock().Restart();
         music.Send("play MUSIC from 0");
         music.Play(3);
         longest = std::max(longest, music.Clock().longest.load());
