@@ -119,30 +119,34 @@ def music_rows(folder):
 
 def sound_rows(folder):
     """Each tune under the base build's synthesizer settings and this build's: the same notes,
-    loudness and colour, as differences between the two. A render through the device starts
-    its notes up to one synthesizer block (1.5 ms) apart from run to run, whichever build plays:
-    the peak of the short table fanfare then moves by half a decibel."""
+    loudness and colour, as differences between the two. The offline renders are repeatable to
+    the sample. Through the device a tune starts after the synthesizer has run for however long
+    the open took, so its chorus and reverb start from another point each run: that moves the
+    peak of a short tune by up to half a decibel and the weakest bands of its spectrum (40 dB
+    and more below the strongest) by more. The device's bands are therefore shown beside the
+    offline ones without a budget."""
     stats_lines = read_lines(os.path.join(folder, "stats.jsonl"))
     before = {s["tune"]: s for s in stats_lines if s["settings"] == "defaults"}
     after = {s["tune"]: s for s in stats_lines if s["settings"] == "game"}
     renders = {line["build"]: {r["tune"]: r for r in line["result"]["renders"]}
                for line in read_lines(os.path.join(folder, "renders.jsonl"))}
+    apart = lambda x, y: max(abs(p - q) for p, q in zip(x["band_db"], y["band_db"]))
+    one = lambda v: (v, v, v)
     rows = []
     for tune in sorted(before):
         b, a = before[tune], after[tune]
         name = tune.rsplit(".", 1)[0]
         rb, ra = renders["base"][name], renders["new"][name]
-        band = max(abs(x - y) for x, y in zip(ra["band_db"], rb["band_db"]))
-        one = lambda v: (v, v, v)
         rows += [
             (f"{name}: note-ons, base {b['note_ons']}", "diff", one(a["note_ons"] - b["note_ons"]), 0),
             (f"{name}: most voices at once, base {b['max_voices']}", "voices", one(a["max_voices"]),
              a["polyphony"]),
-            (f"{name}: disk render peak, base {rb['peak_dbfs']:.2f} dBFS", "dB diff",
+            (f"{name}: most apart of 10 octave bands, offline", "dB diff", one(apart(a, b)), 1.0),
+            (f"{name}: device render peak, base {rb['peak_dbfs']:.2f} dBFS", "dB diff",
              one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.0),
-            (f"{name}: disk render RMS, base {rb['rms_dbfs']:.2f} dBFS", "dB diff",
-             one(abs(ra["rms_dbfs"] - rb["rms_dbfs"])), 0.1),
-            (f"{name}: most apart of 10 octave bands", "dB diff", one(band), 1.0),
+            (f"{name}: device render RMS, base {rb['rms_dbfs']:.2f} dBFS", "dB diff",
+             one(abs(ra["rms_dbfs"] - rb["rms_dbfs"])), 0.5),
+            (f"{name}: most apart of 10 octave bands, device", "dB diff", one(apart(ra, rb)), None),
         ]
     return rows
 

@@ -36,7 +36,8 @@ double Db(double ratio) {
 }
 }  // namespace
 
-CLoudnessMeter::CLoudnessMeter(int sampleRate) : sampleRate_(sampleRate), shape_(FFT_SIZE) {
+CLoudnessMeter::CLoudnessMeter(int sampleRate, int64_t maxFrames)
+    : sampleRate_(sampleRate), maxFrames_(maxFrames), shape_(FFT_SIZE) {
     for (size_t i = 0; i < FFT_SIZE; ++i)
         shape_[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / FFT_SIZE);
 }
@@ -45,6 +46,7 @@ void CLoudnessMeter::Add(const int16_t* stereo, int64_t frames) {
     for (int64_t f = 0; f < frames; ++f) {
         int left = stereo[2 * f], right = stereo[2 * f + 1];
         if (!heard_ && left == 0 && right == 0) continue;
+        if (frames_ == maxFrames_) return;
         heard_ = true;
         ++frames_;
         for (int v : {left, right}) {

@@ -22,10 +22,11 @@ struct Loudness {
 };
 
 // Takes 16-bit interleaved stereo in pieces; the silence before the first sound is skipped,
-// so that renders that began at different moments line up.
+// so that renders that began at different moments line up, and nothing after `maxFrames` from
+// there counts, so that they also end at the same point.
 class CLoudnessMeter {
   public:
-    explicit CLoudnessMeter(int sampleRate);
+    explicit CLoudnessMeter(int sampleRate, int64_t maxFrames = INT64_MAX);
     void Add(const int16_t* stereo, int64_t frames);
     Loudness Result();
 
@@ -33,6 +34,7 @@ class CLoudnessMeter {
     void Transform();
 
     int sampleRate_;
+    int64_t maxFrames_;
     bool heard_ = false;
     int peak_ = 0;
     double squares_ = 0;

@@ -185,14 +185,11 @@ double AudioThreadCpuSeconds() {
 // Loudness of a render from its first sound on, over `seconds`.
 velmo::bench::Loudness Measure(const fs::path& raw, double seconds) {
     std::ifstream in(raw, std::ios::binary);
-    velmo::bench::CLoudnessMeter meter(SAMPLE_RATE);
+    velmo::bench::CLoudnessMeter meter(SAMPLE_RATE, int64_t(seconds * SAMPLE_RATE));
     std::vector<int16_t> block(2 * 4096);
-    int64_t limit = int64_t(seconds * SAMPLE_RATE);
     while (in.read(reinterpret_cast<char*>(block.data()), std::streamsize(block.size() * 2)) ||
-           in.gcount() > 0) {
+           in.gcount() > 0)
         meter.Add(block.data(), in.gcount() / 4);
-        if (meter.Result().frames >= limit) break;
-    }
     return meter.Result();
 }
 
@@ -205,7 +202,7 @@ void RenderEach(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tu
             CDiskMusic music(calls, raw, true);
             music.Open(StoredName(tunes[i]));
             music.Send("play MUSIC from 0");
-            music.Play(tunes[i].seconds + TAIL_SECONDS + 1);
+            music.Play(tunes[i].seconds + TAIL_SECONDS + 3);  // the measure's whole length
         }
         std::printf("%s{\"tune\": \"%s\", %s}", i ? ", " : "", BaseName(tunes[i]).c_str(),
                     ToJson(Measure(raw, tunes[i].seconds + TAIL_SECONDS)).c_str());
