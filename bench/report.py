@@ -91,9 +91,10 @@ def music_rows(folder):
     cpu = read_lines(os.path.join(folder, "cpu.jsonl"))
     key = "audio_thread_cpu_s_per_music_minute"
     new, base = [r[key] for r in by_build(cpu, "new")], [r[key] for r in by_build(cpu, "base")]
-    # The builds take turns; one run differs from the next by a fifth on a busy machine, so the
-    # medians of many are compared.
-    ratio = statistics.median(new) / statistics.median(base)
+    # The builds take turns. The machine's other work only ever adds time, by up to a half in
+    # one run and by a fifth between the medians of twenty: the least of each build's runs is
+    # its own cost.
+    ratio = min(new) / min(base)
     cold = read_lines(os.path.join(folder, "cold.jsonl"))
     cold_new, cold_base = by_build(cold, "new"), by_build(cold, "base")
     buffer_ms = cold_new[0]["buffer_ms"]
@@ -102,7 +103,7 @@ def music_rows(folder):
         ("audio thread CPU per minute of music", "s", stats(new), None),
         ("  base build", "s", stats(base), None),
         # Runs of one build on a busy machine spread by a few per cent.
-        ("  over the base build (ratio of the medians)", "x", (ratio, ratio, ratio), 1.05),
+        ("  over the base build (ratio of the least runs)", "x", (ratio, ratio, ratio), 1.05),
         ("longest mixing callback at a cold track start", "ms",
          stats([r["longest_callback_ms"] for r in cold_new]), buffer_ms),
         ("  base build", "ms", stats([r["longest_callback_ms"] for r in cold_base]), None),
