@@ -7,11 +7,14 @@
 #     has stayed the same for STABLE_MS milliseconds; the time is that of the first screenshot
 #     showing it;
 #   - resident memory before the first game (VmHWM, VmRSS), CPU over IDLE_S seconds idle;
-#   - Start (game music on, as the default options have it): memory and CPU with music playing;
+#   - Start (game music on, as the default options have it): memory (with its anonymous and its
+#     file-backed part, the libraries) and CPU with music playing; with BASE_BUILD set, the same
+#     for the game built there (an earlier commit), side by side in each run;
 #   - again with game music off in the options: Quick Save, the first ball of the saved board
 #     selected, CPU over IDLE_S seconds while it bounces.
 # CPU is utime + stime of /proc/PID/stat over the interval, in % of one core.
-# Usage: measure_startup.sh BUILD_DIR RUNS RESULTS_FILE  (one JSON object per run is appended)
+# Usage: [BASE_BUILD=DIR] measure_startup.sh BUILD_DIR RUNS RESULTS_FILE
+# (one JSON object per run is appended)
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -88,11 +91,28 @@ first_ball() {
         awk 'NR % 2 == 1 { cell = (NR - 1) / 2; if ($1 >= 0 && $1 <= 6) { print cell % 9, int(cell / 9); exit } }'
 }
 
-fresh_folder() {
+fresh_folder() {  # folder [build]
     rm -rf "$1"
     mkdir -p "$1"
-    cp -r "$build/game/." "$1/"
+    cp -r "${2:-$build}/game/." "$1/"
     rm -f "$1/velmo.dat" "$1/velmot.dat" "$1/velmo.vsv"
+}
+
+# Starts a game with music in the running program $pid, or with none in the program $1 started
+# in the current folder; sets music_cpu, music_hwm, music_rss, music_anon and music_file, and
+# leaves the game running as $pid.
+measure_music() {
+    if [ -n "$1" ]; then
+        read -r pid _ < <(first_frame "$1") && [ -n "$pid" ] || fail "no game frame"
+    fi
+    read -r wid top < <(window_top)
+    click "$wid" "$top" 45 412  # Start: the game music begins
+    sleep 2
+    music_cpu=$(cpu_percent "$pid")
+    music_hwm=$(status_kib "$pid" VmHWM)
+    music_rss=$(status_kib "$pid" VmRSS)
+    music_anon=$(status_kib "$pid" RssAnon)
+    music_file=$(status_kib "$pid" RssFile)
 }
 
 for run in $(seq "$runs"); do
@@ -111,13 +131,18 @@ for run in $(seq "$runs"); do
     idle_rss=$(status_kib "$pid" VmRSS)
     idle_cpu=$(cpu_percent "$pid")
 
-    read -r wid top < <(window_top)
-    click "$wid" "$top" 45 412  # Start: the game music begins
-    sleep 2
-    music_cpu=$(cpu_percent "$pid")
-    music_hwm=$(status_kib "$pid" VmHWM)
-    music_rss=$(status_kib "$pid" VmRSS)
+    measure_music ""
     stop "$pid"
+    base=""
+    if [ -n "${BASE_BUILD:-}" ]; then
+        fresh_folder "$work/base$run" "$BASE_BUILD"
+        (cd "$work/base$run" && measure_music "$BASE_BUILD/velmo" &&
+            stop "$pid" &&
+            printf ', "base_music_cpu_pct": %s, "base_music_hwm_kib": %s, "base_music_rss_kib": %s, "base_music_anon_kib": %s, "base_music_file_kib": %s' \
+                "$music_cpu" "$music_hwm" "$music_rss" "$music_anon" "$music_file") > "$work/base.json" ||
+            fail "the base build's game did not play"
+        base=$(cat "$work/base.json")
+    fi
 
     # The same folder with game music off (the fourth number after the skin name).
     printf '\0\0\0\0' | dd of=velmo.dat bs=1 seek=84 conv=notrunc status=none
@@ -134,7 +159,7 @@ for run in $(seq "$runs"); do
     bounce_cpu=$(cpu_percent "$pid")
     stop "$pid"
 
-    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_cpu_pct": %s}' \
-        "$run" "$bare_ms" "$menu_ms" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_cpu")
+    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_anon_kib": %s, "music_file_kib": %s, "music_cpu_pct": %s%s}' \
+        "$run" "$bare_ms" "$menu_ms" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_anon" "$music_file" "$music_cpu" "$base")
     echo "$line" | tee -a "$results"
 done

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
-Usage: report.py BENCHMARK_JSON [STARTUP_JSONL]
+Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
-object per run of measure_startup.sh. Exit code 1 when a figure misses its budget.
+object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
+a figure misses its budget.
 """
 import json
+import os
 import statistics
 import sys
 
@@ -56,22 +58,114 @@ def startup_rows(path):
         ("CPU with a ball bouncing", "% core", stats(col("bounce_cpu_pct")), 1.0),
         ("CPU with game music playing", "% core", stats(col("music_cpu_pct")), 5.0),
         ("peak memory with music (VmHWM)", "MiB", stats(col("music_hwm_kib", MIB)), 64),
-        ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 64),
-    ], len(runs)
+        ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 48),
+        ("  anonymous (RssAnon)", "MiB", stats(col("music_anon_kib", MIB)), None),
+        ("  file-backed: program, libraries, fonts (RssFile)", "MiB",
+         stats(col("music_file_kib", MIB)), None),
+    ] + base_music_rows(runs), len(runs)
+
+
+def base_music_rows(runs):
+    """The same figures of the base build's game, measured in the same runs."""
+    if not all("base_music_rss_kib" in r for r in runs):
+        return []
+    col = lambda key, scale=1.0: [r[key] / scale for r in runs]
+    return [
+        ("base build: CPU with game music playing", "% core", stats(col("base_music_cpu_pct")), None),
+        ("base build: resident memory with music (VmRSS)", "MiB",
+         stats(col("base_music_rss_kib", MIB)), None),
+        ("  anonymous (RssAnon)", "MiB", stats(col("base_music_anon_kib", MIB)), None),
+        ("  file-backed (RssFile)", "MiB", stats(col("base_music_file_kib", MIB)), None),
+    ]
+
+
+def read_lines(path):
+    with open(path) as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def music_rows(folder):
+    """CPU per minute of music beside the base build, track starts, an hour of track changes,
+    and the sound of every tune before and after."""
+    by_build = lambda lines, build: [line["result"] for line in lines if line["build"] == build]
+    cpu = read_lines(os.path.join(folder, "cpu.jsonl"))
+    key = "audio_thread_cpu_s_per_music_minute"
+    new, base = [r[key] for r in by_build(cpu, "new")], [r[key] for r in by_build(cpu, "base")]
+    # The builds take turns. The machine's other work only ever adds time, by up to a half in
+    # one run and by a fifth between the medians of twenty: the least of each build's runs is
+    # its own cost.
+    ratio = min(new) / min(base)
+    cold = read_lines(os.path.join(folder, "cold.jsonl"))
+    cold_new, cold_base = by_build(cold, "new"), by_build(cold, "base")
+    buffer_ms = cold_new[0]["buffer_ms"]
+    hour = [line["result"] for line in read_lines(os.path.join(folder, "hour.jsonl"))]
+    rows = [
+        ("audio thread CPU per minute of music", "s", stats(new), None),
+        ("  base build", "s", stats(base), None),
+        # Runs of one build on a busy machine spread by a few per cent.
+        ("  over the base build (ratio of the least runs)", "x", (ratio, ratio, ratio), 1.05),
+        ("longest mixing callback at a cold track start", "ms",
+         stats([r["longest_callback_ms"] for r in cold_new]), buffer_ms),
+        ("  base build", "ms", stats([r["longest_callback_ms"] for r in cold_base]), None),
+        ("bytes read on the audio thread at 7 cold track starts", "B",
+         stats([r["audio_thread_read_bytes"] for r in cold_new]), 0),
+        ("  base build", "B", stats([r["audio_thread_read_bytes"] for r in cold_base]), None),
+        ("hour of track changes: resident, no tune open", "MiB",
+         stats([r["end_rss_kib"] / MIB for r in hour]), None),
+        ("  growth once every tune has played", "KiB", stats([r["growth_kib"] for r in hour]), 1024),
+        ("  peak while a tune plays", "MiB", stats([r["peak_rss_kib"] / MIB for r in hour]), None),
+    ]
+    return rows + sound_rows(folder)
+
+
+def sound_rows(folder):
+    """Each tune under the base build's synthesizer settings and this build's: the same notes,
+    loudness and colour, as differences between the two. The offline renders are repeatable to
+    the sample. Through the device a tune starts after the synthesizer has run for however long
+    the open took, so its chorus and reverb start from another point each run: that moves the
+    peak of a short tune by up to half a decibel and the weakest bands of its spectrum (40 dB
+    and more below the strongest) by more. The device's bands are therefore shown beside the
+    offline ones without a budget."""
+    stats_lines = read_lines(os.path.join(folder, "stats.jsonl"))
+    before = {s["tune"]: s for s in stats_lines if s["settings"] == "defaults"}
+    after = {s["tune"]: s for s in stats_lines if s["settings"] == "game"}
+    renders = {line["build"]: {r["tune"]: r for r in line["result"]["renders"]}
+               for line in read_lines(os.path.join(folder, "renders.jsonl"))}
+    apart = lambda x, y: max(abs(p - q) for p, q in zip(x["band_db"], y["band_db"]))
+    one = lambda v: (v, v, v)
+    rows = []
+    for tune in sorted(before):
+        b, a = before[tune], after[tune]
+        name = tune.rsplit(".", 1)[0]
+        rb, ra = renders["base"][name], renders["new"][name]
+        rows += [
+            (f"{name}: note-ons, base {b['note_ons']}", "diff", one(a["note_ons"] - b["note_ons"]), 0),
+            (f"{name}: most voices at once, base {b['max_voices']}", "voices", one(a["max_voices"]),
+             a["polyphony"]),
+            (f"{name}: most apart of 10 octave bands, offline", "dB diff", one(apart(a, b)), 1.0),
+            (f"{name}: device render peak, base {rb['peak_dbfs']:.2f} dBFS", "dB diff",
+             one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.0),
+            (f"{name}: device render RMS, base {rb['rms_dbfs']:.2f} dBFS", "dB diff",
+             one(abs(ra["rms_dbfs"] - rb["rms_dbfs"])), 0.5),
+            (f"{name}: most apart of 10 octave bands, device", "dB diff", one(apart(ra, rb)), None),
+        ]
+    return rows
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
+    if len(argv) not in (2, 3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
     runs_note = ""
-    if len(argv) == 3:
+    if len(argv) >= 3:
         more, count = startup_rows(argv[2])
         rows += more
         runs_note = f", start-up over {count} runs"
+    if len(argv) == 4:
+        rows += music_rows(argv[3])
     print(f"Figures (median, min, max{runs_note}):")
-    print(f"{'figure':<52} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
+    print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0
     for title, unit, (median, low, high), budget in rows:
         verdict = ""
@@ -79,7 +173,7 @@ def main(argv):
             verdict = "ok" if median <= budget else "MISSED"
             missed += verdict == "MISSED"
         shown = f"{budget:g}" if budget is not None else "-"
-        print(f"{title:<52} {unit:>8} {median:>10.3g} {low:>10.3g} {high:>10.3g} {shown:>8} {verdict}")
+        print(f"{title:<58} {unit:>8} {median:>10.3g} {low:>10.3g} {high:>10.3g} {shown:>8} {verdict}")
     if missed:
         print(f"{missed} budget(s) missed")
     return 1 if missed else 0

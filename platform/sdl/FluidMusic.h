@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace velmo {
 
@@ -21,6 +23,9 @@ enum MusicError : int {
     MUSIC_NO_SOUND_FONT = 6,
 };
 
+// The synthesizer's settings, shared with the benchmarks that check what they change.
+void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
+
 class CFluidMusic {
   public:
     CFluidMusic(std::string soundFontPath, int sampleRate);
@@ -28,8 +33,11 @@ class CFluidMusic {
     CFluidMusic(const CFluidMusic&) = delete;
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
-    // The first open loads the sound font; a file that is not a MIDI file is refused.
+    // The first open loads the sound font; a file that is not a MIDI file is refused. The file
+    // is read here, with the samples of every instrument it names, so that playing it reads
+    // nothing from the disk on the audio thread.
     int Open(const std::string& hostPath);
+    // Frees the tune and the samples that only it used.
     int Close();
     int PlayFromStart();
     int Stop();
@@ -43,6 +51,7 @@ class CFluidMusic {
 
   private:
     bool EnsureSynth();
+    void UnpinPresets();
 
     std::mutex mutex_;
     std::string soundFontPath_;
@@ -51,7 +60,9 @@ class CFluidMusic {
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
-    bool stopped_ = false;  // stopped by a command rather than played to its end
+    int soundFont_ = -1;
+    std::set<std::pair<int, int>> pinned_;  // (bank, program) kept loaded for the open tune
+    bool stopped_ = false;                  // stopped by a command rather than played to its end
 };
 
 }  // namespace velmo

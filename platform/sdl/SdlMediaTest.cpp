@@ -1,6 +1,7 @@
 // The SDL media layer through SDL's disk audio driver: music commands on a generated tune,
 // effects replacing each other, and a machine without a device or without a sound font.
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,28 @@ std::uintmax_t OutputSize() {
     return fs::file_size(std::getenv("SDL_DISKAUDIOFILE"));
 }
 
+// Bytes that SDL's audio threads, which run the render callback, have read from files so far.
+long AudioThreadReads() {
+    long bytes = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::ifstream io(task.path() / "io");
+        std::string key;
+        long value = 0;
+        while (name.starts_with("SDLAudio") && io >> key >> value)
+            if (key == "rchar:") bytes += value;
+    }
+    return bytes;
+}
+
+void DropFromPageCache(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << path;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
 }  // namespace
 
 TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
@@ -122,6 +145,25 @@ TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
     EXPECT_NE(media.SendCommand("stop MUSIC"), 0);
     EXPECT_NE(media.SendCommand("play MUSIC from 0"), 0);
     EXPECT_EQ(media.SendCommand("close all"), 0);
+}
+
+// Reading on the audio thread would make the sound stutter at a track start while the disk
+// is slow: the tune and its instruments are read when it is opened.
+TEST_F(SdlMediaTest, StartingATuneReadsNothingOnTheAudioThread) {
+    CSdlMedia media;
+    ASSERT_EQ(media.SendCommand("close all"), 0);
+    long before = AudioThreadReads();
+    for (int start = 0; start < 2; ++start) {
+        DropFromPageCache(DEFAULT_SOUND_FONT);
+        DropFromPageCache("midi/music2.mid");
+        ASSERT_EQ(media.SendCommand("close all"), 0);
+        ASSERT_EQ(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
+        std::uintmax_t from = OutputSize();
+        ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+        ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 1500; }));
+        EXPECT_GT(LoudestSince(from), 300) << "the music is heard";
+    }
+    EXPECT_EQ(AudioThreadReads(), before);
 }
 
 TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {

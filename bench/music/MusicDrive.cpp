@@ -1,0 +1,355 @@
+// Drives an audio module (libvelmo_audio.so, of this build or another) with the game's music
+// commands through SDL's disk device, which renders as fast as the machine can when
+// SDL_DISKAUDIODELAY is 0, and prints one JSON object:
+//   render OUT_DIR   each tune from its start to its end into OUT_DIR/<tune>.raw, with its
+//                    loudness and colour;
+//   hour  TMP_DIR    an hour of music as a game plays it (track changes, pauses, the game-over
+//                    and table tunes), the resident memory sampled at every track change;
+//   cpu   TMP_DIR    CPU seconds per minute of music over MINUTES (default 3) of one track;
+//   cold  TMP_DIR    every tune started with the sound font and the tune out of the page cache:
+//                    what the audio threads read meanwhile, and the longest mixing callback
+//                    (the time between two ends of one, the device waiting for nothing).
+// Usage: velmo_music_drive MODULE GAME_FOLDER MODE DIR [MINUTES]
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "Loudness.h"
+#include "Tunes.h"
+#include "platform/sdl/AudioModule.h"
+#include "platform/sdl/SdlMedia.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int64_t BYTES_PER_SECOND = SAMPLE_RATE * 4;
+constexpr double TAIL_SECONDS = 4;
+constexpr int DEVICE_FRAMES = 1024;  // the module's device buffer
+
+[[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "velmo_music_drive: %s\n", why.c_str());
+    std::exit(1);
+}
+
+const VelmoAudioCalls* LoadModule(const std::string& path) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) Fail(dlerror());
+    auto entry = reinterpret_cast<VelmoAudioEntry>(dlsym(handle, velmo::AUDIO_MODULE_ENTRY));
+    if (!entry) Fail(path + ": no entry");
+    return entry();
+}
+
+// The longest time between the ends of two mixing callbacks. The module's SDL and mixer are
+// this program's too (one library in one process), so the mixer calls this after every mix.
+struct CallbackClock {
+    std::atomic<int64_t> lastEnd{0};
+    std::atomic<int64_t> longest{0};
+
+    static int64_t Now() {
+        auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    }
+    static void AfterMix(void* data, Uint8*, int) {
+        auto* clock = static_cast<CallbackClock*>(data);
+        int64_t now = Now(), last = clock->lastEnd.exchange(now);
+        if (last && now - last > clock->longest) clock->longest = now - last;
+    }
+    void Restart() {
+        lastEnd = 0;
+        longest = 0;
+    }
+};
+
+// One audio object of the module on a disk device writing to `file`. The device renders
+// ahead on its own; Play waits until it has written `seconds` more of music. The file may be
+// emptied meanwhile: the device writes on at its offset, so its size still tells how far it is.
+class CDiskMusic {
+  public:
+    // A render that is not kept is emptied as it goes.
+    CDiskMusic(const VelmoAudioCalls* calls, const fs::path& file, bool keep = false)
+        : calls_(calls), file_(file), keep_(keep) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        audio_ = calls_->create();
+        Send("close all");  // opens the device
+        Mix_SetPostMix(CallbackClock::AfterMix, &clock_);
+    }
+    ~CDiskMusic() {
+        Mix_SetPostMix(nullptr, nullptr);
+        calls_->destroy(audio_);
+    }
+    CallbackClock& Clock() { return clock_; }
+
+    void Send(const std::string& command) {
+        if (calls_->sendCommand(audio_, command.c_str()) != 0) Fail("failed: " + command);
+    }
+    void Open(const std::string& tune) {
+        Send("close all");
+        Send("open " + tune + " type sequencer alias MUSIC");
+    }
+    int64_t Written() {
+        std::error_code error;
+        auto size = int64_t(fs::file_size(file_, error));
+        if (!error && size > written_) written_ = size;
+        return written_;
+    }
+    void Play(double seconds) {
+        int64_t until = Written() + int64_t(seconds * SAMPLE_RATE) * 4;
+        while (Written() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        played_ += seconds;
+        // Keeps the disk free on long runs; the pages the device wrote go with it.
+        if (!keep_ && written_ > (int64_t(64) << 20)) fs::resize_file(file_, 0);
+    }
+    double Played() const { return played_; }
+
+  private:
+    const VelmoAudioCalls* calls_;
+    fs::path file_;
+    bool keep_;
+    VelmoAudio* audio_ = nullptr;
+    int64_t written_ = 0;
+    double played_ = 0;
+    CallbackClock clock_;
+};
+
+std::string StoredName(const tunes::Tune& tune) {
+    std::string name = tune.file;
+    for (char& c : name)
+        if (c == '/') c = '\\';
+    return name;
+}
+
+std::string BaseName(const tunes::Tune& tune) {
+    return fs::path(tune.file).stem().string();
+}
+
+long StatusKib(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (in >> key) {
+        if (key == std::string(field) + ":" && in >> value) return value;
+        in.ignore(1 << 10, '\n');
+    }
+    return -1;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The threads SDL runs the device on, which call the render callback.
+std::vector<fs::path> AudioThreads() {
+    std::vector<fs::path> threads;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with("SDLAudio")) threads.push_back(task.path());
+    }
+    return threads;
+}
+
+// CPU seconds the audio threads have run (the first figure of schedstat, in nanoseconds).
+double AudioThreadCpuSeconds() {
+    double seconds = 0;
+    for (const fs::path& thread : AudioThreads()) {
+        double ns = 0;
+        std::ifstream(thread / "schedstat") >> ns;
+        seconds += ns / 1e9;
+    }
+    return seconds;
+}
+
+// Loudness of a render from its first sound on, over `seconds`.
+velmo::bench::Loudness Measure(const fs::path& raw, double seconds) {
+    std::ifstream in(raw, std::ios::binary);
+    velmo::bench::CLoudnessMeter meter(SAMPLE_RATE, int64_t(seconds * SAMPLE_RATE));
+    std::vector<int16_t> block(2 * 4096);
+    while (in.read(reinterpret_cast<char*>(block.data()), std::streamsize(block.size() * 2)) ||
+           in.gcount() > 0)
+        meter.Add(block.data(), in.gcount() / 4);
+    return meter.Result();
+}
+
+void RenderEach(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tunes,
+                const fs::path& dir) {
+    std::printf("{\"renders\": [");
+    for (size_t i = 0; i < tunes.size(); ++i) {
+        fs::path raw = dir / (BaseName(tunes[i]) + ".raw");
+        {
+            CDiskMusic music(calls, raw, true);
+            music.Open(StoredName(tunes[i]));
+            music.Send("play MUSIC from 0");
+            music.Play(tunes[i].seconds + TAIL_SECONDS + 3);  // the measure's whole length
+        }
+        std::printf("%s{\"tune\": \"%s\", %s}", i ? ", " : "", BaseName(tunes[i]).c_str(),
+                    ToJson(Measure(raw, tunes[i].seconds + TAIL_SECONDS)).c_str());
+        std::fflush(stdout);
+    }
+    std::printf("]}\n");
+}
+
+// The game's tracks and how long the game lets each play before it moves on.
+constexpr double TRACK_SECONDS[] = {300, 600, 84, 80, 225};
+
+// Resident memory is compared where no tune is open, at the end of each game: what a closed
+// tune leaves behind adds up there. While a tune plays the figure depends on which one it is.
+void Hour(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tunes,
+          const fs::path& dir) {
+    CDiskMusic music(calls, dir / "hour.raw");
+    std::mt19937 draw(21);
+    std::ostringstream samples;
+    std::vector<bool> played(tunes.size());
+    long warm = -1, warmAnon = -1, closed = 0, closedAnon = 0, peak = 0;
+    auto sample = [&](const std::string& what) {
+        long rss = StatusKib("VmRSS"), anon = StatusKib("RssAnon");
+        peak = std::max(peak, rss);
+        samples << (samples.tellp() > 0 ? ", " : "") << "[" << int(music.Played()) << ", \"" << what
+                << "\", " << rss << ", " << anon << "]";
+        return std::pair(rss, anon);
+    };
+    auto play = [&](size_t k, double seconds, bool pause) {
+        music.Open(StoredName(tunes[k]));
+        music.Send("play MUSIC from 0");
+        music.Play(pause ? seconds / 2 : seconds);
+        if (pause) {
+            music.Send("stop MUSIC");  // a dialog, or the window in the background
+            music.Send("play MUSIC notify");
+            music.Play(seconds / 2);
+        }
+        sample(BaseName(tunes[k]));
+        played[k] = true;
+    };
+    while (music.Played() < 3600) {
+        for (int track = 0; track < 3; ++track) {
+            size_t k = draw() % 5;
+            // The game moves on after the track's length, or by chance after a minute.
+            play(k, std::uniform_real_distribution(60.0, TRACK_SECONDS[k])(draw), true);
+        }
+        for (size_t k : {size_t(5), size_t(6)}) play(k, tunes[k].seconds, false);
+        music.Send("close all");
+        music.Play(TAIL_SECONDS);  // the last notes ring out
+        std::tie(closed, closedAnon) = sample("closed");
+        // Once every tune has played, nothing new has to be loaded: growth counts from here.
+        if (warm < 0 && std::ranges::all_of(played, [](bool p) { return p; }))
+            warm = closed, warmAnon = closedAnon;
+    }
+    std::printf(
+        "{\"music_seconds\": %.0f, \"warm_rss_kib\": %ld, \"warm_anon_kib\": %ld, "
+        "\"end_rss_kib\": %ld, \"end_anon_kib\": %ld, \"peak_rss_kib\": %ld, "
+        "\"growth_kib\": %ld, \"samples\": [%s]}\n",
+        music.Played(), warm, warmAnon, closed, closedAnon, peak, closed - warm,
+        samples.str().c_str());
+}
+
+void Cpu(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tunes, const fs::path& dir,
+         double minutes) {
+    CDiskMusic music(calls, dir / "cpu.raw");
+    music.Open(StoredName(tunes[0]));
+    music.Send("play MUSIC from 0");
+    music.Play(1);
+    double before = CpuSeconds(), audioBefore = AudioThreadCpuSeconds();
+    music.Play(60 * minutes);
+    double cpu = CpuSeconds() - before, audio = AudioThreadCpuSeconds() - audioBefore;
+    std::printf(
+        "{\"music_minutes\": %g, \"cpu_s_per_music_minute\": %.4f, "
+        "\"audio_thread_cpu_s_per_music_minute\": %.4f}\n",
+        minutes, cpu / minutes, audio / minutes);
+}
+
+// rchar and syscr of the audio threads.
+std::pair<long, long> AudioThreadReads() {
+    long chars = 0, calls = 0;
+    for (const fs::path& thread : AudioThreads()) {
+        std::ifstream io(thread / "io");
+        std::string key;
+        long value;
+        while (io >> key >> value) {
+            if (key == "rchar:") chars += value;
+            if (key == "syscr:") calls += value;
+        }
+    }
+    return {chars, calls};
+}
+
+void DropFromCache(const fs::path& file) {
+    int fd = open(file.c_str(), O_RDONLY);
+    if (fd < 0) Fail("cannot open " + file.string());
+    fdatasync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
+void Cold(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tunes,
+          const fs::path& dir) {
+    CDiskMusic music(calls, dir / "cold.raw");
+    music.Play(0.5);
+    auto [chars, syscalls] = AudioThreadReads();
+    int64_t longest = 0;
+    for (const tunes::Tune& tune : tunes) {
+        DropFromCache(velmo::DEFAULT_SOUND_FONT);
+        DropFromCache(tune.file);
+        music.Clock().Restart();  // from before the open, which loads the instruments
+        music.Open(StoredName(tune));
+        music.Send("play MUSIC from 0");
+        music.Play(3);
+        longest = std::max(longest, music.Clock().longest.load());
+    }
+    auto [afterChars, afterSyscalls] = AudioThreadReads();
+    std::printf(
+        "{\"track_starts\": %zu, \"audio_thread_read_bytes\": %ld, "
+        "\"audio_thread_read_calls\": %ld, \"longest_callback_ms\": %.3f, "
+        "\"buffer_ms\": %.3f}\n",
+        tunes.size(), afterChars - chars, afterSyscalls - syscalls, double(longest) / 1000,
+        1000.0 * DEVICE_FRAMES / SAMPLE_RATE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: velmo_music_drive MODULE GAME_FOLDER render|hour|cpu|cold "
+                     "DIR [MINUTES]\n");
+        return 2;
+    }
+    const VelmoAudioCalls* calls = LoadModule(fs::absolute(argv[1]));
+    fs::path dir = fs::absolute(argv[4]);
+    fs::create_directories(dir);
+    fs::current_path(argv[2]);  // the game opens its tunes by names relative to its folder
+    std::vector<tunes::Tune> tunes = tunes::ComposeTunes();
+    std::string mode = argv[3];
+    if (mode == "render")
+        RenderEach(calls, tunes, dir);
+    else if (mode == "hour")
+        Hour(calls, tunes, dir);
+    else if (mode == "cpu")
+        Cpu(calls, tunes, dir, argc > 5 ? std::atof(argv[5]) : 3);
+    else if (mode == "cold")
+        Cold(calls, tunes, dir);
+    else
+        Fail("unknown mode " + mode);
+    return 0;
+}

@@ -1,0 +1,104 @@
+// Renders each tune offline through the synthesizer as the game sets it up, or with FluidSynth's
+// own defaults for everything the game does not set, and prints per tune: the note-ons the
+// player sent, the most voices sounding at once, and the render's loudness and colour.
+// Usage: velmo_tune_stats [--defaults] [--set NAME=INTEGER]... SOUND_FONT TUNE.mid...
+// (one JSON object per tune; --set changes one integer setting after the others, to try one)
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Loudness.h"
+#include "platform/sdl/FluidMusic.h"
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BLOCK = 64;          // the synthesizer's own block: voices are counted after each
+constexpr int TAIL_BLOCKS = 2800;  // about four seconds of ringing out after the player ends
+
+struct Counts {
+    fluid_synth_t* synth;
+    long noteOns = 0;
+};
+
+int CountNoteOn(void* data, fluid_midi_event_t* event) {
+    auto* counts = static_cast<Counts*>(data);
+    if (fluid_midi_event_get_type(event) == 0x90 && fluid_midi_event_get_velocity(event) > 0)
+        ++counts->noteOns;
+    return fluid_synth_handle_midi_event(counts->synth, event);
+}
+
+using Overrides = std::vector<std::pair<std::string, int>>;
+
+void Render(const std::string& soundFont, const std::string& tune, bool defaults,
+            const Overrides& overrides) {
+    fluid_settings_t* settings = new_fluid_settings();
+    if (defaults) {
+        fluid_settings_setnum(settings, "synth.sample-rate", SAMPLE_RATE);
+        fluid_settings_setnum(settings, "synth.gain", 0.8);
+        fluid_settings_setint(settings, "synth.lock-memory", 0);
+    } else {
+        velmo::ConfigureSynth(settings, SAMPLE_RATE);
+    }
+    for (const auto& [name, value] : overrides)
+        if (fluid_settings_setint(settings, name.c_str(), value) != FLUID_OK) {
+            std::fprintf(stderr, "no integer setting %s\n", name.c_str());
+            std::exit(2);
+        }
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+        std::fprintf(stderr, "cannot load %s\n", soundFont.c_str());
+        std::exit(1);
+    }
+    int polyphony = fluid_synth_get_polyphony(synth);
+    fluid_player_t* player = new_fluid_player(synth);
+    Counts counts{synth};
+    fluid_player_set_playback_callback(player, CountNoteOn, &counts);
+    fluid_player_add(player, tune.c_str());
+    fluid_player_play(player);
+
+    velmo::bench::CLoudnessMeter meter(SAMPLE_RATE);
+    std::vector<int16_t> block(2 * BLOCK);
+    int maxVoices = 0, tail = 0;
+    while (tail < TAIL_BLOCKS) {
+        fluid_synth_write_s16(synth, BLOCK, block.data(), 0, 2, block.data(), 1, 2);
+        meter.Add(block.data(), BLOCK);
+        maxVoices = std::max(maxVoices, fluid_synth_get_active_voice_count(synth));
+        if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) ++tail;
+    }
+    std::printf(
+        "{\"tune\": \"%s\", \"settings\": \"%s\", \"polyphony\": %d, \"note_ons\": %ld, "
+        "\"max_voices\": %d, %s}\n",
+        tune.substr(tune.find_last_of('/') + 1).c_str(), defaults ? "defaults" : "game", polyphony,
+        counts.noteOns, maxVoices, ToJson(meter.Result()).c_str());
+    delete_fluid_player(player);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool defaults = !args.empty() && args[0] == "--defaults";
+    if (defaults) args.erase(args.begin());
+    Overrides overrides;
+    while (args.size() > 1 && args[0] == "--set" && args[1].find('=') != std::string::npos) {
+        size_t equals = args[1].find('=');
+        overrides.emplace_back(args[1].substr(0, equals), std::atoi(args[1].c_str() + equals + 1));
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr,
+                     "usage: velmo_tune_stats [--defaults] [--set NAME=INTEGER]... "
+                     "SOUND_FONT TUNE.mid...\n");
+        return 2;
+    }
+    for (size_t i = 1; i < args.size(); ++i) Render(args[0], args[i], defaults, overrides);
+    return 0;
+}
