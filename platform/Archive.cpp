@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/ByteOrder.h"
+
 namespace velmo {
 
 void CArchiveWriter::WriteInt(int32_t value) {
@@ -34,8 +36,7 @@ bool CArchiveReader::ReadBytes(void* out, size_t n) {
 bool CArchiveReader::ReadInt(int32_t& value) {
     uint8_t b[4];
     if (!ReadBytes(b, 4)) return false;
-    value =
-        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    value = int32_t(LoadLe32(b));
     return true;
 }
 
@@ -48,7 +49,7 @@ bool CArchiveReader::ReadLength(uint64_t& length, bool& wide, bool allowWide) {
     }
     uint8_t w[2];
     if (!ReadBytes(w, 2)) return false;
-    uint32_t word = uint32_t(w[0]) | uint32_t(w[1]) << 8;
+    uint32_t word = LoadLe16(w);
     if (word == 0xFFFE) {
         if (!allowWide) return Fail();
         wide = true;
@@ -78,7 +79,7 @@ bool CArchiveReader::ReadString(std::string& text) {
     }
     text.resize(size_t(length));
     for (size_t i = 0; i < length; ++i) {
-        uint32_t unit = uint32_t(p[2 * i]) | uint32_t(p[2 * i + 1]) << 8;
+        uint32_t unit = LoadLe16(p + 2 * i);
         text[i] = unit <= 0xFF ? char(unit) : '?';
     }
     return true;

@@ -5,15 +5,12 @@
 #include <bit>
 #include <optional>
 
+#include "platform/ByteOrder.h"
 #include "platform/DibHeader.h"
 
 namespace velmo {
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
-}
 
 struct Channel {
     uint32_t mask = 0;
@@ -68,12 +65,12 @@ Pixel Masked(uint32_t v, const Source& src) {
 
 void Row16Masked(const uint8_t* row, int x, int count, Pixel* out, const Source& src) {
     const uint8_t* p = row + size_t(x) * 2;
-    for (int i = 0; i < count; ++i, p += 2) out[i] = Masked(p[0] | p[1] << 8, src);
+    for (int i = 0; i < count; ++i, p += 2) out[i] = Masked(LoadLe16(p), src);
 }
 
 void Row32Masked(const uint8_t* row, int x, int count, Pixel* out, const Source& src) {
     const uint8_t* p = row + size_t(x) * 4;
-    for (int i = 0; i < count; ++i, p += 4) out[i] = Masked(U32(p), src);
+    for (int i = 0; i < count; ++i, p += 4) out[i] = Masked(LoadLe32(p), src);
 }
 
 void ReadPalette(const DibView& dib, const DibHeader& header, Source& src) {

@@ -1,18 +1,10 @@
 #include "platform/DibHeader.h"
 
+#include "platform/ByteOrder.h"
+
 namespace velmo {
 
-namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
-}
-
-uint16_t U16(const uint8_t* p) {
-    return uint16_t(p[0] | p[1] << 8);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 uint32_t DibHeader::ColorCount() const {
     if (colorsUsed != 0) return colorsUsed;
@@ -31,18 +23,18 @@ bool HasBmpFileHeader(const uint8_t* data, size_t size) {
 std::optional<DibHeader> ParseDibHeader(const uint8_t* info, size_t size) {
     if (size < DIB_HEADER_MIN_SIZE) return std::nullopt;
     DibHeader h;
-    h.size = U32(info);
+    h.size = LoadLe32(info);
     if (h.size < DIB_HEADER_MIN_SIZE || h.size > size) return std::nullopt;
-    h.width = int32_t(U32(info + 4));
-    h.height = int32_t(U32(info + 8));
-    h.bitCount = U16(info + 14);
-    h.compression = U32(info + 16);
-    h.colorsUsed = U32(info + DIB_COLORS_USED_OFFSET);
+    h.width = int32_t(LoadLe32(info + 4));
+    h.height = int32_t(LoadLe32(info + 8));
+    h.bitCount = LoadLe16(info + 14);
+    h.compression = LoadLe32(info + 16);
+    h.colorsUsed = LoadLe32(info + DIB_COLORS_USED_OFFSET);
     if (h.MasksFollow() && size < DIB_MASKS_END) return std::nullopt;
     if (h.size >= DIB_MASKS_END || h.MasksFollow()) {
-        h.redMask = U32(info + 40);
-        h.greenMask = U32(info + 44);
-        h.blueMask = U32(info + 48);
+        h.redMask = LoadLe32(info + 40);
+        h.greenMask = LoadLe32(info + 44);
+        h.blueMask = LoadLe32(info + 48);
     }
     return h;
 }

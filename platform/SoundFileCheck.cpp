@@ -2,22 +2,12 @@
 
 #include <cstring>
 
+#include "platform/ByteOrder.h"
+
 namespace velmo {
 
 namespace {
 
-uint32_t Le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-uint16_t Le16(const uint8_t* p) {
-    return uint16_t(p[0] | p[1] << 8);
-}
-uint32_t Be32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-uint16_t Be16(const uint8_t* p) {
-    return uint16_t(p[0] << 8 | p[1]);
-}
 bool IsId(const uint8_t* p, const char* id) {
     return std::memcmp(p, id, 4) == 0;
 }
@@ -39,11 +29,11 @@ struct WaveFormat {
 
 std::optional<WaveFormat> ReadFormat(const uint8_t* p, uint32_t size) {
     if (size < 16) return std::nullopt;
-    WaveFormat f{Le16(p), Le16(p + 2), Le16(p + 12), Le16(p + 14), Le32(p + 4)};
+    WaveFormat f{LoadLe16(p), LoadLe16(p + 2), LoadLe16(p + 12), LoadLe16(p + 14), LoadLe32(p + 4)};
     // The extensible form names its real format in the first two bytes of its sub-format.
     if (f.tag == WAVE_EXTENSIBLE) {
         if (size < 40) return std::nullopt;
-        f.tag = Le16(p + 24);
+        f.tag = LoadLe16(p + 24);
     }
     return f;
 }
@@ -91,12 +81,12 @@ std::optional<Bytes> ReadChecked(const std::string& path, size_t limit,
 bool IsPlayableWave(const Bytes& file) {
     const uint8_t* p = file.data();
     if (file.size() < 12 || !IsId(p, "RIFF") || !IsId(p + 8, "WAVE")) return false;
-    const uint64_t end = uint64_t(Le32(p + 4)) + 8;
+    const uint64_t end = uint64_t(LoadLe32(p + 4)) + 8;
     if (end > file.size()) return false;
     std::optional<WaveFormat> format;
     std::optional<uint32_t> dataBytes;
     for (uint64_t at = 12; at + 8 <= end;) {
-        const uint32_t size = Le32(p + at + 4);
+        const uint32_t size = LoadLe32(p + at + 4);
         if (size > end - at - 8) return false;
         if (IsId(p + at, "fmt ") && !format) {
             format = ReadFormat(p + at + 8, size);
@@ -113,13 +103,13 @@ bool IsPlayableWave(const Bytes& file) {
 bool IsPlayableMidi(const Bytes& file) {
     const uint8_t* p = file.data();
     if (file.size() < 14 || !IsId(p, "MThd")) return false;
-    const uint32_t headerSize = Be32(p + 4);
+    const uint32_t headerSize = LoadBe32(p + 4);
     if (headerSize < 6 || headerSize > file.size() - 8) return false;
-    const uint16_t format = Be16(p + 8), tracks = Be16(p + 10), division = Be16(p + 12);
+    const uint16_t format = LoadBe16(p + 8), tracks = LoadBe16(p + 10), division = LoadBe16(p + 12);
     if (format > 2 || tracks == 0 || division == 0) return false;
     int found = 0;
     for (uint64_t at = 8 + uint64_t(headerSize); at + 8 <= file.size();) {
-        const uint32_t size = Be32(p + at + 4);
+        const uint32_t size = LoadBe32(p + at + 4);
         if (size > file.size() - at - 8) return false;
         if (IsId(p + at, "MTrk")) ++found;
         at += 8 + uint64_t(size);
