@@ -12,6 +12,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/HostPath.h"
+#include "platform/SameFile.h"
 #include "platform/SaveTemporary.h"
 
 namespace velmo {
@@ -55,10 +56,6 @@ bool FindTarget(const std::string& host, bool followLink, Target& target) {
         if (target.folder) return true;
     }
     return false;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // More names than the file's own and its backup's: a rename would leave them on the old content.

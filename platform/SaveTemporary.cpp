@@ -13,6 +13,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/HostPath.h"
+#include "platform/SameFile.h"
 
 namespace velmo {
 
@@ -52,10 +53,6 @@ UniqueFd OpenForLock(int folder, const std::string& name) {
         if (fd) return fd;
     }
     return UniqueFd();
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Removes the temporary when it is old, no save holds its lock and the name still leads to
