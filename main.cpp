@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "adapters/media/LazyAudioMedia.h"
+#include "adapters/qt/DesktopStyle.h"
+#include "adapters/qt/PlatformStart.h"
+#include "adapters/qt/QtGameWindow.h"
+#include "adapters/qt/QtMessageBox.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameFolderSetup.h"
-#include "platform/qt/DesktopStyle.h"
-#include "platform/qt/LazyAudioMedia.h"
-#include "platform/qt/PlatformStart.h"
-#include "platform/qt/QtGameWindow.h"
-#include "platform/qt/QtMessageBox.h"
 
 namespace {
 

@@ -1,29 +1,47 @@
-# Fails when a file of the core includes a Qt, SDL or FluidSynth header, or a core folder not
-# below its own; each folder includes only itself and those before it, lowest first:
-# platform < resources < skins < game < settings < audio < scores < ui < app
-set(layers platform resources skins game settings audio scores ui app)
+cmake_policy(SET CMP0057 NEW)
+# Fails when a file of the core includes a Qt, SDL or FluidSynth header, or when any folder
+# includes one that is not below it. Each folder includes only itself and those before it,
+# lowest first: the core's folders, then the adapters over the whole core.
+set(core platform resources skins game settings audio scores ui app)
+set(adapters adapters/sdl adapters/media adapters/qt)
+set(layers ${core} ${adapters})
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 set(bad "")
 set(upward "")
+
+# The layer an include names: the longest layer its folder starts with, -1 for the system's own.
+function(layer_of folder out)
+    set(found -1)
+    foreach(layer ${layers})
+        if(folder STREQUAL layer OR folder MATCHES "^${layer}/")
+            list(FIND layers ${layer} found)
+        endif()
+    endforeach()
+    if(found EQUAL -1 AND folder MATCHES "^adapters(/|$)")
+        set(found 1000)  # an adapter folder not in the list: above everything
+    endif()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 foreach(dir ${layers})
     list(FIND layers ${dir} rank)
     file(GLOB files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
     foreach(f ${files})
-        file(STRINGS ${f} lines REGEX "${include_line}(Q[A-Za-z]+|SDL|fluidsynth|qt)")
-        if(lines)
-            list(APPEND bad "${f}: ${lines}")
+        if(dir IN_LIST core)
+            file(STRINGS ${f} lines REGEX "${include_line}(Q[A-Za-z]+|SDL|fluidsynth|qt)")
+            if(lines)
+                list(APPEND bad "${f}: ${lines}")
+            endif()
         endif()
         file(RELATIVE_PATH name ${ROOT} ${f})
         file(STRINGS ${f} includes REGEX "${include_line}[A-Za-z_]+/")
         foreach(line ${includes})
             string(REGEX REPLACE "${include_line}([^\">]*)/[^/\">]*[\">].*" "\\1" folder "${line}")
-            string(REGEX REPLACE "/.*" "" top "${folder}")
-            list(FIND layers ${top} used)
+            layer_of("${folder}" used)
             if(used EQUAL -1)
                 continue()  # the system's own, as <sys/stat.h>
             endif()
-            # A subfolder such as platform/qt is the toolkit's side, above the whole core.
-            if(NOT folder STREQUAL top OR used GREATER rank)
+            if(used GREATER rank)
                 string(APPEND upward "  ${name}: ${line}\n")
             endif()
         endforeach()
@@ -34,5 +52,5 @@ if(bad)
 endif()
 if(upward)
     string(JOIN " < " order ${layers})
-    message(SEND_ERROR "A core folder includes one that is not below it (${order}):\n${upward}")
+    message(SEND_ERROR "A folder includes one that is not below it (${order}):\n${upward}")
 endif()

@@ -32,8 +32,8 @@
 
 #include "Loudness.h"
 #include "Tunes.h"
-#include "platform/sdl/AudioModule.h"
-#include "platform/sdl/SdlMedia.h"
+#include "adapters/sdl/AudioModule.h"
+#include "adapters/sdl/SdlMedia.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Loudness.h"
-#include "platform/sdl/FluidMusic.h"
+#include "adapters/sdl/FluidMusic.h"
 
 namespace {
 

@@ -1,0 +1,17 @@
+#include "adapters/qt/DesktopStyle.h"
+
+#include <QApplication>
+
+namespace velmo {
+
+int CDesktopStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returned) const {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+}
+
+void UseDesktopStyle() {
+    QApplication::setStyle(new CDesktopStyle);  // the application owns it
+}
+
+}  // namespace velmo

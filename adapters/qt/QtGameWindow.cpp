@@ -1,0 +1,250 @@
+#include "adapters/qt/QtGameWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "app/GameFolderSetup.h"
+#include "platform/GameHandlers.h"
+#include "adapters/qt/GameMenuBar.h"
+#include "adapters/qt/GameSurface.h"
+#include "adapters/qt/HelpWindow.h"
+#include "adapters/qt/QtDialogHost.h"
+#include "adapters/qt/QtFileDialog.h"
+#include "adapters/qt/QtMessageBox.h"
+#include "adapters/qt/ResourcePixmap.h"
+#include "resources/Menu.h"
+#include "resources/ResourceIds.h"
+
+namespace velmo {
+
+namespace {
+
+// The game's key codes; 0 for keys the game does not know.
+int GameKey(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::AltModifier) return 0;  // left to the window manager
+    switch (event.key()) {
+        case Qt::Key_F1:
+            return VK_F1;
+        case Qt::Key_F2:
+            return VK_F2;
+        case Qt::Key_F3:
+            return VK_F3;
+        case Qt::Key_F4:
+            return VK_F4;
+        case Qt::Key_F5:
+            return VK_F5;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+CQtGameWindow::CQtGameWindow()
+    : helpPath_(QString::fromStdString(
+          HelpPagePath(QCoreApplication::applicationFilePath().toStdString()).string())) {
+    setWindowTitle("Velmo");
+    QPixmap icon = ResourcePixmap(IDI_ICON);
+    if (!icon.isNull()) setWindowIcon(icon);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = new QMenuBar(this);
+    BuildGameMenu(*menuBar_, GameMenu(),
+                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
+    layout->setMenuBar(menuBar_);
+    surface_ = new CQtGameSurface(*this);
+    layout->addWidget(surface_);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { DispatchBehindModals([](IGameHandlers& h) { h.OnTimer(); }); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this] { ApplicationStateChanged(); });
+}
+
+// The game may be gone already: nothing that Qt still sends while closing may reach it.
+CQtGameWindow::~CQtGameWindow() {
+    handlers_ = nullptr;
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+bool CQtGameWindow::Start() {
+    started_ = true;
+    Dispatch([](IGameHandlers& h) { h.OnInitDialog(); });
+    if (finished_) return false;
+    if (CBackBuffer* buffer = handlers_->BackBuffer())
+        picture_ =
+            QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
+                   qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    show();
+    surface_->setFocus();
+    return true;
+}
+
+int CQtGameWindow::RunEventLoop() {
+    loopRunning_ = true;
+    QApplication::exec();
+    loopRunning_ = false;
+    Finish();
+    return quitCode_;
+}
+
+void CQtGameWindow::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    timer_.stop();
+    picture_ = QImage();
+    if (started_ && handlers_) handlers_->OnDestroy();
+    if (help_) help_->close();
+    hide();
+    if (loopRunning_) QCoreApplication::exit(quitCode_);
+}
+
+void CQtGameWindow::Dispatch(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlerRunning_) Run(handler);
+}
+
+void CQtGameWindow::DispatchBehindModals(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlerRunning_ || modalDepth_ > 0) Run(handler);
+}
+
+// A handler that runs behind a modal run starts with no modal run of its own.
+void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
+    if (!handlers_ || finished_) return;
+    {
+        QScopedValueRollback running(handlerRunning_, true);
+        QScopedValueRollback modalRuns(modalDepth_, 0);
+        handler(*handlers_);
+    }
+    if (handlerRunning_) return;  // the handler that waits in the modal run goes on
+    if (quitRequested_)
+        Finish();
+    else if (activationMissed_)
+        DeliverActivation();
+}
+
+void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
+    if (!presenting_) {
+        composingForPaint_ = true;
+        DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
+        composingForPaint_ = false;
+    }
+    if (picture_.isNull())
+        painter.fillRect(rect, Qt::black);
+    else
+        painter.drawImage(rect, picture_, rect);
+}
+
+void CQtGameWindow::Present(const Rect& rect) {
+    // A paint composes and then copies everything it covers itself.
+    if (composingForPaint_ || !surface_->isVisible()) return;
+    presenting_ = true;
+    surface_->repaint(rect.left, rect.top, rect.width, rect.height);
+    presenting_ = false;
+}
+
+int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& request) {
+    return ShowMessageBox(parent, request);
+}
+
+int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
+    return AskMessageBox(MessageParent(), request);
+}
+
+void CQtGameWindow::PostQuitMessage(int exitCode) {
+    quitRequested_ = true;
+    quitCode_ = exitCode;
+    if (!handlerRunning_) Finish();
+}
+
+void CQtGameWindow::SetTimer(unsigned periodMs) {
+    timer_.start(int(periodMs));
+}
+
+void CQtGameWindow::KillTimer() {
+    timer_.stop();
+}
+
+int CQtGameWindow::RunModal(CDialog& dialog) {
+    if (quitRequested_) return IDCANCEL;
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
+    CQtDialogHost host(dialog, *this, MessageParent());
+    return host.Run();
+}
+
+FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
+    QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
+    return RunFileDialog(MessageParent(), request);
+}
+
+bool CQtGameWindow::ShowHelp() {
+    if (!QFileInfo(helpPath_).isFile()) return false;
+    if (!help_) help_ = std::make_unique<CQtHelpWindow>();
+    return help_->ShowPage(helpPath_, *this);
+}
+
+void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
+    int code = GameKey(*event);
+    if (code != 0) {
+        KeyPress key(code, event->modifiers() & Qt::ShiftModifier, event->isAutoRepeat());
+        Dispatch([key](IGameHandlers& h) { h.OnKeyDown(key); });
+        return;
+    }
+    // Enter is the game window's OK action, which does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QWidget::keyPressEvent(event);
+}
+
+void CQtGameWindow::closeEvent(QCloseEvent* event) {
+    if (finished_) return event->accept();
+    event->ignore();
+    Dispatch([](IGameHandlers& h) { h.OnCancel(); });
+}
+
+bool CQtGameWindow::ApplicationActive() const {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void CQtGameWindow::ApplicationStateChanged() {
+    if (handlerRunning_ && modalDepth_ == 0) {
+        activationMissed_ = true;
+        return;
+    }
+    DeliverActivation();
+}
+
+// Activation is a state rather than an event: a change that came while a handler was busy
+// outside a modal run is delivered once it has returned, as the state then stands.
+void CQtGameWindow::DeliverActivation() {
+    activationMissed_ = false;
+    bool active = ApplicationActive();
+    if (active == activeDelivered_) return;
+    activeDelivered_ = active;
+    DispatchBehindModals([active](IGameHandlers& h) { h.OnActivateApp(active); });
+}
+
+}  // namespace velmo

@@ -1,0 +1,39 @@
+// The module's side: the SDL media layer behind the C calls of AudioModule.h.
+#include "adapters/sdl/AudioModule.h"
+
+#include <type_traits>
+
+#include "adapters/sdl/SdlMedia.h"
+
+namespace {
+
+velmo::CSdlMedia& Media(VelmoAudio* audio) {
+    return *reinterpret_cast<velmo::CSdlMedia*>(audio);
+}
+
+VelmoAudio* Create() {
+    return reinterpret_cast<VelmoAudio*>(new velmo::CSdlMedia());
+}
+
+void Destroy(VelmoAudio* audio) {
+    delete &Media(audio);
+}
+
+int SendCommand(VelmoAudio* audio, const char* command) {
+    return Media(audio).SendCommand(command);
+}
+
+void PlaySound(VelmoAudio* audio, const char* path) {
+    Media(audio).PlaySoundAsync(path);
+}
+
+constexpr VelmoAudioCalls CALLS{Create, Destroy, SendCommand, PlaySound};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const VelmoAudioCalls* velmo_audio_calls() {
+    return &CALLS;
+}
+
+// The program looks the entry up by name and calls it as this type.
+static_assert(std::is_same_v<decltype(&velmo_audio_calls), VelmoAudioEntry>);

@@ -1,0 +1,141 @@
+#include "adapters/sdl/SdlMedia.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+#include <thread>
+
+#include "platform/HostPath.h"
+#include "platform/SoundFileCheck.h"
+#include "adapters/sdl/MusicCommand.h"
+
+namespace velmo {
+
+namespace {
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_FRAMES = 1024;
+constexpr int EFFECT_CHANNEL = 0;
+
+void RenderMusic(void* music, Uint8* stream, int bytes) {
+    static_cast<CFluidMusic*>(music)->Render(reinterpret_cast<int16_t*>(stream),
+                                             bytes / int(2 * sizeof(int16_t)));
+}
+}  // namespace
+
+void CSdlMedia::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+CSdlMedia::CSdlMedia(const std::string& soundFontPath) : soundFontPath_(soundFontPath) {
+    // Without this SDL takes over SIGINT and SIGTERM and the program no longer ends on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+// An open device wakes its mixing thread some forty times a second even in silence, so it is
+// opened only when the first sound or music command comes: a program that waits for the player
+// to start a game costs nothing, and its window shows without waiting for the audio system.
+bool CSdlMedia::EnsureDevice() {
+    if (deviceTried_) return music_ != nullptr;
+    deviceTried_ = true;
+    if (!OpenDevice()) return false;
+    MakeDefaultSound();
+    music_ = std::make_unique<CFluidMusic>(soundFontPath_, SAMPLE_RATE);
+    Mix_HookMusic(RenderMusic, music_.get());
+    return true;
+}
+
+CSdlMedia::~CSdlMedia() {
+    if (music_) Mix_HookMusic(nullptr, nullptr);  // no render runs after this returns
+    music_.reset();
+    if (!audioStarted_) return;
+    Mix_HaltChannel(-1);
+    effects_.clear();
+    defaultSound_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+bool CSdlMedia::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // The exact format is asked for, so that the music hook always gets 16-bit stereo.
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    audioStarted_ = true;
+    Mix_AllocateChannels(1);
+    return true;
+}
+
+// A soft 80 ms tone in the device's own format, for a sound file that cannot be read.
+void CSdlMedia::MakeDefaultSound() {
+    constexpr int frames = SAMPLE_RATE * 80 / 1000;
+    constexpr double pitch = 660.0, amplitude = 6000.0;
+    defaultSamples_.resize(2 * frames);
+    for (int i = 0; i < frames; ++i) {
+        double t = double(i) / SAMPLE_RATE;
+        double envelope = std::min(1.0, i / (0.004 * SAMPLE_RATE)) *
+                          std::pow(std::sin(std::numbers::pi * (1.0 - double(i) / frames) / 2), 2);
+        auto v = int16_t(amplitude * envelope * std::sin(2 * std::numbers::pi * pitch * t));
+        defaultSamples_[2 * i] = defaultSamples_[2 * i + 1] = v;
+    }
+    defaultSound_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(defaultSamples_.data()),
+                                          Uint32(defaultSamples_.size() * sizeof(int16_t))));
+}
+
+uint32_t CSdlMedia::TimeGetTime() {
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void CSdlMedia::Sleep(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int64_t CSdlMedia::CalendarSeconds() {
+    return int64_t(std::time(nullptr));
+}
+
+int CSdlMedia::SendCommand(const std::string& command) {
+    if (!EnsureDevice()) return MUSIC_NO_DEVICE;
+    MusicCommand parsed = ParseMusicCommand(command);
+    switch (parsed.kind) {
+        case MusicCommand::CLOSE_ALL:
+            return music_->Close();
+        case MusicCommand::OPEN:
+            return music_->Open(HostPath(parsed.path));
+        case MusicCommand::PLAY_FROM_START:
+            return music_->PlayFromStart();
+        case MusicCommand::STOP:
+            return music_->Stop();
+        case MusicCommand::PLAY_ON:
+            return music_->PlayOn();
+        case MusicCommand::UNKNOWN:
+            break;
+    }
+    return MUSIC_UNKNOWN_COMMAND;
+}
+
+void CSdlMedia::PlaySoundAsync(const std::string& path) {
+    if (!EnsureDevice()) return;
+    Mix_Chunk* effect = Effect(path);
+    Mix_PlayChannel(EFFECT_CHANNEL, effect ? effect : defaultSound_.get(), 0);
+}
+
+// The mixer gets only bytes that passed our check, from memory: a file that changes after the
+// check never reaches it.
+Mix_Chunk* CSdlMedia::Effect(const std::string& path) {
+    auto known = effects_.find(path);
+    if (known != effects_.end()) return known->second.get();
+    ChunkPtr chunk;
+    if (std::optional<Bytes> bytes = ReadCheckedWave(path))
+        chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+    return effects_.emplace(path, std::move(chunk)).first->second.get();
+}
+
+}  // namespace velmo

@@ -1,0 +1,59 @@
+// The multimedia and clock services on SDL2_mixer: WAV effects on one mixer channel and the
+// MIDI music rendered by FluidSynth into the mixer's music hook, so both share one device.
+// Without an audio device the game plays on silently and every music command fails.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Media.h"
+#include "adapters/sdl/FluidMusic.h"
+
+struct Mix_Chunk;
+
+namespace velmo {
+
+inline constexpr const char* DEFAULT_SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+class CSdlMedia : public IMedia {
+  public:
+    explicit CSdlMedia(const std::string& soundFontPath = DEFAULT_SOUND_FONT);
+    ~CSdlMedia() override;
+    CSdlMedia(const CSdlMedia&) = delete;
+    CSdlMedia& operator=(const CSdlMedia&) = delete;
+
+    uint32_t TimeGetTime() override;
+    void Sleep(int ms) override;
+    int SendCommand(const std::string& command) override;
+    void PlaySoundAsync(const std::string& path) override;
+    int64_t CalendarSeconds() override;
+
+    // Opens the device when no command has yet.
+    bool HasDevice() { return EnsureDevice(); }
+    // The MIDI tick the open tune has reached, or -1 (for checks).
+    int MusicTick() { return music_ ? music_->CurrentTick() : -1; }
+
+  private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+
+    bool EnsureDevice();
+    bool OpenDevice();
+    void MakeDefaultSound();
+    Mix_Chunk* Effect(const std::string& path);
+
+    std::string soundFontPath_;
+    bool deviceTried_ = false;
+    bool audioStarted_ = false;
+    std::unique_ptr<CFluidMusic> music_;  // only with a device
+    std::vector<int16_t> defaultSamples_;
+    ChunkPtr defaultSound_;
+    // Each effect decoded once, on its first play; none for a file that failed the check.
+    std::map<std::string, ChunkPtr> effects_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,133 @@
+// The open and save dialogs: the game's filters, the initial name and folder, the default
+// extension, both names handed back, the current folder left alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+
+#include "adapters/qt/QtFileDialog.h"
+#include "fakes/TempFolder.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+// Types `name` into the dialog once it shows, after `check` has looked at it.
+void AnswerWith(const QString& name, std::function<void(QFileDialog&)> check) {
+    QTimer::singleShot(0, [name, check] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        check(*dialog);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept checks the name
+    });
+}
+
+// Answers the next question with `button`, once it shows, and keeps its text.
+void AnswerQuestion(QMessageBox::StandardButton button, QString* text) {
+    QTimer::singleShot(0, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+FileDialogRequest SaveRequest(const TempFolder& folder, bool save) {
+    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
+            folder.Path()};
+}
+
+}  // namespace
+
+TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
+    TempFolder folder;
+    std::string otherFolder = (folder / "elsewhere");
+    std::filesystem::create_directory(otherFolder);
+    std::filesystem::current_path(otherFolder);
+    AnswerWith("mygame", [&](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d.directory().absolutePath().toStdString() + "/", folder.Path());
+        EXPECT_EQ(d.selectedFiles().value(0).toStdString(), folder / "untitled.vsv");
+        EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*)"}));
+        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(d.size(), QSize(760, 480)) << "room for the size and date columns";
+        auto* view = d.findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        QFontMetrics metrics(view->font());
+        QLocale locale = QLocale::system();
+        QString today = locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        EXPECT_GT(view->header()->sectionSize(1), metrics.horizontalAdvance("1000 bytes") + 8);
+        EXPECT_GT(view->header()->sectionSize(3), metrics.horizontalAdvance(today) + 8);
+    });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "mygame.vsv");
+    EXPECT_EQ(result.fileName, "mygame.vsv");
+    EXPECT_EQ(std::filesystem::current_path().string(), otherFolder);
+}
+
+TEST(FileDialog, OpenFormTakesANameThatDoesNotExist) {
+    TempFolder folder;
+    AnswerWith("nothere.vsv",
+               [](QFileDialog& d) { EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen); });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "nothere.vsv");
+    EXPECT_EQ(result.fileName, "nothere.vsv");
+}
+
+TEST(FileDialog, CancelHandsBackNothing) {
+    TempFolder folder;
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.pathName, "");
+}
+
+// The game finds "mysave.vsv" for "MySave", so the save form asks before replacing it, exactly as
+// for the exact name; No returns to the dialog, Yes hands back the existing file.
+TEST(FileDialog, ANameInOtherLetterCaseAsksBeforeReplacingThatFile) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "the player's");
+    QString asked[3];
+    bool openAfterNo[2] = {false, false};
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const char* names[] = {"mysave", "MySave", "MYSAVE.VSV"};
+        for (int i = 0; i < 3; ++i) {
+            dialog->selectFile(names[i]);
+            AnswerQuestion(i < 2 ? QMessageBox::No : QMessageBox::Yes, &asked[i]);
+            static_cast<QDialog*>(dialog)->accept();
+            if (i < 2) openAfterNo[i] = dialog->isVisible();
+        }
+    });
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
+    EXPECT_EQ(asked[0], "mysave.vsv already exists.\nDo you want to replace it?");
+    EXPECT_EQ(asked[1], asked[0]);
+    EXPECT_EQ(asked[2], asked[0]);
+    EXPECT_TRUE(openAfterNo[0]);
+    EXPECT_TRUE(openAfterNo[1]);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "mysave.vsv");
+    EXPECT_EQ(result.fileName, "mysave.vsv");
+    EXPECT_EQ(folder.Read("mysave.vsv"), Text("the player's"));
+}
+
+TEST(FileDialog, OpenFormTakesANameInOtherLetterCaseWithoutAQuestion) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "x");
+    AnswerWith("MySave", [](QFileDialog&) {});
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "MySave.vsv");  // the game's lookup finds mysave.vsv
+}

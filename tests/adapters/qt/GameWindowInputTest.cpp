@@ -1,0 +1,273 @@
+// What the Qt window hands to the game: mouse in client coordinates, keys as the game's codes,
+// menu commands, ticks, activation, close box; no input while a handler is still running, but
+// ticks, activation and paints while it waits in a modal run.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "QtTestWindow.h"
+#include "adapters/qt/GameSurface.h"
+#include "fakes/TempFolder.h"
+#include "platform/Dialog.h"
+#include "resources/Menu.h"
+#include "resources/ResourceIds.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+struct InputFixture : testing::Test {
+    TestWindow window;
+    RecordingHandlers handlers;
+
+    void SetUp() override {
+        window.Attach(handlers);
+        ASSERT_TRUE(window.Start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        handlers.calls.clear();
+    }
+    QWidget* Surface() { return window.Surface(); }
+    void Key(Qt::Key key, bool autoRepeat = false, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(Surface(), &press);
+    }
+    void WaitForATick() {
+        for (int i = 0; i < 200 && (handlers.calls.empty() || handlers.calls.back() != "Timer");
+             ++i)
+            QTest::qWait(10);
+    }
+    std::vector<QAction*> MenuActions() {
+        std::vector<QAction*> actions;
+        for (QAction* top : window.MenuBar()->actions())
+            for (QAction* a : top->menu()->actions())
+                if (!a->isSeparator()) actions.push_back(a);
+        return actions;
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(InputFixture, ClientSurfaceIsFixedAtTheGameSize) {
+    EXPECT_EQ(Surface()->size(), QSize(382, 430));
+    EXPECT_EQ(Surface()->mapTo(&window, QPoint(0, 0)), QPoint(0, window.MenuBar()->height()));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
+    QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+    QTest::mouseRelease(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+    QTest::mousePress(Surface(), Qt::RightButton, {}, QPoint(2, 3));
+    QTest::mouseRelease(Surface(), Qt::RightButton, {}, QPoint(2, 3));
+    QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(381, 429));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130.0, 57.75), QPointF(130.0, 57.75), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Surface(), &move);
+    EXPECT_EQ(handlers.calls, (Calls{"LButtonDown 45 412", "LButtonUp 45 412", "RButtonDown 2 3",
+                                     "LButtonDown 381 429", "MouseMove 130 57"}));
+    EXPECT_TRUE(Surface()->hasMouseTracking());
+}
+
+TEST_F(InputFixture, FunctionKeysAndEscapeAreTheGameKeysAndRepeat) {
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape})
+        Key(k);
+    Key(Qt::Key_F2, true);
+    Key(Qt::Key_F2, true);
+    EXPECT_EQ(handlers.calls,
+              (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115", "KeyDown 116",
+                     "KeyDown 27", "KeyDown 113 repeat", "KeyDown 113 repeat"}));
+}
+
+// The board keys come with Shift and with the keyboard's repeat, for the game to weigh.
+TEST_F(InputFixture, ArrowsSpaceAndInsertReachTheGameWithShiftAndRepeat) {
+    for (Qt::Key k :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_Insert})
+        Key(k);
+    Key(Qt::Key_Space, false, Qt::ShiftModifier);
+    Key(Qt::Key_Space, true);
+    Key(Qt::Key_Left, false, Qt::KeypadModifier);
+    EXPECT_EQ(handlers.calls,
+              (Calls{"KeyDown 37", "KeyDown 39", "KeyDown 38", "KeyDown 40", "KeyDown 32",
+                     "KeyDown 45", "KeyDown 32 shift", "KeyDown 32 repeat", "KeyDown 37"}));
+}
+
+TEST_F(InputFixture, EnterAndOtherKeysReachNothing) {
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Tab, Qt::Key_F6}) Key(k);
+    EXPECT_TRUE(handlers.calls.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
+    Calls expected;
+    std::vector<std::string> texts;
+    for (const MenuPopup& popup : GameMenu().popups)
+        for (const MenuItem& item : popup.items)
+            if (item.command != 0) {
+                expected.push_back("Command " + std::to_string(item.command));
+                texts.push_back(item.text);
+            }
+    std::vector<QAction*> actions = MenuActions();
+    ASSERT_EQ(actions.size(), texts.size());
+    for (size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(actions[i]->text().toStdString(), texts[i]);
+        EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << texts[i];  // keys come as key presses
+        actions[i]->trigger();
+    }
+    auto* best = qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->text(), "&Best scores");
+    best->click();
+    expected.push_back("Command " + std::to_string(ID_BEST_SCORES));
+    EXPECT_EQ(handlers.calls, expected);
+    ASSERT_EQ(window.MenuBar()->actions().size(), 2);
+    EXPECT_EQ(window.MenuBar()->actions()[0]->text(), "&Game");
+    EXPECT_EQ(window.MenuBar()->actions()[1]->text(), "&Help");
+}
+
+TEST_F(InputFixture, TicksRunWhileAHandlerWaitsInAMessageBoxInputDoesNot) {
+    window.SetTimer(10);
+    handlers.onCommand = [&](int) {
+        window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok});
+    };
+    window.whileAsking = [&] {
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(45, 412));
+        Key(Qt::Key_F2);
+        window.close();
+        WaitForATick();
+    };
+    MenuActions().front()->trigger();
+    ASSERT_GE(handlers.calls.size(), 2u);
+    EXPECT_EQ(handlers.calls.front(), "Command " + std::to_string(ID_NEW_GAME));
+    for (size_t i = 1; i < handlers.calls.size(); ++i) EXPECT_EQ(handlers.calls[i], "Timer") << i;
+    // Afterwards input runs again.
+    handlers.calls.clear();
+    Key(Qt::Key_F3);
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 114"}));
+}
+
+// Behind each kind of modal run the game goes on: ticks, activation changes and paints reach
+// it at once, while the window system keeps presses and keys from the game window.
+TEST_F(InputFixture, BehindEveryModalRunTheGameLivesAndTakesNoInput) {
+    TempFolder folder;
+    struct Probe : CDialog {
+        using CDialog::CDialog;
+    };
+    static const DialogTemplate empty{900, "Probe", 100, 50, "MS Sans Serif", 8, {}};
+    Probe probe(empty);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } modals[] = {
+        {"message box",
+         [&] {
+             window.MessageBox({"busy", "Attention", MsgIcon::Information, MsgButtons::Ok});
+         }},
+        {"dialog", [&] { window.RunModal(probe); }},
+        {"file dialog",
+         [&] {
+             window.FileDialog({false, "vsv", "untitled", "All Files (*.*)|*.*||", folder.Path()});
+         }},
+    };
+    window.realBoxes = true;
+    window.SetTimer(10);
+    const QPoint button = Surface()->mapTo(&window, QPoint(45, 412));
+    for (const auto& modal : modals) {
+        handlers.onCommand = [&](int) { modal.open(); };
+        Calls behind;
+        int paintsBefore = 0, paintsAfter = 0;
+        InsideTheNextModals({[&] {
+            handlers.calls.clear();
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button);
+            QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+            WaitForATick();
+            window.SetApplicationActive(false);
+            behind = handlers.calls;
+            paintsBefore = handlers.paints;
+            Surface()->repaint();
+            paintsAfter = handlers.paints;
+            window.SetApplicationActive(true);
+        }});
+        MenuActions().front()->trigger();
+        ASSERT_GE(behind.size(), 2u) << modal.name;
+        EXPECT_EQ(behind.back(), "ActivateApp 0") << modal.name << ": at once";
+        for (size_t i = 0; i + 1 < behind.size(); ++i)
+            EXPECT_EQ(behind[i], "Timer") << modal.name << ": no press, no key";
+        EXPECT_EQ(paintsAfter, paintsBefore + 1) << modal.name << ": a repaint composes anew";
+
+        // The same press and key reach the game once the modal run has ended.
+        window.KillTimer();
+        handlers.calls.clear();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button);
+        QTest::keyClick(window.windowHandle(), Qt::Key_F3);
+        EXPECT_EQ(handlers.calls, (Calls{"LButtonDown 45 412", "LButtonUp 45 412", "KeyDown 114"}))
+            << modal.name;
+        window.SetTimer(10);
+    }
+}
+
+// A handler busy outside a modal run (a move's animation sleeps) runs no event loop; a change
+// of the application state seen then reaches the game once the handler has returned, as the
+// state then stands.
+TEST_F(InputFixture, ActivationSeenWhileAHandlerIsBusyComesAfterIt) {
+    handlers.onCommand = [&](int) {
+        window.SetApplicationActive(false);
+        handlers.calls.push_back("still busy");
+    };
+    MenuActions().front()->trigger();
+    EXPECT_EQ(handlers.calls,
+              (Calls{"Command " + std::to_string(ID_NEW_GAME), "still busy", "ActivateApp 0"}));
+    handlers.calls.clear();
+    handlers.onCommand = [&](int) {
+        window.SetApplicationActive(true);
+        window.SetApplicationActive(false);  // back and away again: nothing changed
+    };
+    MenuActions().front()->trigger();
+    EXPECT_EQ(handlers.calls, (Calls{"Command " + std::to_string(ID_NEW_GAME)}));
+    window.SetApplicationActive(true);
+    EXPECT_EQ(handlers.calls.back(), "ActivateApp 1");
+}
+
+TEST_F(InputFixture, TheAnimationTimerTicksPreciselyUntilKilled) {
+    window.SetTimer(50);
+    EXPECT_TRUE(window.AnimationTimer().isActive());
+    EXPECT_EQ(window.AnimationTimer().interval(), 50);
+    EXPECT_EQ(window.AnimationTimer().timerType(), Qt::PreciseTimer);
+    WaitForATick();
+    EXPECT_EQ(handlers.calls.back(), "Timer");
+    window.KillTimer();
+    EXPECT_FALSE(window.AnimationTimer().isActive());
+}
+
+TEST_F(InputFixture, CloseBoxRunsCancelAndAQuitEndsTheGameOnce) {
+    window.close();
+    EXPECT_EQ(handlers.calls, (Calls{"Cancel"}));
+    EXPECT_TRUE(window.isVisible());  // the game's cancel decides; this one asked for nothing
+    handlers.onCommand = [&](int) { window.PostQuitMessage(0); };
+    MenuActions().back()->trigger();
+    EXPECT_EQ(handlers.calls, (Calls{"Cancel", "Command " + std::to_string(ID_ABOUT), "Destroy"}));
+    EXPECT_TRUE(window.Finished());
+    EXPECT_FALSE(window.isVisible());
+    window.Finish();
+    Key(Qt::Key_F2);
+    EXPECT_EQ(handlers.calls.size(), 3u);
+}
+
+TEST_F(InputFixture, AnExposureComposesAnewAPresentOnlyCopies) {
+    int paintsAfterShow = handlers.paints;
+    EXPECT_GE(paintsAfterShow, 1);
+    handlers.buffer.Data()[10 * 402 + 20] = Rgb(200, 10, 30);
+    window.Present({20, 10, 1, 1});
+    EXPECT_EQ(handlers.paints, paintsAfterShow);
+    // A paint the window system asks for runs the game's paint and shows the back buffer.
+    QImage shown = Surface()->grab().toImage();
+    EXPECT_EQ(handlers.paints, paintsAfterShow + 1);
+    EXPECT_EQ(shown.pixel(20, 10), Rgb(200, 10, 30));
+    EXPECT_EQ(shown.pixel(21, 10), Rgb(0, 0, 0));
+}

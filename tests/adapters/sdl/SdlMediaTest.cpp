@@ -1,0 +1,263 @@
+// The SDL media layer through SDL's disk audio driver: music commands on a generated tune,
+// effects replacing each other, and a machine without a device or without a sound font.
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "adapters/sdl/SdlMedia.h"
+
+using namespace velmo;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string TUNE = std::string(VELMO_GAME_DIR) + "/midi/music2.mid";
+const char* COMMANDS[] = {"close all", "open midi\\music1.mid type sequencer alias MUSIC",
+                          "play MUSIC from 0", "stop MUSIC", "play MUSIC notify"};
+
+void Wait(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Waits up to five seconds for the condition.
+template <class Condition>
+bool Eventually(Condition condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        Wait(10);
+    }
+    return condition();
+}
+
+// A folder of its own, made current, with the game's tune under the game's name for it.
+struct SdlMediaTest : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("velmo_sdl_" + std::to_string(getpid()));
+    fs::path previous = fs::current_path();
+
+    void SetUp() override {
+        fs::create_directories(folder / "midi");
+        fs::copy_file(TUNE, folder / "midi/music2.mid");
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+    void WriteFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    // A 16-bit mono WAV of a quiet tone lasting `ms`.
+    void WriteWave(const std::string& name, int ms) {
+        int count = 22050 * ms / 1000;
+        std::string b = "RIFF" + Le(36 + 2 * count, 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) +
+                        Le(1, 2) + Le(22050, 4) + Le(44100, 4) + Le(2, 2) + Le(16, 2) + "data" +
+                        Le(2 * count, 4);
+        for (int i = 0; i < count; ++i) b += Le(i % 50 < 25 ? 2000 : -2000, 2);
+        WriteFile(name, b);
+    }
+    static std::string Le(int value, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i) s += char((unsigned(value) >> (8 * i)) & 0xFF);
+        return s;
+    }
+};
+
+// The loudest sample the device wrote from byte `from` of its output file on.
+int LoudestSince(std::uintmax_t from) {
+    std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
+    in.seekg(std::streamoff(from));
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    int loudest = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int v = int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8));
+        loudest = std::max(loudest, std::abs(v));
+    }
+    return loudest;
+}
+
+std::uintmax_t OutputSize() {
+    return fs::file_size(std::getenv("SDL_DISKAUDIOFILE"));
+}
+
+// Bytes that SDL's audio threads, which run the render callback, have read from files so far.
+long AudioThreadReads() {
+    long bytes = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::ifstream io(task.path() / "io");
+        std::string key;
+        long value = 0;
+        while (name.starts_with("SDLAudio") && io >> key >> value)
+            if (key == "rchar:") bytes += value;
+    }
+    return bytes;
+}
+
+void DropFromPageCache(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << path;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
+}  // namespace
+
+TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
+    CSdlMedia media;
+    ASSERT_TRUE(media.HasDevice());
+    EXPECT_EQ(media.SendCommand("close all"), 0);
+    EXPECT_EQ(media.SendCommand("open MIDI\\Music2.MID type sequencer alias MUSIC"), 0);
+    EXPECT_NE(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0)
+        << "one at a time";
+    EXPECT_EQ(media.MusicTick(), 0);
+    std::uintmax_t before = OutputSize();
+    EXPECT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 1500; }));
+    EXPECT_GT(LoudestSince(before), 300) << "the music is heard";
+
+    EXPECT_EQ(media.SendCommand("stop MUSIC"), 0);
+    Wait(100);
+    int stoppedAt = media.MusicTick();
+    Wait(300);
+    EXPECT_EQ(media.MusicTick(), stoppedAt) << "stopped music stands still";
+    EXPECT_EQ(media.SendCommand("play MUSIC notify"), 0);
+    ASSERT_TRUE(Eventually([&] { return media.MusicTick() > stoppedAt + 100; }));
+    EXPECT_LT(media.MusicTick(), stoppedAt + 2000) << "plays on from where it stopped";
+
+    int reached = media.MusicTick();
+    EXPECT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    ASSERT_TRUE(Eventually([&] { return media.MusicTick() < reached; }));
+    EXPECT_LT(media.MusicTick(), 1000) << "starts over";
+
+    EXPECT_EQ(media.SendCommand("close all"), 0);
+    EXPECT_EQ(media.MusicTick(), -1);
+    EXPECT_NE(media.SendCommand("play MUSIC notify"), 0) << "nothing is open";
+    EXPECT_NE(media.SendCommand("stop MUSIC"), 0);
+    EXPECT_NE(media.SendCommand("play MUSIC from 0"), 0);
+    EXPECT_EQ(media.SendCommand("close all"), 0);
+}
+
+// Reading on the audio thread would make the sound stutter at a track start while the disk
+// is slow: the tune and its instruments are read when it is opened.
+TEST_F(SdlMediaTest, StartingATuneReadsNothingOnTheAudioThread) {
+    CSdlMedia media;
+    ASSERT_EQ(media.SendCommand("close all"), 0);
+    long before = AudioThreadReads();
+    for (int start = 0; start < 2; ++start) {
+        DropFromPageCache(DEFAULT_SOUND_FONT);
+        DropFromPageCache("midi/music2.mid");
+        ASSERT_EQ(media.SendCommand("close all"), 0);
+        ASSERT_EQ(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
+        std::uintmax_t from = OutputSize();
+        ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+        ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 1500; }));
+        EXPECT_GT(LoudestSince(from), 300) << "the music is heard";
+    }
+    EXPECT_EQ(AudioThreadReads(), before);
+}
+
+TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {
+    CSdlMedia media;
+    // One half-second note at the default tempo.
+    WriteFile("midi/note.mid", std::string("MThd\0\0\0\6\0\0\0\1\x01\xE0MTrk\0\0\0\x0D"
+                                           "\0\x90\x3C\x40\x83\x60\x80\x3C\0\0\xFF\x2F\0",
+                                           35));
+    ASSERT_EQ(media.SendCommand("open midi\\note.mid type sequencer alias MUSIC"), 0);
+    ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    int end = -1;
+    for (int i = 0; i < 50 && end != media.MusicTick();
+         ++i) {  // the player lets the last notes ring out
+        end = media.MusicTick();
+        Wait(200);
+    }
+    ASSERT_GE(end, 480);
+    ASSERT_EQ(media.MusicTick(), end) << "the tune has ended";
+    EXPECT_EQ(media.SendCommand("play MUSIC notify"), 0);
+    Wait(300);
+    EXPECT_EQ(media.MusicTick(), end);
+    EXPECT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    EXPECT_TRUE(Eventually([&] { return media.MusicTick() < end; }))
+        << "from the start it plays again";
+}
+
+TEST_F(SdlMediaTest, OpenRefusesWhatIsNotAMidiFileAndUnknownCommandsFail) {
+    CSdlMedia media;
+    WriteFile("midi/garbage.mid", std::string(2000, '\x5A'));
+    WriteFile("midi/empty.mid", "");
+    for (const char* name : {"midi\\missing.mid", "midi\\garbage.mid", "midi\\empty.mid", "midi"}) {
+        EXPECT_NE(media.SendCommand(std::string("open ") + name + " type sequencer alias MUSIC"), 0)
+            << name;
+        EXPECT_EQ(media.MusicTick(), -1) << name;
+    }
+    for (const char* text :
+         {"", "open", "play MUSIC", "open  type sequencer alias MUSIC", "close MUSIC"})
+        EXPECT_NE(media.SendCommand(text), 0) << '"' << text << '"';
+}
+
+TEST_F(SdlMediaTest, AnEffectReplacesTheOneStillPlaying) {
+    CSdlMedia media;
+    WriteWave("long.wav", 2000);
+    WriteWave("short.wav", 100);
+    media.PlaySoundAsync(fs::path(folder / "long.wav").string());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    media.PlaySoundAsync(folder.string() + "/SHORT.WAV");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    Wait(600);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the long sound was cut off by the short one";
+
+    media.PlaySoundAsync(folder.string() + "/missing.wav");  // the default sound instead
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    Wait(400);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// What could crash the mixer or block the window is never handed to it: the default sound
+// plays instead, as for a missing file.
+TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
+    CSdlMedia media;
+    // 8 kHz, 8 bits, mono, with all of its 128 MiB of data there (a sparse file).
+    const int data = 128 << 20;
+    WriteFile("huge.wav", "RIFF" + Le(36 + data, 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) +
+                              Le(8000, 4) + Le(8000, 4) + Le(1, 2) + Le(8, 2) + "data" +
+                              Le(data, 4));
+    fs::resize_file(folder / "huge.wav", 44 + std::uintmax_t(data));
+    ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* name : {"/huge.wav", "/pipe.wav"}) {
+        media.PlaySoundAsync(folder.string() + name);
+        EXPECT_EQ(Mix_Playing(-1), 1) << name;
+        EXPECT_TRUE(Eventually([] { return Mix_Playing(-1) == 0; })) << "the short default";
+    }
+}
+
+TEST_F(SdlMediaTest, WithoutASoundFontEveryMusicCommandFailsOnceOpenHasTried) {
+    CSdlMedia media(folder.string() + "/none.sf2");
+    EXPECT_NE(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
+    for (const char* command : COMMANDS) EXPECT_NE(media.SendCommand(command), 0) << command;
+    media.PlaySoundAsync(folder.string() + "/missing.wav");
+}
+
+TEST_F(SdlMediaTest, WithoutAnAudioDeviceEveryMusicCommandFailsAndSoundsDoNothing) {
+    std::string driver = std::getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        CSdlMedia media;
+        EXPECT_FALSE(media.HasDevice());
+        for (const char* command : COMMANDS) EXPECT_NE(media.SendCommand(command), 0) << command;
+        media.PlaySoundAsync(folder.string() + "/missing.wav");
+        uint32_t start = media.TimeGetTime();
+        media.Sleep(20);
+        EXPECT_GE(media.TimeGetTime() - start, 20u);
+        EXPECT_GT(media.CalendarSeconds(), 1'600'000'000);
+    }
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
