@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameRecords.h"
 #include "audio/MusicOperations.h"
 #include "game/GameEnv.h"
@@ -55,7 +56,13 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     int64_t CalendarSeconds() override { return media_.CalendarSeconds(); }
     CRandom& Random() override { return random_; }
 
-    // Commands.
+    // Commands, reached through their rows of the command table.
+    friend std::span<const GameCommand> GameCommands();
+    // `releasedButton` is the panel button whose release runs the command, or NO_BUTTON.
+    void RunCommand(const GameCommand& command, int releasedButton = NO_BUTTON);
+    void RunWithMusic(const GameCommand& command);
+    void ShowButtonReleased(int button);
+    bool MayEndCurrentGame();
     void OnNewGame();
     void OnExit();
     void OnOptions();
@@ -101,7 +108,6 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     void RedrawBoardCell(int col, int row);
     void DrawCursorIfOn(int col, int row);
     void SettleMusicAfterOptions(bool musicWasPaused);
-    bool PauseMusicForDialog();
     void WriteSavedGame(const std::string& path);
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.

@@ -70,11 +70,9 @@ void CGameDialog::OnSkin() {
 }
 
 void CGameDialog::OnSkinWizard() {
-    bool paused = PauseMusicForDialog();
     CSkinWizardDialog wizard;
     wizard.gameFolder = records_.gameFolder;
     window_.RunModal(wizard);
-    music_.ResumeAfterDialog(paused);
 }
 
 void CGameDialog::OnAbout() {

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
+#include "resources/ResourceImages.h"
 
 namespace velmo {
 

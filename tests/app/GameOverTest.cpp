@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
 #include "resources/BestPlayersTemplate.h"
 #include "resources/PlayerNameTemplate.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
 #include "resources/OptionsTemplate.h"
-#include "resources/ResourceIds.h"
 #include "settings/OptionsFile.h"
 
 using namespace velmo;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/BmpFile.h"
 #include "fakes/GameFixture.h"
 #include "fakes/TestSkin.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
 #include "fakes/RecordingEnv.h"
 #include "game/JumpMove.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/FakeWindow.h"

@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <random>
 
+#include "app/GameCommands.h"
 #include "fakes/FaultyChild.h"
 #include "resources/BestPlayersTemplate.h"
 #include "resources/OptionsTemplate.h"
 #include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
 #include "resources/SkinWizardTemplate.h"
 #include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"

@@ -13,7 +13,6 @@
 #include "fakes/TempFolder.h"
 #include "platform/Color.h"
 #include "resources/BestPlayersTemplate.h"
-#include "resources/ResourceIds.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
 

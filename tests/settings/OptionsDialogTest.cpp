@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
 #include "platform/DataExchange.h"
 #include "resources/OptionsTemplate.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/ResourceIds.h"
 #include "settings/SavedGame.h"
 
 using namespace velmo;

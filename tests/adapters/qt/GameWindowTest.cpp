@@ -11,6 +11,7 @@
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HelpPlacement.h"
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "app/GameFolderSetup.h"
 #include "fakes/FakeMedia.h"
@@ -19,7 +20,6 @@
 #include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
 #include "platform/GameHandlers.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 using namespace velmo::test;
