@@ -26,9 +26,11 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     CGameDialog(IWindow& window, IMedia& media);
     ~CGameDialog() override;
 
-    // The game's records, for tests and tools that set up or look at a game.
-    GameRecords& Records() { return records_; }
+    // The game's records, for tests and tools that look at a game.
     const GameRecords& Records() const { return records_; }
+
+    // Tests set up a game through it.
+    friend struct CGameDialogPeer;
 
   private:
     // IGameHandlers.

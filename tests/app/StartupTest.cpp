@@ -143,7 +143,7 @@ TEST(NewGameCommand, DuringAGameAsksAndNoKeepsTheGame) {
     GameFixture f;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    g.Records().state.score = 42;
+    RecordsOf(g).state.score = 42;
     GameState before = g.Records().state;
     f.window.answers = {IDNO};
     Handlers(g).OnKeyDown(VK_F2);

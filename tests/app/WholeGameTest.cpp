@@ -209,7 +209,7 @@ TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
     f.media.now = 5000;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    GameState& s = g.Records().state;
+    GameState& s = RecordsOf(g).state;
     ASSERT_EQ(s.gameIdle, 0);
     // Game over asks for the name, then shows the table the result entered.
     int scoreShown = -1;

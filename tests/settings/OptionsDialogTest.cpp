@@ -321,7 +321,7 @@ TEST_F(OptionsCommand, SwitchesOfTwoInTheFileShowCheckedAndOkStoresOne) {
 
 TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {
     CGameDialog& g = f.Start();
-    g.Records().options.difficulty =
+    RecordsOf(g).options.difficulty =
         DIFFICULTY_EASY;  // in memory only, as after loading a saved game
     RunOptions([](CDialog&, FakeDialogHost& h) {
         EXPECT_TRUE(h.Control(IDC_LEVEL_NORMAL).checked) << "the file is read before the dialog";
@@ -336,7 +336,7 @@ TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {
 TEST_F(OptionsCommand, TurningGameMusicOffDuringAGameStopsTheMusic) {
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    g.Records().music.musicPlaying = 1;
+    RecordsOf(g).music.musicPlaying = 1;
     RunOptions([](CDialog&, FakeDialogHost& h) {
         h.Click(IDC_GAME_MUSIC);
         h.PressEnter();

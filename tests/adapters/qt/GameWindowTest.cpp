@@ -34,7 +34,7 @@ struct GameWindowFixture : testing::Test {
     TestWindow window;
     CGameDialog game{window, media};
 
-    GameRecords& Game() { return game.Records(); }
+    GameRecords& Game() { return RecordsOf(game); }
     IGameHandlers& Handlers() { return game; }
     bool Start() {
         if (!folder.Exists("standart.vsn")) WriteTestSkin(folder);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "adapters/qt/GameSurface.h"
 #include "adapters/qt/QtGameWindow.h"
 #include "platform/BackBuffer.h"
 #include "platform/GameHandlers.h"
@@ -34,6 +35,9 @@ class TestWindow : public CQtGameWindow {
     }
 
     bool ApplicationActive() const override { return active; }
+    CQtGameSurface* Surface() const { return surface_; }
+    bool Finished() const { return finished_; }
+    void SetHelpPath(const QString& path) { helpPath_ = path; }
     // The player switches to another application (false) or back.
     void SetApplicationActive(bool nowActive) {
         active = nowActive;
