@@ -8,11 +8,10 @@
 
 #include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsFile.h"
 
 using namespace velmo;

@@ -6,8 +6,8 @@
 
 #include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/OptionsTemplate.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

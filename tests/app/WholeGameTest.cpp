@@ -10,8 +10,8 @@
 #include "game/JumpMove.h"
 #include "game/Routes.h"
 #include "game/Spawning.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

@@ -11,7 +11,6 @@
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "platform/GameHandlers.h"
-#include "resources/ResourceIds.h"
 
 namespace velmo {
 

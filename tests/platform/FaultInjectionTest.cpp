@@ -14,14 +14,14 @@
 
 #include "app/GameCommands.h"
 #include "fakes/FaultyChild.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/SkinWizardTemplate.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 #include "settings/SavedGame.h"
 #include "skins/SkinWizardDialog.h"
+#include "skins/SkinWizardTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

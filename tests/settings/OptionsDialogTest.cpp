@@ -7,10 +7,9 @@
 #include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
 #include "platform/DataExchange.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/ResourceIds.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
