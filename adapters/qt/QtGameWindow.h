@@ -58,7 +58,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
     virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
 
-    QMenuBar* MenuBar() const { return menuBar_; }
     const QTimer& AnimationTimer() const { return timer_; }
 
     // IWindow.

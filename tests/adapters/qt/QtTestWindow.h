@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -36,6 +37,7 @@ class TestWindow : public CQtGameWindow {
 
     bool ApplicationActive() const override { return active; }
     CQtGameSurface* Surface() const { return surface_; }
+    QMenuBar* MenuBar() const { return findChild<QMenuBar*>(); }
     bool Finished() const { return finished_; }
     void SetHelpPath(const QString& path) { helpPath_ = path; }
     // The player switches to another application (false) or back.
