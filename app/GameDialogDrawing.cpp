@@ -1,7 +1,10 @@
 // The game window's drawing: composing the back buffer and showing parts of it, the timer's
 // animations and the buttons' looks.
+#include <optional>
+#include <utility>
+
 #include "app/GameDialog.h"
-#include "ui/AnimationTimer.h"
+#include "game/AnimationTick.h"
 #include "ui/FrameComposer.h"
 #include "ui/PanelButtons.h"
 #include "ui/Tiles.h"
@@ -70,7 +73,9 @@ void CGameDialog::OnTimer() {
         window_.KillTimer();
         return;
     }
-    if (!AnimationTick(records_.state, *this)) return;
+    std::optional<Turn> tick = AnimationTick(records_.state, *this);
+    if (!tick) return;
+    Play(std::move(*tick));
     music_.MusicClockTick();
 }
 
