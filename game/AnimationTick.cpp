@@ -6,11 +6,16 @@ namespace velmo {
 
 namespace {
 
+// Reads the clock into `check`; true, with `last` restarted, once more than `period` has passed.
+bool StepDue(uint32_t& last, uint32_t& check, int32_t period, IGameEnv& env) {
+    check = env.Now();
+    if (uint32_t(check - last) <= uint32_t(period)) return false;
+    last = check = env.Now();
+    return true;
+}
+
 Scene StepBounce(GameState& s, IGameEnv& env) {
-    s.bounceCheckTick = env.Now();
-    if (uint32_t(s.bounceCheckTick - s.bounceLastTick) <= uint32_t(env.Delays().bounceDelay))
-        return {};
-    s.bounceLastTick = s.bounceCheckTick = env.Now();
+    if (!StepDue(s.bounceLastTick, s.bounceCheckTick, env.Delays().bounceDelay, env)) return {};
     if (++s.bounceFrame == BOUNCE_FRAME_COUNT) s.bounceFrame = 0;
     if (!OnBoard(s.selCol, s.selRow)) return {};
     return {ShowCell{s.selCol, s.selRow, BallPicture(s.Cell(s.selCol, s.selRow), s.bounceFrame)}};
@@ -19,10 +24,7 @@ Scene StepBounce(GameState& s, IGameEnv& env) {
 }  // namespace
 
 Scene StepCrosses(GameState& s, IGameEnv& env) {
-    s.crossCheckTick = env.Now();
-    if (uint32_t(s.crossCheckTick - s.crossLastTick) <= uint32_t(env.Delays().crossDelay))
-        return {};
-    s.crossLastTick = s.crossCheckTick = env.Now();
+    if (!StepDue(s.crossLastTick, s.crossCheckTick, env.Delays().crossDelay, env)) return {};
     if (++s.crossFrame == CROSS_FRAME_COUNT) s.crossFrame = 0;
     Scene scene;
     int count = std::min<int>(s.waypointCount, MAX_WAYPOINTS);
