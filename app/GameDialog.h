@@ -53,7 +53,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     CRandom& Random() override { return random_; }
 
     // IBoardScreen.
-    void RedrawAll() override;
+    void ShowWhole(const GameState& board) override;
     void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override;
     void PlaySound(GameSound sound) override;
     void Sleep(int32_t ms) override;
@@ -80,7 +80,8 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void ActOn(TurnOutcome outcome);
     void GameOver();
 
-    void ComposeFrame();
+    void ComposeFrame(const GameState& state);
+    void RedrawAll();
     void DrawPanelButtons();
     void PlayFile(const std::string& name);
     void ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon);

@@ -11,10 +11,10 @@
 
 namespace velmo {
 
-void CGameDialog::ComposeFrame() {
+void CGameDialog::ComposeFrame(const GameState& state) {
     if (!backBuffer_) return;
     velmo::ComposeFrame(
-        {records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates},
+        {records_.skin, records_.layout, state, records_.options, records_.buttonStates},
         *backBuffer_);
     DrawCursorIfOn(records_.cursor.col, records_.cursor.row);
 }
@@ -39,7 +39,11 @@ void CGameDialog::RedrawBoardCell(int col, int row) {
 }
 
 void CGameDialog::RedrawAll() {
-    ComposeFrame();
+    ShowWhole(records_.state);
+}
+
+void CGameDialog::ShowWhole(const GameState& board) {
+    ComposeFrame(board);
     window_.Present({0, 0, records_.layout.windowWidth, records_.layout.windowHeight});
 }
 

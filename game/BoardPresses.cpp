@@ -39,7 +39,7 @@ Turn SelectBall(GameState& s, int col, int row) {
 
 Turn StartBounceClock(GameState& s, IGameEnv& env) {
     s.bounceLastTick = s.bounceCheckTick = env.Now();
-    return {TurnOutcome::Continues, {RedrawWhole{}}};
+    return {TurnOutcome::Continues, {RedrawOf(s)}};
 }
 
 Turn OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
@@ -67,7 +67,7 @@ Turn AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePointKind
             ResetRoute(s);
         else
             TruncateRoute(s, k);
-        return {TurnOutcome::Continues, {RedrawWhole{}}};
+        return {TurnOutcome::Continues, {RedrawOf(s)}};
     }
     if (!TestSegment(s, SegmentStart(s, s.waypointCount), t)) {
         DropTentativeMarks(s);
@@ -80,7 +80,7 @@ Turn AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePointKind
         s.crossFrame = 0;
     }
     AddPoint(s, t);
-    return {TurnOutcome::Continues, {RedrawWhole{}}};
+    return {TurnOutcome::Continues, {RedrawOf(s)}};
 }
 
 }  // namespace velmo

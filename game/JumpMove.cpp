@@ -26,7 +26,7 @@ Turn JumpMove(GameState& s, IGameEnv& env, CellPos t) {
     AcceptTentativeMarks(s);
     AddPoint(s, t);
     s.crossFrame = 0;
-    Turn turn{TurnOutcome::Continues, {RedrawWhole{}}, FollowUp::LandComingBalls};
+    Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::LandComingBalls};
     Append(turn.scene, AnimateMove(s, env.Delays()));
     s.score = AddPoints(s.score, PointsForJump(n));
     s.bestShot = std::max(s.bestShot, n);

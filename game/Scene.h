@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
+
+#include "game/GameState.h"
 
 namespace velmo {
 
@@ -55,10 +58,17 @@ struct Wait {
     int32_t ms = 0;
     bool operator==(const Wait&) const = default;
 };
-// The whole window composed anew from the game's records and shown.
+// The whole window composed anew and shown, with the game as it stood at this point of the
+// turn: the rules have carried the turn further by the time the scene is played.
 struct RedrawWhole {
-    bool operator==(const RedrawWhole&) const = default;
+    std::shared_ptr<const GameState> board;
+    bool operator==(const RedrawWhole& o) const {
+        return board == o.board || (board && o.board && *board == *o.board);
+    }
 };
+inline RedrawWhole RedrawOf(const GameState& s) {
+    return {std::make_shared<const GameState>(s)};
+}
 
 using SceneStep = std::variant<ShowCell, StartSound, Wait, RedrawWhole>;
 using Scene = std::vector<SceneStep>;

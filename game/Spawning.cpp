@@ -89,21 +89,21 @@ Scene PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
             DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
         s.Cell(c.col, c.row) = color + NEW_BALL_OFFSET;
     }
-    Scene scene{RedrawWhole{}};
+    Scene scene{RedrawOf(s)};
     Append(scene, AnimateNewBalls(s, env.Delays()));
     return scene;
 }
 
 Turn BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
     const bool afterMove = arrival == Arrival::AfterMove;
-    const Scene lastRedraw = afterMove ? Scene{RedrawWhole{}} : Scene{};
+    const Scene lastRedraw = afterMove ? Scene{RedrawOf(s)} : Scene{};
     if (count >= 100) return {TurnOutcome::Continues, lastRedraw};
     if (afterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull)
-        return {TurnOutcome::BoardFull, {RedrawWhole{}}};
-    Turn turn{TurnOutcome::Continues, {RedrawWhole{}}, FollowUp::None};
+        return {TurnOutcome::BoardFull, {RedrawOf(s)}};
+    Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::None};
     Append(turn.scene, AnimateNewBalls(s, env.Delays()));
     if (CountEmptyCells(s) == 0) {
-        turn.scene.push_back(RedrawWhole{});
+        turn.scene.push_back(RedrawOf(s));
         turn.outcome = TurnOutcome::BoardFull;
         return turn;
     }

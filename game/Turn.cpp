@@ -21,7 +21,7 @@ Turn ContinueTurn(GameState& s, IGameEnv& env, FollowUp next) {
             break;
         case FollowUp::ChooseNextBallsAndRedraw:
             ChooseNextBalls(s, env);
-            return {TurnOutcome::Continues, {RedrawWhole{}}};
+            return {TurnOutcome::Continues, {RedrawOf(s)}};
     }
     return {};
 }

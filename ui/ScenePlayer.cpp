@@ -17,7 +17,9 @@ struct StepPlayer {
     }
     void operator()(const StartSound& s) const { screen.PlaySound(s.sound); }
     void operator()(const Wait& w) const { screen.Sleep(w.ms); }
-    void operator()(const RedrawWhole&) const { screen.RedrawAll(); }
+    void operator()(const RedrawWhole& r) const {
+        if (r.board) screen.ShowWhole(*r.board);
+    }
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ class IBoardScreen {
   public:
     virtual ~IBoardScreen() = default;
 
-    virtual void RedrawAll() = 0;
+    // Composes the whole window from `board` and shows it.
+    virtual void ShowWhole(const GameState& board) = 0;
     // Draws one tile of a skin image over a board cell and shows just that cell.
     virtual void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) = 0;
     // Starts the sound asynchronously when the player has it switched on.

@@ -46,6 +46,13 @@ std::vector<Step> StepsOf(const Scene& scene) {
     return steps;
 }
 
+// The scene with the boards of its redraws left out, to compare the order of its steps alone.
+inline Scene WithoutBoards(Scene scene) {
+    for (SceneStep& s : scene)
+        if (RedrawWhole* r = std::get_if<RedrawWhole>(&s)) r->board.reset();
+    return scene;
+}
+
 inline int32_t TotalWait(const Scene& scene) {
     int32_t ms = 0;
     for (const Wait& w : StepsOf<Wait>(scene)) ms += std::max(w.ms, 0);

@@ -127,9 +127,13 @@ TEST(Spawning, BoardFilledByTheTurnsBallsEndsTheGameAfterTheirAnimation) {
     const PlayedTurn turn = t.Bring(3, Arrival::AfterMove);
     EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
     EXPECT_EQ(TotalWait(turn.scene), 400) << "the balls that filled the board appear first";
-    EXPECT_EQ(turn.scene.front(), SceneStep{RedrawWhole{}});
-    EXPECT_EQ(turn.scene.back(), SceneStep{RedrawWhole{}}) << "the full board";
-    EXPECT_EQ(CountOf<RedrawWhole>(turn.scene), 2);
+    const std::vector<RedrawWhole> redraws = StepsOf<RedrawWhole>(turn.scene);
+    ASSERT_EQ(redraws.size(), 2u);
+    EXPECT_EQ(turn.scene.front(), SceneStep{redraws[0]}) << "the balls landed, not yet appeared";
+    EXPECT_EQ(std::count_if(redraws[0].board->board.begin(), redraws[0].board->board.end(),
+                            [](int32_t v) { return v >= NEW_BALL_OFFSET; }),
+              3);
+    EXPECT_EQ(turn.scene.back(), SceneStep{RedrawOf(s)}) << "the full board";
     EXPECT_EQ(t.Balls(), 81);
 }
 
@@ -143,7 +147,7 @@ TEST(Spawning, BoardFullingBeforeAllBallsArePlacedEndsTheGameAtOnce) {
     s.nextColor = {1, 2, 3, 99, 99, 99, 99};
     const PlayedTurn turn = t.Bring(3, Arrival::AfterMove);
     EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
-    EXPECT_EQ(turn.scene, Scene{RedrawWhole{}})
+    EXPECT_EQ(turn.scene, Scene{RedrawOf(s)})
         << "the full board drawn once, no appear animation for the balls already placed";
 }
 
@@ -154,7 +158,7 @@ TEST(Spawning, CountOf100OrMoreDoesNothing) {
     EXPECT_EQ(t.Bring(100, Arrival::FirstOfGame).scene, Scene{});
     const PlayedTurn turn = t.Bring(100, Arrival::AfterMove);
     EXPECT_EQ(turn.outcome, TurnOutcome::Continues);
-    EXPECT_EQ(turn.scene, Scene{RedrawWhole{}}) << "the move's last redraw";
+    EXPECT_EQ(turn.scene, Scene{RedrawOf(before)}) << "the move's last redraw";
     EXPECT_EQ(t.s, before);
 }
 

@@ -14,6 +14,7 @@
 #include "fakes/FakeRulesEnv.h"
 #include "fakes/GameFixture.h"
 #include "fakes/SceneSteps.h"
+#include "fakes/TestSkin.h"
 #include "game/BoardPresses.h"
 
 using namespace velmo;
@@ -356,7 +357,7 @@ TEST(Selection, APressSelectsWithTheSoundStartsTheBounceClockAndDropsTheRoute) {
     expected.selRow = 4;
     expected.bounceLastTick = expected.bounceCheckTick = 5000;
     EXPECT_EQ(t.s, expected);
-    EXPECT_EQ(select.scene, (Scene{StartSound{GameSound::Select}, RedrawWhole{}}));
+    EXPECT_EQ(select.scene, (Scene{StartSound{GameSound::Select}, RedrawOf(expected)}));
 }
 
 // The whole of a jump move as the player sees it: the board, the travel, the board with the
@@ -392,8 +393,19 @@ TEST(Move, AJumpMoveShowsTheTravelThenTheComingBallsAppearing) {
         expected.push_back(Wait{100});
     }
     expected.push_back(RedrawWhole{});
-    EXPECT_EQ(move.scene, expected);
+    EXPECT_EQ(WithoutBoards(move.scene), expected);
     EXPECT_EQ(t.s.score, 1);
+
+    // Each redraw shows the game as it stood there: the ball still at its start with the whole
+    // route and the old score, then the coming balls landed but not yet appeared.
+    const std::vector<RedrawWhole> redraws = StepsOf<RedrawWhole>(move.scene);
+    ASSERT_EQ(redraws.size(), 3u);
+    EXPECT_EQ(PictureOf(*redraws[0].board), Pictures(ONE_JUMP)[1]);
+    EXPECT_EQ(redraws[0].board->score, 0);
+    EXPECT_EQ(redraws[1].board->Cell(4, 4), 3);
+    EXPECT_EQ(redraws[1].board->Cell(7, 8), 6 + NEW_BALL_OFFSET);
+    EXPECT_EQ(redraws[1].board->score, 1);
+    EXPECT_EQ(*redraws[2].board, t.s);
 }
 
 TEST(Selection, TheFirstWaypointStartsTheCrossClock) {
@@ -509,6 +521,26 @@ TEST(TurnWindow, EachSoundPlaysItsFileOnlyWhileSwitchedOn) {
             if (file != silent) expected.push_back(t.folder.Path() + file);
         EXPECT_EQ(t.media.sounds, expected) << (silent ? silent : "all on");
     }
+}
+
+// The window shows each whole redraw of a move as the game stood there: the first one with the
+// ball still on its start cell and the ball it jumps in place.
+TEST(TurnWindow, AMoveRedrawsTheBoardAsItStoodBeforeTheTravel) {
+    WindowTurn t;
+    t.S().curMinJumpBalls = 1;
+    t.PressCell('L', 0, 4);
+    CBackBuffer& buffer = *Handlers(t.g).BackBuffer();
+    auto pixel = [&](int col, int row) {
+        return buffer.At(11 + 40 * col + 20, 34 + 40 * row + 20);
+    };
+    std::vector<std::pair<Pixel, Pixel>> shown;  // start cell and jumped cell at each whole present
+    t.window.onPresent = [&](const Rect& r) {
+        if (r.width > 40) shown.push_back({pixel(0, 4), pixel(2, 4)});
+    };
+    t.PressCell('L', 4, 4);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.front().first, TileColor(SKIN_FIELD, 0, 0)) << "the ball has not left yet";
+    EXPECT_NE(shown.front().second, TileColor(SKIN_FIELD, 0, 0)) << "the jumped ball is there";
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ struct RecordingScreen : IBoardScreen {
     int64_t secondsPerWait = 0;  // calendar seconds a wait lasts
     std::vector<std::string> calls;
 
-    void RedrawAll() override { calls.push_back("redraw"); }
+    void ShowWhole(const GameState& board) override {
+        calls.push_back("redraw score " + std::to_string(board.score));
+    }
     void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override {
         calls.push_back(Cell(col, row, image, tileCol, tileRow));
     }
@@ -44,8 +46,11 @@ struct RecordingScreen : IBoardScreen {
 };
 
 TEST(ScenePlayer, PlaysEveryStepInOrderWithEachPictureAsItsTile) {
+    GameState before, after;
+    before.score = 10;
+    after.score = 13;
     const Scene scene = {
-        RedrawWhole{},
+        RedrawOf(before),
         StartSound{GameSound::Move},
         ShowCell{0, 4, EmptyPicture()},
         ShowCell{1, 4, BallPicture(3)},
@@ -57,12 +62,13 @@ TEST(ScenePlayer, PlaysEveryStepInOrderWithEachPictureAsItsTile) {
         ShowCell{7, 6, CrossPicture(2)},
         StartSound{GameSound::Select},
         Wait{-5},
-        RedrawWhole{},
+        RedrawOf(after),
+        RedrawWhole{},  // names no board: nothing to show
     };
     RecordingScreen screen;
     PlayScene(scene, screen);
     const std::vector<std::string> expected = {
-        "redraw",
+        "redraw score 10",
         "sound 1",
         Cell(0, 4, SKIN_FIELD, 0, 0),
         Cell(1, 4, SKIN_BALLS, 0, 3),
@@ -74,7 +80,7 @@ TEST(ScenePlayer, PlaysEveryStepInOrderWithEachPictureAsItsTile) {
         Cell(7, 6, SKIN_CROSS, 2, 0),
         "sound 0",
         "sleep -5",
-        "redraw",
+        "redraw score 13",
     };
     EXPECT_EQ(screen.calls, expected);
 }
@@ -102,7 +108,7 @@ TEST(ScenePlayer, AFollowUpReadsTheClockAfterTheScenePlayedBeforeIt) {
     PlayTurn(s, env, screen, BoardLeftPress(s, env, 0, 4));
     EXPECT_EQ(s.bounceLastTick, 1007u);
     EXPECT_EQ(s.bounceCheckTick, 1007u);
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"sound 0", "redraw"}));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"sound 0", "redraw score 0"}));
 
     // The coming balls land, and the next ones are chosen, from the calendar second after the
     // waits before them; here each wait lasts a second.
@@ -122,7 +128,7 @@ TEST(ScenePlayer, AFollowUpReadsTheClockAfterTheScenePlayedBeforeIt) {
     ContinueTurn(stepwise, stepEnv, land.next);
     EXPECT_EQ(s, stepwise);
     EXPECT_EQ(env.calendarSeconds, stepEnv.calendarSeconds);
-    EXPECT_EQ(screen.calls.back(), "redraw");
+    EXPECT_EQ(screen.calls.back(), "redraw score 3");
 }
 
 }  // namespace
