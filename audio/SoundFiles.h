@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "game/GameEnv.h"
+#include "game/Scene.h"
 #include "settings/GameOptions.h"
 
 namespace velmo {
