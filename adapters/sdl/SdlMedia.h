@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/Media.h"
 #include "adapters/sdl/FluidMusic.h"
 
@@ -45,6 +46,7 @@ class CSdlMedia : public IMedia {
     bool OpenDevice();
     void MakeDefaultSound();
     Mix_Chunk* Effect(const std::string& path);
+    static ChunkPtr Convert(const Bytes& wave);
 
     std::string soundFontPath_;
     bool deviceTried_ = false;
@@ -52,8 +54,10 @@ class CSdlMedia : public IMedia {
     std::unique_ptr<CFluidMusic> music_;  // only with a device
     std::vector<int16_t> defaultSamples_;
     ChunkPtr defaultSound_;
-    // Each effect decoded once, on its first play; none for a file that failed the check.
+    // Each effect decoded once, on its first play; none for a file that failed the check or
+    // did not fit.
     std::map<std::string, ChunkPtr> effects_;
+    uint64_t effectBytes_ = 0;  // what the mixer holds of them
 };
 
 }  // namespace velmo
