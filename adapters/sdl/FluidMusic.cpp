@@ -26,7 +26,7 @@ constexpr int BLOCK_FRAMES = 256;
 // How long the music hook waits for frames not made yet. The mixer holds its lock meanwhile,
 // so this is the longest an effect's start can wait on the music.
 constexpr std::chrono::microseconds HOOK_PATIENCE{8000};
-constexpr std::chrono::milliseconds IDLE_WAIT{2};
+constexpr std::chrono::milliseconds IDLE_WAIT{100};
 
 void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -157,6 +157,9 @@ int CFluidMusic::PlayOn() {
 
 void CFluidMusic::Render(int16_t* stereo, int frames) {
     frames_.Read(stereo, size_t(frames), HOOK_PATIENCE);
+    // Taken for a moment only, so that the render thread, between its look at the room and
+    // its wait, cannot miss the wake-up; it never holds the lock while it renders.
+    { std::lock_guard lock(mutex_); }
     wake_.notify_one();
 }
 
@@ -172,7 +175,8 @@ void CFluidMusic::RenderLoop() {
     std::vector<int16_t> block(2 * BLOCK_FRAMES);
     std::unique_lock lock(mutex_);
     for (;;) {
-        // A wake-up the music hook gives without the lock may be missed: the wait is short.
+        // Woken by a command or by the music hook once it has taken frames; the time bound only
+        // keeps a thread that nothing wakes from sleeping for good.
         wake_.wait_for(lock, IDLE_WAIT,
                        [&] { return !commands_.empty() || frames_.Free() >= BLOCK_FRAMES; });
         while (!commands_.empty()) {
