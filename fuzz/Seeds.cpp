@@ -79,7 +79,8 @@ void WriteSoundSeeds(const fs::path& root) {
     WriteSeed(root, "sound", "large-4khz.wav", Wave8(4000, 760'000));
     WriteSeed(root, "sound", "at-converted-bound.wav",
               Wave8(4000, size_t(velmo::MAX_DECODED_WAVE_BYTES / 44.1) - 8));
-    WriteSeed(root, "sound", "at-file-bound.wav", Wave8(44100, velmo::MAX_WAVE_FILE_BYTES - 64));
+    WriteSeed(root, "sound", "at-file-bound.wav",
+              PcmWave(44100, 2, 16, velmo::MAX_WAVE_FILE_BYTES - 64));
 }
 
 }  // namespace

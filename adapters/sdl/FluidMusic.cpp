@@ -1,6 +1,7 @@
 #include "adapters/sdl/FluidMusic.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <chrono>
 #include <optional>
@@ -84,7 +85,10 @@ bool CFluidMusic::EnsureSynth() {
     settings_ = settings;
     synth_ = synth;
     soundFont_ = soundFont;
-    renderer_ = std::thread([this] { RenderLoop(); });
+    renderer_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), MUSIC_THREAD_NAME);
+        RenderLoop();
+    });
     return true;
 }
 

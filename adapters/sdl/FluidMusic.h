@@ -31,6 +31,9 @@ enum MusicError : int {
     MUSIC_NO_SOUND_FONT = 6,
 };
 
+// The render thread's name, as the system lists it.
+inline constexpr const char* MUSIC_THREAD_NAME = "velmo-music";
+
 // The synthesizer's settings, shared with the benchmarks that check what they change.
 void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
 

@@ -1,5 +1,6 @@
 // The multimedia and clock services on SDL2_mixer: WAV effects on one mixer channel and the
-// MIDI music rendered by FluidSynth into the mixer's music hook, so both share one device.
+// MIDI music rendered by FluidSynth on a thread of its own and copied by the mixer's music
+// hook, so both share one device.
 // Without an audio device the game plays on silently and every music command fails.
 #pragma once
 

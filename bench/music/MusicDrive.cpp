@@ -176,13 +176,15 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The threads SDL runs the device on, which call the render callback.
+// The threads SDL runs the device on, which call the mixing callback, and the music's render
+// thread.
 std::vector<fs::path> AudioThreads() {
     std::vector<fs::path> threads;
     for (const auto& task : fs::directory_iterator("/proc/self/task")) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name.starts_with("SDLAudio")) threads.push_back(task.path());
+        if (name.starts_with("SDLAudio") || name == velmo::MUSIC_THREAD_NAME)
+            threads.push_back(task.path());
     }
     return threads;
 }

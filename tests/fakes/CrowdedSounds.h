@@ -71,18 +71,27 @@ inline SoundBytes DensestPassingTune(int seconds, uint32_t perTick, uint32_t sys
     return OneTrackTune(events);
 }
 
-// An 8-bit PCM mono WAV at `rate` with `dataBytes` of a soft square wave.
-inline SoundBytes Wave8(uint32_t rate, size_t dataBytes) {
+// A PCM WAV of 8 or 16 bits with `dataBytes` of a soft square wave.
+inline SoundBytes PcmWave(uint32_t rate, uint16_t channels, uint16_t bits, size_t dataBytes) {
+    const uint16_t blockAlign = uint16_t(channels * bits / 8);
     SoundBytes b = {'R', 'I', 'F', 'F'};
     PutLe(b, uint32_t(36 + dataBytes), 4);
     b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe(b, 16, 4), PutLe(b, 1, 2), PutLe(b, 1, 2), PutLe(b, rate, 4), PutLe(b, rate, 4);
-    PutLe(b, 1, 2), PutLe(b, 8, 2);
+    PutLe(b, 16, 4), PutLe(b, 1, 2), PutLe(b, channels, 2), PutLe(b, rate, 4);
+    PutLe(b, rate * blockAlign, 4), PutLe(b, blockAlign, 2), PutLe(b, bits, 2);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     PutLe(b, uint32_t(dataBytes), 4);
-    for (size_t i = 0; i < dataBytes; ++i) b.push_back(i % 40 < 20 ? 0x90 : 0x70);
+    for (size_t i = 0; i < dataBytes; ++i) {
+        const bool high = i / blockAlign % 40 < 20;
+        b.push_back(bits == 8 ? (high ? 0x90 : 0x70) : i % 2 ? (high ? 0x08 : 0xF8) : 0x00);
+    }
     if (dataBytes % 2) b.push_back(0);
     return b;
+}
+
+// An 8-bit mono one, the kind that grows most once converted.
+inline SoundBytes Wave8(uint32_t rate, size_t dataBytes) {
+    return PcmWave(rate, 1, 8, dataBytes);
 }
 
 }  // namespace velmo::test

@@ -89,7 +89,8 @@ std::uintmax_t OutputSize() {
     return fs::file_size(std::getenv("SDL_DISKAUDIOFILE"));
 }
 
-// Bytes that SDL's audio threads, which run the render callback, have read from files so far.
+// Bytes that SDL's audio threads, which run the mixer, and the music's render thread have read
+// from files so far.
 long AudioThreadReads() {
     long bytes = 0;
     for (const auto& task : fs::directory_iterator("/proc/self/task")) {
@@ -98,7 +99,8 @@ long AudioThreadReads() {
         std::ifstream io(task.path() / "io");
         std::string key;
         long value = 0;
-        while (name.starts_with("SDLAudio") && io >> key >> value)
+        const bool audio = name.starts_with("SDLAudio") || name == MUSIC_THREAD_NAME;
+        while (audio && io >> key >> value)
             if (key == "rchar:") bytes += value;
     }
     return bytes;
