@@ -74,22 +74,6 @@ uint64_t DecodedSize(const WaveFormat& f, uint32_t dataBytes) {
 constexpr uint32_t MIDI_TEMPO_META = 0x51;
 constexpr uint32_t DEFAULT_TEMPO_US = 500000;  // a quarter note, at 120 beats a minute
 
-// The shortest quarter note the file's tempo events set, and the default's.
-uint32_t FastestTempo(const uint8_t* p, const uint8_t* end) {
-    uint32_t fastest = DEFAULT_TEMPO_US;
-    ForEachMidiTrack(p, end, [&](const uint8_t* begin, const uint8_t* trackEnd) {
-        ForEachMidiEvent(begin, trackEnd, [&](const MidiEvent& e) {
-            if (e.status == MIDI_META && e.first == MIDI_TEMPO_META && e.size == 3) {
-                const uint32_t tempo =
-                    uint32_t(e.data[0]) << 16 | uint32_t(e.data[1]) << 8 | uint32_t(e.data[2]);
-                fastest = std::min(fastest, std::max<uint32_t>(tempo, 1));
-            }
-            return true;
-        });
-    });
-    return fastest;
-}
-
 // Ticks a second at that tempo, or of the time code a negative division gives.
 uint64_t TicksPerSecond(uint16_t division, uint32_t tempoUs) {
     if (division & 0x8000) {
@@ -99,26 +83,61 @@ uint64_t TicksPerSecond(uint16_t division, uint32_t tempoUs) {
     return std::max<uint64_t>(uint64_t(division) * 1'000'000 / tempoUs, 1);
 }
 
-// One track's densest tick and second so far, and its system-exclusive messages.
+// One track's densest tick and second so far, its system-exclusive messages and the shortest
+// quarter note its tempo events set.
 struct TrackDensity {
     explicit TrackDensity(uint64_t ticksPerSecond) : ticksPerSecond(ticksPerSecond) {}
 
     void Add(const MidiEvent& e) {
+        if (e.status == MIDI_META && e.first == MIDI_TEMPO_META && e.size == 3) {
+            const uint32_t tempo =
+                uint32_t(e.data[0]) << 16 | uint32_t(e.data[1]) << 8 | uint32_t(e.data[2]);
+            fastestTempo = std::min(fastestTempo, std::max<uint32_t>(tempo, 1));
+        }
         tick += e.delta;
         thisTick = e.delta == 0 ? thisTick + 1 : 1;
-        const uint64_t second = tick / ticksPerSecond;
-        thisSecond = second == lastSecond ? thisSecond + 1 : 1;
-        lastSecond = second;
+        if (tick >= secondEnd) {  // into a later second: divided only then, not every event
+            const uint64_t start = tick - tick % ticksPerSecond;
+            secondEnd = start > UINT64_MAX - ticksPerSecond ? UINT64_MAX : start + ticksPerSecond;
+            thisSecond = 0;
+        }
+        ++thisSecond;
         atOneTick = std::max(atOneTick, thisTick);
         inOneSecond = std::max(inOneSecond, thisSecond);
         if (e.status == MIDI_SYSEX || e.status == MIDI_SYSEX_ESCAPE) ++systemExclusive;
     }
 
     uint64_t ticksPerSecond;
-    uint64_t tick = 0, lastSecond = 0;
+    uint64_t tick = 0, secondEnd = 0;
     uint32_t thisTick = 0, thisSecond = 0;
     uint32_t atOneTick = 0, inOneSecond = 0, systemExclusive = 0;
+    uint32_t fastestTempo = DEFAULT_TEMPO_US;
 };
+
+// One walk over every track at `ticksPerSecond`, each track's densest moment counted as if all
+// of them fell together, until a figure passes `limit`. False then.
+bool WalkDensity(const uint8_t* p, const uint8_t* end, uint64_t ticksPerSecond,
+                 const MidiDensity& limit, MidiDensity& density, uint32_t& fastestTempo) {
+    bool within = true;
+    ForEachMidiTrack(p, end, [&](const uint8_t* begin, const uint8_t* trackEnd) {
+        if (!within) return;
+        TrackDensity track(ticksPerSecond);
+        const uint32_t tickRoom = limit.eventsAtOneTick - density.eventsAtOneTick,
+                       secondRoom = limit.eventsInOneSecond - density.eventsInOneSecond,
+                       exclusiveRoom = limit.systemExclusive - density.systemExclusive;
+        ForEachMidiEvent(begin, trackEnd, [&](const MidiEvent& e) {
+            track.Add(e);
+            within = track.atOneTick <= tickRoom && track.inOneSecond <= secondRoom &&
+                     track.systemExclusive <= exclusiveRoom;
+            return within;
+        });
+        density.eventsAtOneTick += track.atOneTick;
+        density.eventsInOneSecond += track.inOneSecond;
+        density.systemExclusive += track.systemExclusive;
+        fastestTempo = std::min(fastestTempo, track.fastestTempo);
+    });
+    return within;
+}
 
 std::optional<Bytes> ReadChecked(const std::string& path, size_t limit,
                                  bool (*check)(const Bytes&)) {
@@ -168,25 +187,17 @@ std::optional<MidiDensity> MeasureMidiDensity(const Bytes& file, const MidiDensi
     if (!ForEachMidiTrack(p, end, [&](const uint8_t*, const uint8_t*) { ++found; }) ||
         found < tracks)
         return std::nullopt;
-    const uint64_t ticksPerSecond = TicksPerSecond(division, FastestTempo(p, end));
+    // A walk at the default tempo counts no more events in a second than one at a faster
+    // tempo would: only a file that sets a faster one takes a second walk at it.
     MidiDensity density;
-    bool within = true;
-    ForEachMidiTrack(p, end, [&](const uint8_t* begin, const uint8_t* trackEnd) {
-        if (!within) return;
-        TrackDensity track(ticksPerSecond);
-        ForEachMidiEvent(begin, trackEnd, [&](const MidiEvent& e) {
-            track.Add(e);
-            // Each track's densest moment counts as if all of them fell together.
-            within = density.eventsAtOneTick + track.atOneTick <= limit.eventsAtOneTick &&
-                     density.eventsInOneSecond + track.inOneSecond <= limit.eventsInOneSecond &&
-                     density.systemExclusive + track.systemExclusive <= limit.systemExclusive;
-            return within;
-        });
-        density.eventsAtOneTick += track.atOneTick;
-        density.eventsInOneSecond += track.inOneSecond;
-        density.systemExclusive += track.systemExclusive;
-    });
-    if (!within) return std::nullopt;
+    uint32_t fastestTempo = DEFAULT_TEMPO_US;
+    if (!WalkDensity(p, end, TicksPerSecond(division, DEFAULT_TEMPO_US), limit, density,
+                     fastestTempo))
+        return std::nullopt;
+    if (fastestTempo == DEFAULT_TEMPO_US || (division & 0x8000)) return density;
+    density = {};
+    if (!WalkDensity(p, end, TicksPerSecond(division, fastestTempo), limit, density, fastestTempo))
+        return std::nullopt;
     return density;
 }
 
