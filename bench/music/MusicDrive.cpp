@@ -11,8 +11,9 @@
 //                    (the time between two ends of one, the device waiting for nothing);
 //   waits TMP_DIR    the game's music commands and effects, the device at its real pace, with
 //                    crowded tunes (a flood of "GM system on", a flood of note-ons), the
-//                    densest tune the game's check lets through and the game's own: the
-//                    longest any call kept the calling thread;
+//                    densest tune the game's check lets through (at every bound, nearly as
+//                    long as a tune may be) and the game's own: the longest any call kept the
+//                    calling thread;
 //   effects TMP_DIR  resident memory after playing each shipped effect once, then four 760 KB
 //                    8-bit mono 4 kHz effects, then four at the bound of one effect.
 // Usage: velmo_music_drive MODULE GAME_FOLDER MODE DIR [MINUTES]
@@ -392,7 +393,7 @@ void WaitsOnTheAudioSide(const VelmoAudioCalls* calls, const fs::path& dir) {
     const std::pair<const char*, SoundBytes> crowded[] = {
         {"midi/flood-system-on.mid", SystemOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64)},
         {"midi/flood-note-on.mid", NoteOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64)},
-        {"midi/densest.mid", DensestPassingTune(60, limit.eventsAtOneTick, limit.systemExclusive)},
+        {"midi/densest.mid", DensestPassingTune(127, limit.eventsAtOneTick, limit.systemExclusive)},
     };
     for (const auto& [name, bytes] : crowded) WriteFile(name, bytes);
     const char* tunes[] = {"midi/flood-system-on.mid", "midi/densest.mid", "midi/music2.mid",
@@ -400,7 +401,7 @@ void WaitsOnTheAudioSide(const VelmoAudioCalls* calls, const fs::path& dir) {
     const std::string effect = "sound/newballs.wav";
 
     CDiskMusic music(calls, dir / "waits.raw", false, true);
-    Waits waits;
+    Waits waits, densest;  // with the crowded and the game's tunes; with the densest one
     int64_t firstOpen = CallbackClock::Now();
     music.TrySend("open midi\\music1.mid type sequencer alias MUSIC");  // loads the sound font
     firstOpen = CallbackClock::Now() - firstOpen;
@@ -410,25 +411,27 @@ void WaitsOnTheAudioSide(const VelmoAudioCalls* calls, const fs::path& dir) {
         for (const char* tune : tunes) {
             std::string name = tune;
             std::ranges::replace(name, '/', '\\');
+            Waits& w = name.find("densest") != std::string::npos ? densest : waits;
             int opened = 0;
-            waits.Time("close", [&] { music.TrySend("close all"); });
-            waits.Time("open " + fs::path(tune).stem().string(), [&] {
-                opened = music.TrySend("open " + name + " type sequencer alias MUSIC");
-            });
+            w.Time("close", [&] { music.TrySend("close all"); });
+            w.Time("open " + fs::path(tune).stem().string(),
+                   [&] { opened = music.TrySend("open " + name + " type sequencer alias MUSIC"); });
             if (opened != 0 && round == 0)
                 refused << (refused.tellp() ? ", " : "") << "\"" << tune << "\"";
-            waits.Time("play", [&] { music.TrySend("play MUSIC from 0"); });
+            w.Time("play", [&] { music.TrySend("play MUSIC from 0"); });
             for (int i = 0; i < 10; ++i) {
-                waits.Time(i == 0 ? "first_effect" : "effect", [&] { music.PlaySound(effect); });
+                w.Time(i == 0 ? "first_effect" : "effect", [&] { music.PlaySound(effect); });
                 std::this_thread::sleep_for(std::chrono::milliseconds(37));
             }
-            waits.Time("stop", [&] { music.TrySend("stop MUSIC"); });
-            waits.Time("play_on", [&] { music.TrySend("play MUSIC notify"); });
+            w.Time("stop", [&] { music.TrySend("stop MUSIC"); });
+            w.Time("play_on", [&] { music.TrySend("play MUSIC notify"); });
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     waits.Time("close", [&] { music.TrySend("close all"); });
-    std::printf("{\"first_open_ms\": %.3f, \"refused\": [%s], \"waits\": %s}\n",
-                double(firstOpen) / 1000, refused.str().c_str(), waits.Json().c_str());
+    std::printf(
+        "{\"first_open_ms\": %.3f, \"refused\": [%s], \"waits\": %s, \"densest_waits\": %s}\n",
+        double(firstOpen) / 1000, refused.str().c_str(), waits.Json().c_str(),
+        densest.Json().c_str());
 }
 
 void EffectsMemory(const VelmoAudioCalls* calls, const fs::path& dir) {
