@@ -163,6 +163,14 @@ TEST(SoundFileCheck, ATunesDensityCountsEveryTrackAtItsFastestTempo) {
 // still plays.
 TEST(SoundFileCheck, CrowdedTunesAreRefused) {
     const MidiDensity& limit = MIDI_DENSITY_LIMIT;
+    // Nearly at the bounds at the default tempo, with a second track that sets a tempo two
+    // seconds in: at twice the speed, two of those seconds fall into one.
+    auto withTempo = [&](uint8_t high, uint8_t middle, uint8_t low) {
+        Bytes file = DensestPassingTune(2, limit.eventsAtOneTick - 1, 0);
+        file[9] = 1, file[11] = 2;  // format 1, two tracks
+        return Cat({file, MidiChunk("MTrk", {0x8F, 0x00, 0xFF, 0x51, 0x03, high, middle, low, 0x10,
+                                             0xFF, 0x2F, 0x00})});
+    };
     const struct {
         const char* name;
         Bytes file;
@@ -176,6 +184,8 @@ TEST(SoundFileCheck, CrowdedTunesAreRefused) {
          DensestPassingTune(1, limit.eventsAtOneTick, limit.systemExclusive + 1), false},
         {"an event more in one second", DensestPassingTune(1, limit.eventsInOneSecond / 3 + 1, 0),
          false},
+        {"nearly at the bounds, the default tempo set again", withTempo(0x07, 0xA1, 0x20), true},
+        {"nearly at the bounds, then at twice the tempo", withTempo(0x03, 0xD0, 0x90), false},
         {"GM system on flood", SystemOnFlood(size_t(4) << 20), false},
         {"note-on flood by running status", NoteOnFlood(size_t(4) << 20), false},
     };
