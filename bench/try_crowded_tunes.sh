@@ -31,6 +31,17 @@ for i, name in enumerate(["music1", "music2", "music3", "music4", "music5", "gam
     open(f"{sys.argv[1]}/{name}.mid", "wb").write(system_on if i % 2 == 0 else note_on)
 EOF
 now_ms() { date +%s%3N; }
+# Waits up to 20 s for a visible window named $1, looking every 10 ms (xdotool's own --sync
+# looks every half second), and prints its id.
+await_window() {
+    local deadline=$(($(now_ms) + 20000)) found
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.01
+    done
+    return 1
+}
 cd "$game"
 "$build/velmo" &
 echo $! > "$work/pid"
@@ -40,7 +51,7 @@ xdotool key F2
 sleep 2
 start=$(now_ms)
 xdotool key F2
-question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Attention$' | head -n 1)
+question=$(await_window '^Attention$')
 asked=$(($(now_ms) - start))
 xdotool windowfocus --sync "$question"
 xdotool key Return  # Yes
@@ -48,6 +59,6 @@ sleep 1
 xdotool windowfocus --sync "$wid"
 start=$(now_ms)
 xdotool key F1
-timeout 20 xdotool search --sync --onlyvisible --name '^Velmo Help$' >/dev/null
+await_window '^Velmo Help$' >/dev/null
 helped=$(($(now_ms) - start))
 echo "{\"question_ms\": $asked, \"help_ms\": $helped}"
