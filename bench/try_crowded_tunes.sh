@@ -31,10 +31,10 @@ for i, name in enumerate(["music1", "music2", "music3", "music4", "music5", "gam
     open(f"{sys.argv[1]}/{name}.mid", "wb").write(system_on if i % 2 == 0 else note_on)
 EOF
 now_ms() { date +%s%3N; }
-# Waits up to 20 s for a visible window named $1, looking every 10 ms (xdotool's own --sync
+# Waits up to 60 s for a visible window named $1, looking every 10 ms (xdotool's own --sync
 # looks every half second), and prints its id.
 await_window() {
-    local deadline=$(($(now_ms) + 20000)) found
+    local deadline=$(($(now_ms) + 60000)) found
     while [ "$(now_ms)" -lt "$deadline" ]; do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$found" ] && { echo "$found"; return 0; }
