@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 #include "platform/ByteOrder.h"
@@ -225,6 +226,43 @@ DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header, RunWindo
     return decoded;
 }
 
+// True when the rectangle lies inside the decoded rows and inside the target, as every tile
+// of a skin does: then no row needs clipping.
+bool WhollyInside(const DecodedDib& d, int srcX, int srcY, int width, int height,
+                  PixelTarget target, int destX, int destY) {
+    return srcX >= 0 && srcY >= 0 && destX >= 0 && destY >= 0 && int64_t(srcX) + width <= d.width &&
+           int64_t(srcY) + height <= d.rows && int64_t(destX) + width <= target.width &&
+           int64_t(destY) + height <= target.height;
+}
+
+// Rows of a width known when compiled copy as a few wide moves instead of a call to memcpy.
+template <int WIDTH>
+void CopyRowsOf(const Pixel* from, int64_t fromStep, Pixel* to, int64_t toStep, int rows) {
+    for (int j = 0; j < rows; ++j, from += fromStep, to += toStep)
+        std::memcpy(to, from, WIDTH * sizeof(Pixel));
+}
+
+void CopyRows(const Pixel* from, int64_t fromStep, Pixel* to, int64_t toStep, int width, int rows) {
+    switch (width) {
+        case 40:  // a cell: the board, the balls, the crosses
+            return CopyRowsOf<40>(from, fromStep, to, toStep, rows);
+        case 72:  // a button
+            return CopyRowsOf<72>(from, fromStep, to, toStep, rows);
+        default:
+            for (int j = 0; j < rows; ++j, from += fromStep, to += toStep)
+                std::memcpy(to, from, size_t(width) * sizeof(Pixel));
+    }
+}
+
+void CopyWholeRectangle(const DecodedDib& d, int srcX, int srcY, int width, int height,
+                        PixelTarget target, int destX, int destY) {
+    // The target's top row comes from the rectangle's last file row in a bottom-up bitmap.
+    int64_t firstRow = d.topDown ? srcY : int64_t(srcY) + height - 1;
+    const Pixel* from = d.pixels.data() + firstRow * d.width + srcX;
+    Pixel* to = target.pixels + int64_t(destY) * target.stride + destX;
+    CopyRows(from, d.topDown ? d.width : -d.width, to, target.stride, width, height);
+}
+
 }  // namespace
 
 bool CanDraw(const DibHeader& h) {
@@ -292,6 +330,8 @@ DecodedDib DecodeDib(const DibView& dib) {
 void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
                  PixelTarget target, int destX, int destY) {
     if (!target.pixels || decoded.rows <= 0 || width <= 0 || height <= 0) return;
+    if (WhollyInside(decoded, srcX, srcY, width, height, target, destX, destY))
+        return CopyWholeRectangle(decoded, srcX, srcY, width, height, target, destX, destY);
     ForEachClippedRow(decoded.width, decoded.rows, decoded.topDown, srcX, srcY, width, height,
                       target, destX, destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
                           std::copy_n(decoded.pixels.data() + fileRow * decoded.width + x, count,
