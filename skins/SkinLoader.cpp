@@ -26,7 +26,7 @@ ElementCheck CheckSkinElement(const std::string& gameFolder, const std::string& 
 
 SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName,
                         LoadedSkin& out) {
-    std::optional<Bytes> bytes = ReadWholeFile(gameFolder + skinFileName, MAX_GAME_FILE_BYTES);
+    std::optional<Bytes> bytes = ReadFilePrefix(gameFolder + skinFileName, MAX_GAME_FILE_BYTES);
     if (!bytes) return SKIN_FILE_NOT_FOUND;
     SkinFile file;
     if (SkinLoadResult r = ReadSkinFile(*bytes, file); r != SKIN_OK) return r;
