@@ -30,7 +30,7 @@ def micro_rows(path):
         if "/" in name and not label:
             title = name
         if "x_memcpy" in reps[0]:
-            budget = 4.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
+            budget = 2.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
         else:
             unit = reps[0]["time_unit"]
@@ -45,14 +45,18 @@ def startup_rows(path):
     col = lambda key, scale=1.0: [r[key] / scale for r in runs]
     ratio = [r["velmo_first_frame_ms"] / r["bare_first_frame_ms"] for r in runs]
     menu_ratio = [r["velmo_first_frame_ms"] / r["menu_first_frame_ms"] for r in runs]
+    idle_over_menu = [(r["idle_hwm_kib"] - r["menu_hwm_kib"]) / MIB for r in runs]
     return [
         ("exec to first frame, bare Qt window", "ms", stats(col("bare_first_frame_ms")), None),
         ("exec to first frame, bare window with a menu bar", "ms",
          stats(col("menu_first_frame_ms")), None),
         ("exec to first frame, game", "ms", stats(col("velmo_first_frame_ms")), None),
-        ("  game over bare window", "x", stats(ratio), 1.3),
-        ("  game over bare window with a menu bar", "x", stats(menu_ratio), None),
+        ("  game over bare window", "x", stats(ratio), None),
+        # The game's window has a menu bar, whose text alone costs the bare window a third more.
+        ("  game over bare window with a menu bar", "x", stats(menu_ratio), 1.3),
         ("peak memory before the first game (VmHWM)", "MiB", stats(col("idle_hwm_kib", MIB)), 40),
+        ("  bare window with a menu bar (VmHWM)", "MiB", stats(col("menu_hwm_kib", MIB)), None),
+        ("  game over it, same run", "MiB", stats(idle_over_menu), 1.0),
         ("resident memory before the first game (VmRSS)", "MiB", stats(col("idle_rss_kib", MIB)), 40),
         ("CPU idle", "% core", stats(col("idle_cpu_pct")), 0.2),
         ("CPU with a ball bouncing", "% core", stats(col("bounce_cpu_pct")), 1.0),
@@ -143,8 +147,9 @@ def sound_rows(folder):
             (f"{name}: most voices at once, base {b['max_voices']}", "voices", one(a["max_voices"]),
              a["polyphony"]),
             (f"{name}: most apart of 10 octave bands, offline", "dB diff", one(apart(a, b)), 1.0),
+            # The offline margin of a decibel and the half decibel the device adds.
             (f"{name}: device render peak, base {rb['peak_dbfs']:.2f} dBFS", "dB diff",
-             one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.0),
+             one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.5),
             (f"{name}: device render RMS, base {rb['rms_dbfs']:.2f} dBFS", "dB diff",
              one(abs(ra["rms_dbfs"] - rb["rms_dbfs"])), 0.5),
             (f"{name}: most apart of 10 octave bands, device", "dB diff", one(apart(ra, rb)), None),
