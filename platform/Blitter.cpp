@@ -228,8 +228,8 @@ DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header, RunWindo
 
 // True when the rectangle lies inside the decoded rows and inside the target, as every tile
 // of a skin does: then no row needs clipping.
-bool WhollyInside(const DecodedDib& d, int srcX, int srcY, int width, int height,
-                  PixelTarget target, int destX, int destY) {
+bool WhollyInside(DecodedView d, int srcX, int srcY, int width, int height, PixelTarget target,
+                  int destX, int destY) {
     return srcX >= 0 && srcY >= 0 && destX >= 0 && destY >= 0 && int64_t(srcX) + width <= d.width &&
            int64_t(srcY) + height <= d.rows && int64_t(destX) + width <= target.width &&
            int64_t(destY) + height <= target.height;
@@ -254,11 +254,11 @@ void CopyRows(const Pixel* from, int64_t fromStep, Pixel* to, int64_t toStep, in
     }
 }
 
-void CopyWholeRectangle(const DecodedDib& d, int srcX, int srcY, int width, int height,
+void CopyWholeRectangle(DecodedView d, int srcX, int srcY, int width, int height,
                         PixelTarget target, int destX, int destY) {
     // The target's top row comes from the rectangle's last file row in a bottom-up bitmap.
     int64_t firstRow = d.topDown ? srcY : int64_t(srcY) + height - 1;
-    const Pixel* from = d.pixels.data() + firstRow * d.width + srcX;
+    const Pixel* from = d.pixels + firstRow * d.width + srcX;
     Pixel* to = target.pixels + int64_t(destY) * target.stride + destX;
     CopyRows(from, d.topDown ? d.width : -d.width, to, target.stride, width, height);
 }
@@ -313,29 +313,36 @@ DecodedDib DecodeDib(const DibView& dib) {
     if (RunLength(*header))
         return DecodeRunLength(dib, *header, {0, 0, header->width, int64_t(header->Rows())});
     DecodedDib decoded;
-    Source src;
-    Geometry g;
-    RowFn convert = Inspect(dib, *header, src, g);
-    if (g.rowsHeld <= 0) return decoded;
-    decoded.pixels.resize(size_t(g.imageWidth * g.rowsHeld));
-    for (int64_t row = 0; row < g.rowsHeld; ++row)
-        convert(dib.bits + uint64_t(row) * g.stride, 0, int(g.imageWidth),
-                decoded.pixels.data() + row * g.imageWidth, src);
-    decoded.width = g.imageWidth;
-    decoded.rows = g.rowsHeld;
-    decoded.topDown = g.topDown;
+    int64_t rows =
+        std::min<int64_t>(int64_t(header->Rows()), int64_t(dib.bitsSize / header->Stride()));
+    if (rows <= 0) return decoded;
+    decoded.pixels.resize(size_t(header->width * rows));
+    decoded.rows = ConvertRows(dib, decoded.pixels.data());
+    decoded.width = header->width;
+    decoded.topDown = header->TopDown();
     return decoded;
 }
 
-void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
-                 PixelTarget target, int destX, int destY) {
+int64_t ConvertRows(const DibView& dib, Pixel* out) {
+    std::optional<DibHeader> header = DrawableHeader(dib);
+    if (!header || RunLength(*header)) return 0;
+    Source src;
+    Geometry g;
+    RowFn convert = Inspect(dib, *header, src, g);
+    for (int64_t row = 0; row < g.rowsHeld; ++row)
+        convert(dib.bits + uint64_t(row) * g.stride, 0, int(g.imageWidth), out + row * g.imageWidth,
+                src);
+    return std::max<int64_t>(g.rowsHeld, 0);
+}
+
+void BlitDecoded(DecodedView decoded, int srcX, int srcY, int width, int height, PixelTarget target,
+                 int destX, int destY) {
     if (!target.pixels || decoded.rows <= 0 || width <= 0 || height <= 0) return;
     if (WhollyInside(decoded, srcX, srcY, width, height, target, destX, destY))
         return CopyWholeRectangle(decoded, srcX, srcY, width, height, target, destX, destY);
     ForEachClippedRow(decoded.width, decoded.rows, decoded.topDown, srcX, srcY, width, height,
                       target, destX, destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
-                          std::copy_n(decoded.pixels.data() + fileRow * decoded.width + x, count,
-                                      out);
+                          std::copy_n(decoded.pixels + fileRow * decoded.width + x, count, out);
                       });
 }
 

@@ -52,8 +52,26 @@ struct DecodedDib {
 
 DecodedDib DecodeDib(const DibView& dib);
 
+// Converts the whole rows that `dib.bits` holds, taken as consecutive rows of the bitmap, into
+// `out`, one row of the bitmap's width after the other; returns how many. Run-length bitmaps
+// have no rows to convert one by one: they convert nothing here, only through DecodeDib.
+int64_t ConvertRows(const DibView& dib, Pixel* out);
+
+// Converted pixels as DecodedDib holds them, wherever they are kept.
+struct DecodedView {
+    const Pixel* pixels = nullptr;
+    int64_t width = 0;
+    int64_t rows = 0;
+    bool topDown = false;
+};
+
 // Draws what BlitDib would draw from the bitmap that `decoded` came from, pixel for pixel.
-void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
-                 PixelTarget target, int destX, int destY);
+void BlitDecoded(DecodedView decoded, int srcX, int srcY, int width, int height, PixelTarget target,
+                 int destX, int destY);
+inline void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
+                        PixelTarget target, int destX, int destY) {
+    BlitDecoded({decoded.pixels.data(), decoded.width, decoded.rows, decoded.topDown}, srcX, srcY,
+                width, height, target, destX, destY);
+}
 
 }  // namespace velmo

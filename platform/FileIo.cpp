@@ -10,7 +10,6 @@
 #include <new>
 
 #include "platform/HostPath.h"
-#include "platform/UniqueFd.h"
 
 namespace velmo {
 
@@ -48,6 +47,20 @@ bool FileOpensForReading(const std::string& path) {
     int fd = ::open(host.c_str(), O_RDONLY);
     if (fd < 0) return false;
     ::close(fd);
+    return true;
+}
+
+UniqueFd OpenPlainFile(const std::string& path) {
+    return OpenRegularFile(HostPath(path));
+}
+
+bool ReadAt(int fd, uint64_t offset, uint8_t* to, size_t count) {
+    while (count > 0) {
+        ssize_t got = ::pread(fd, to, count, off_t(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        to += got, offset += uint64_t(got), count -= size_t(got);
+    }
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/UniqueFd.h"
+
 namespace velmo {
 
 using Bytes = std::vector<uint8_t>;
@@ -19,6 +21,13 @@ bool FileOpensForReading(const std::string& path);
 // so only a file whose values run past the limit reads as damaged; a file that lies about its
 // size (one under /proc, one that grows) costs no more than the limit.
 std::optional<Bytes> ReadFilePrefix(const std::string& path, size_t limit);
+
+// The file opened for reading when it is a plain file (the stored name mapped as every read
+// maps it), else an empty descriptor.
+UniqueFd OpenPlainFile(const std::string& path);
+
+// Reads exactly `count` bytes at `offset`; false on an error or a file that ends before them.
+bool ReadAt(int fd, uint64_t offset, uint8_t* to, size_t count);
 
 // As ReadFilePrefix, for files used whole (copied, played): a file longer than `limit` bytes
 // reads as empty, which those readers refuse.
