@@ -25,7 +25,7 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
 
 }  // namespace
 
-std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path) {
+std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth) {
     UniqueFd fd = OpenPlainFile(path);
     struct stat st {};
     if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
@@ -55,6 +55,8 @@ std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path) {
     image->Adopt(std::move(info), bitsOffset, *header);
     image->fd_ = std::move(fd);
     image->bitsSize_ = size - bitsOffset;
+    image->blockWidth_ = blockWidth > 0 && blockWidth < header->width ? blockWidth : header->width;
+    image->blocks_ = (header->width + image->blockWidth_ - 1) / image->blockWidth_;
     return image;
 }
 
@@ -116,12 +118,19 @@ void CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget targ
         if (decoded_) BlitDecoded(*decoded_, srcX, srcY, width, height, target, destX, destY);
         return;
     }
-    int64_t rows = int64_t(header_.Rows());
+    int64_t rows = int64_t(header_.Rows()), columns = header_.width;
     int64_t first = std::clamp<int64_t>(srcY, 0, rows);
     int64_t end = std::clamp<int64_t>(int64_t(srcY) + std::max(height, 0), 0, rows);
-    if (first >= end || !EnsureRows(first, end)) return;
-    BlitDecoded(DecodedView{rows_.get(), header_.width, rows, header_.TopDown()}, srcX, srcY, width,
-                height, target, destX, destY);
+    int64_t left = std::clamp<int64_t>(srcX, 0, columns);
+    int64_t right = std::clamp<int64_t>(int64_t(srcX) + std::max(width, 0), 0, columns);
+    if (first >= end || left >= right) return;
+    if (readyRows_ != blocks_ * rows) {
+        int lastBlock = int(right - 1) / int(blockWidth_);
+        for (int block = int(left) / int(blockWidth_); block <= lastBlock; ++block)
+            if (!EnsureRows(block, first, end)) return;
+    }
+    BlitDecoded(DecodedView{rows_.get(), columns, rows, header_.TopDown(), blockWidth_}, srcX, srcY,
+                width, height, target, destX, destY);
 }
 
 void CDibImage::DecodeWhole() const {
@@ -136,38 +145,41 @@ void CDibImage::DecodeWhole() const {
     decoded_ = DecodeDib({data_.get(), bitsOffset_, bits.get(), bitsSize_});
 }
 
-bool CDibImage::EnsureRows(int64_t first, int64_t end) const {
+bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
     int64_t rows = int64_t(header_.Rows());
-    if (readyRows_ == rows) return true;
     if (!rows_) {
-        rows_.reset(new (std::nothrow) Pixel[size_t(header_.width) * size_t(rows)]);
+        rows_.reset(new (std::nothrow) Pixel[size_t(blocks_ * blockWidth_) * size_t(rows)]);
         if (!rows_) return false;
-        rowReady_.assign(size_t(rows), 0);
+        rowReady_.assign(size_t(blocks_ * rows), 0);
     }
-    if (!std::memchr(rowReady_.data() + first, 0, size_t(end - first))) return true;
+    uint8_t* ready = rowReady_.data() + block * rows;
+    if (!std::memchr(ready + first, 0, size_t(end - first))) return true;
     for (int64_t row = first; row < end;) {
-        if (rowReady_[size_t(row)]) {
+        if (ready[row]) {
             ++row;
             continue;
         }
         int64_t runEnd = row;
-        while (runEnd < end && !rowReady_[size_t(runEnd)]) ++runEnd;
-        if (!ConvertRowsFromFile(row, runEnd)) return false;
+        while (runEnd < end && !ready[runEnd]) ++runEnd;
+        if (!ConvertRowsFromFile(block, row, runEnd)) return false;
         row = runEnd;
     }
     return true;
 }
 
-bool CDibImage::ConvertRowsFromFile(int64_t first, int64_t end) const {
+bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const {
     uint64_t stride = header_.Stride();
     size_t bytes = size_t(uint64_t(end - first) * stride);
     std::unique_ptr<uint8_t[]> band(new (std::nothrow) uint8_t[bytes]);
     uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(first) * stride;
     if (!band || !ReadAt(fd_.Get(), at, band.get(), bytes)) return false;
-    Pixel* out = rows_.get() + first * int64_t(header_.width);
-    if (ConvertRows({data_.get(), bitsOffset_, band.get(), bytes}, out) != end - first)
-        return false;
-    std::memset(rowReady_.data() + first, 1, size_t(end - first));
+    int64_t rows = int64_t(header_.Rows());
+    int64_t x = block * blockWidth_;
+    int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
+    Pixel* out = rows_.get() + block * blockWidth_ * rows + first * blockWidth_;
+    DibView view{data_.get(), bitsOffset_, band.get(), bytes};
+    if (ConvertRows(view, int(x), count, out, blockWidth_) != end - first) return false;
+    std::memset(rowReady_.data() + block * rows + first, 1, size_t(end - first));
     readyRows_ += end - first;
     return true;
 }

@@ -26,8 +26,9 @@ class CDibImage {
     CDibImage() = default;
 
     // Null when the file cannot be opened for reading; otherwise the image, possibly empty.
-    // Only the headers and the colour table are read here.
-    static std::unique_ptr<CDibImage> FromFile(const std::string& path);
+    // Only the headers and the colour table are read here. Its pixels are kept in blocks of
+    // `blockWidth` columns (its tiles' width; 0: the whole width), each converted on its own.
+    static std::unique_ptr<CDibImage> FromFile(const std::string& path, int blockWidth = 0);
     static CDibImage FromBytes(const Bytes& fileBytes);
 
     // As the header stores them: a top-down bitmap has a negative height.
@@ -46,17 +47,17 @@ class CDibImage {
     DibView View() const;
 
     // Draws as BlitDib draws from the whole file. The pixels are converted on the first draw of
-    // their rows and kept, so every later tile is a plain copy of rows. Rows that can no longer
-    // be read from the file (it was cut short since) leave the target as it was.
+    // their rows (of their block) and kept, so every later tile is a plain copy of rows. Rows that
+    // can no longer be read from the file (it was cut short since) leave the target as it was.
     void Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
               int destY) const;
 
   private:
     bool ReadsRowsLazily() const { return fd_ && !RunLength(); }
     bool RunLength() const;
-    // The rows [first, end) of the file converted; false when they cannot be read.
-    bool EnsureRows(int64_t first, int64_t end) const;
-    bool ConvertRowsFromFile(int64_t first, int64_t end) const;
+    // The file rows [first, end) of a block converted; false when they cannot be read.
+    bool EnsureRows(int64_t block, int64_t first, int64_t end) const;
+    bool ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const;
     void DecodeWhole() const;
     void Adopt(std::unique_ptr<uint8_t[]> block, size_t bitsOffset, DibHeader header);
 
@@ -66,10 +67,12 @@ class CDibImage {
     UniqueFd fd_;          // the file the rows are read from, when read from one
     size_t bitsSize_ = 0;  // the rows' bytes, behind the info in data_ or in the file
 
-    // Uncompressed rows of a file, converted as they are first drawn; pages of rows never
-    // drawn are never touched.
+    // Uncompressed rows of a file, block by block, each block's rows converted as they are
+    // first drawn: the pages of tiles never drawn are never touched.
+    int64_t blockWidth_ = 0;
+    int64_t blocks_ = 0;
     mutable std::unique_ptr<Pixel[]> rows_;
-    mutable std::vector<uint8_t> rowReady_;
+    mutable std::vector<uint8_t> rowReady_;  // by block, then file row
     mutable int64_t readyRows_ = 0;
     // Everything else converted whole on the first draw.
     mutable std::optional<DecodedDib> decoded_;

@@ -202,18 +202,25 @@ std::vector<Pixel> Expected(int firstTopRow, int rows, Pixel ground = 0) {
 }
 
 // The load reads the headers only; the rows come on their first draw from the file the load
-// opened, whatever has been put under its name since.
+// opened, whatever has been put under its name since. Kept in blocks of columns, whole or
+// narrower than the picture, with a last block cut short, they draw the same.
 TEST(DibImage, AFileImageReadsItsRowsWhenFirstDrawnFromTheFileItOpened) {
-    TempFolder dir;
-    dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
-    std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp");
-    ASSERT_TRUE(image);
-    ASSERT_EQ(image->Height(), 4);
-    EXPECT_EQ(image->Bits(), nullptr);
-    dir.Write("other.bmp", MakeBmp(3, 4, 24, [](int, int) { return Rgb(1, 1, 1); }));
-    std::filesystem::rename(dir / "other.bmp", dir / "p.bmp");
-    EXPECT_EQ(Drawn(*image, 0, 2), Expected(2, 2)) << "the bottom rows";
-    EXPECT_EQ(Drawn(*image, 0, 4), Expected(0, 4)) << "the rest joins them";
+    for (int blockWidth : {0, 1, 2}) {
+        SCOPED_TRACE(blockWidth);
+        TempFolder dir;
+        dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
+        std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp", blockWidth);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->Height(), 4);
+        EXPECT_EQ(image->Bits(), nullptr);
+        dir.Write("other.bmp", MakeBmp(3, 4, 24, [](int, int) { return Rgb(1, 1, 1); }));
+        std::filesystem::rename(dir / "other.bmp", dir / "p.bmp");
+        EXPECT_EQ(Drawn(*image, 0, 2), Expected(2, 2)) << "the bottom rows";
+        EXPECT_EQ(Drawn(*image, 0, 4), Expected(0, 4)) << "the rest joins them";
+        Pixel corner = 0;
+        image->Draw(2, 3, 1, 1, {&corner, 1, 1, 1}, 0, 0);
+        EXPECT_EQ(corner, Shade(2, 0)) << "the top right pixel alone";
+    }
 }
 
 // A file cut short after the load: what was drawn draws as before, the rest leaves the target
