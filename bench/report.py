@@ -29,7 +29,12 @@ def micro_rows(path):
         title = name.split("/")[0] + (f" ({label})" if label else "")
         if "/" in name and not label:
             title = name
-        if "x_memcpy" in reps[0]:
+        if "heap_growth_kib" in reps[0]:
+            rows.append(("heap growth, game 3 to game 50", "KiB",
+                         stats([r["heap_growth_kib"] for r in reps]), 256))
+            rows.append(("resident growth (VmRSS), game 3 to game 20", "KiB",
+                         stats([r["rss_growth_kib"] for r in reps]), 512))
+        elif "x_memcpy" in reps[0]:
             budget = 2.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
         else:
