@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
-Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR]]
+Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
+GAMES_JSONL holds one object per run of measure_games.sh.
 """
 import json
 import os
@@ -88,6 +89,19 @@ def base_music_rows(runs):
     ]
 
 
+def games_rows(path):
+    """The real game over games in a row: what it holds after the third game, grown by the
+    twentieth and by the last."""
+    runs = read_lines(path)
+    grown = lambda key, last: [r[key][last - 1] - r[key][2] for r in runs]
+    return [
+        ("real game: resident growth (VmRSS), game 3 to game 20", "KiB",
+         stats(grown("rss_kib", 20)), 512),
+        (f"real game: anonymous growth (RssAnon), game 3 to game {len(runs[0]['anon_kib'])}",
+         "KiB", stats(grown("anon_kib", len(runs[0]["anon_kib"]))), 256),
+    ]
+
+
 def read_lines(path):
     with open(path) as f:
         return [json.loads(line) for line in f if line.strip()]
@@ -163,7 +177,7 @@ def sound_rows(folder):
 
 
 def main(argv):
-    if len(argv) not in (2, 3, 4):
+    if len(argv) not in (2, 3, 4, 5):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
@@ -172,8 +186,10 @@ def main(argv):
         more, count = startup_rows(argv[2])
         rows += more
         runs_note = f", start-up over {count} runs"
-    if len(argv) == 4:
+    if len(argv) >= 4:
         rows += music_rows(argv[3])
+    if len(argv) == 5:
+        rows += games_rows(argv[4])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0
