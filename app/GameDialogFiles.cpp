@@ -42,7 +42,7 @@ void CGameDialog::OnSaveAs() {
 void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) {
     const bool gameWasRunning = !records_.state.gameIdle;
     if (askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
-    std::optional<Bytes> bytes = ReadWholeFile(path, MAX_GAME_FILE_BYTES);
+    std::optional<Bytes> bytes = ReadFilePrefix(path, MAX_GAME_FILE_BYTES);
     if (!bytes) {
         ShowMessage("Save game is absent", "Attention", MsgIcon::Information);
         return;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -182,7 +183,12 @@ int CQtGameWindow::RunModal(CDialog& dialog) {
     if (quitRequested_) return IDCANCEL;
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
-    return host.Run();
+    int result = host.Run();
+    // The style keeps each control's look drawn under the dialog's palette, which is new with
+    // every dialog: the looks of a closed dialog are never drawn again, and kept they add up
+    // game after game.
+    QPixmapCache::clear();
+    return result;
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {

@@ -22,7 +22,7 @@ namespace {
 // The visible 382 x 430 pixels of a BMP, top row first.
 std::vector<Pixel> Picture(const CDibImage& image, int width, int height) {
     std::vector<Pixel> pixels(size_t(width) * height, 0);
-    BlitDib(image.View(), 0, 0, width, height, {pixels.data(), width, height, width}, 0, 0);
+    image.Draw(0, 0, width, height, {pixels.data(), width, height, width}, 0, 0);
     return pixels;
 }
 
@@ -33,7 +33,7 @@ Pixel TilePixel(const std::string& element, int tileW, int tileH, int col, int r
         CDibImage::FromFile(std::string(VELMO_GAME_DIR) + "/skins/standart/" + element);
     EXPECT_TRUE(image);
     Pixel p = 0;
-    BlitDib(image->View(), col * tileW + x, row * tileH + tileH - 1 - y, 1, 1, {&p, 1, 1, 1}, 0, 0);
+    image->Draw(col * tileW + x, row * tileH + tileH - 1 - y, 1, 1, {&p, 1, 1, 1}, 0, 0);
     return p;
 }
 
