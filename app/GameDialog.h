@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameRecords.h"
+#include "app/KeptGame.h"
 #include "audio/MusicOperations.h"
 #include "game/GameEnv.h"
 #include "platform/BackBuffer.h"
@@ -72,6 +73,8 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     // Game flow. NewGame reports a board that its first balls filled.
     TurnOutcome NewGame();
     void StartGame();
+    // A left press on a board cell, by the mouse or the keyboard; a completed turn is kept.
+    void PressOnBoard(int col, int row);
     void ActOn(TurnOutcome outcome);
     void GameOver();
 
@@ -106,6 +109,12 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.
     void LoadSavedGame(const std::string& path, bool askBeforeReading);
+    // As a load puts a checked saved game into force; the music starts when no game ran before.
+    void PutIntoForce(const SavedGame& saved, bool gameWasRunning);
+    // The kept game of the game folder goes on, unless another copy of the game holds it.
+    void TakeUpKeptGame();
+    // Keeps the game in play, or forgets the kept one between games.
+    void KeepTheGame();
     // level 0 only shows the tables; 1 to 3 places the result first.
     void RunBestPlayersDialog(const std::string& name, int32_t score, int32_t bestShot, int level);
 
@@ -115,6 +124,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     CRandom random_;
     CMusicOperations music_;
     std::unique_ptr<CBackBuffer> backBuffer_;
+    CKeptGame kept_;
 };
 
 }  // namespace velmo

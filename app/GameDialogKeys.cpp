@@ -48,7 +48,7 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(BoardLeftPress(records_.state, *this, cursor.col, cursor.row));
+        PressOnBoard(cursor.col, cursor.row);
     else if (state.ballSelected)
         BoardRightPress(records_.state, *this, cursor.col, cursor.row);
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/KeptGame.h"
 #include "fakes/FaultyChild.h"
 #include "resources/BestPlayersTemplate.h"
 #include "resources/OptionsTemplate.h"
@@ -96,7 +97,12 @@ const SaveCase SAVE_CASES[] = {
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "mine.vsv", "Warning"};
      }},
-    {"GameOverResult", PlayerFolder,
+    // Without a kept game, whose removal at game over would give a full disk room again.
+    {"GameOverResult",
+     [](GameFixture& f) {
+         PlayerFolder(f);
+         std::filesystem::remove(f.folder / KEPT_GAME_FILE);
+     },
      [](GameFixture& f) {
          GameState& s = f.game->Records().state;
          s.curColorCount = 6, s.curBallsPerTurn = 3, s.curMinJumpBalls = 2;  // Normal
@@ -268,7 +274,7 @@ struct Rewritten {
 // What the game leaves of a save cut short: a file beside the game's own and the skins.
 bool IsLeftOver(const std::string& name) {
     return name != "velmo.dat" && name != "velmo.vsv" && name != "velmot.dat" &&
-           name != "standart.vsn" && name != "skins" && name[0] != 'k';
+           name != KEPT_GAME_FILE && name != "standart.vsn" && name != "skins" && name[0] != 'k';
 }
 
 // Leftovers in the folder; with `age`, each is made that much older, as if the next start

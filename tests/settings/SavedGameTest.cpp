@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/KeptGame.h"
 #include "fakes/GameFixture.h"
 #include "resources/ResourceIds.h"
 #include "settings/SavedGame.h"
@@ -180,6 +181,39 @@ TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
     }
 }
 
+// The hint's tail: "hint" and 1 behind the record, written only for a game that showed a hint.
+// A reader takes the record and looks at nothing else behind it.
+TEST(SavedGameRecord, AHintShownAddsItsTailAndReadersTakeTheRecordWhateverFollows) {
+    GameState s;
+    s.gameIdle = false;
+    const Bytes plain = EncodeSavedGame(s, 2);
+    const Bytes hinted = EncodeSavedGame(s, 2, true);
+    ASSERT_EQ(plain.size(), 1632u);
+    ASSERT_EQ(hinted.size(), 1640u);
+    EXPECT_EQ(Bytes(hinted.begin(), hinted.begin() + 1632), plain);
+    EXPECT_EQ(HexAt(hinted, 1632, 8), "68696e7401000000");
+
+    const struct {
+        const char* name;
+        Bytes behind;
+        bool hint;
+    } tails[] = {
+        {"nothing", {}, false},
+        {"the tail", Hex("68696e74 01000000"), true},
+        {"the tail and more", Hex("68696e74 01000000 ff"), true},
+        {"the tail cut short", Hex("68696e74 010000"), false},
+        {"another mark", Hex("68696e74 02000000"), false},
+        {"another word", Hex("48494e54 01000000"), false},
+        {"junk", Text("notes"), false},
+    };
+    for (const auto& t : tails) {
+        std::optional<SavedGame> saved = DecodeSavedGame(Concat({plain, t.behind}));
+        ASSERT_TRUE(saved) << t.name;
+        EXPECT_EQ(saved->hintShown, t.hint) << t.name;
+        EXPECT_EQ(saved->state.board, s.board) << t.name;
+    }
+}
+
 TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
     for (bool quick : {true, false}) {
         SCOPED_TRACE(quick ? "quick" : "named");
@@ -269,7 +303,9 @@ TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
     }
     EXPECT_TRUE(f.window.messages.empty());
     for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))
-        EXPECT_NE(entry.path().extension(), ".vsv") << "a cancelled dialog saves nothing";
+        if (entry.path().filename() != KEPT_GAME_FILE) {
+            EXPECT_NE(entry.path().extension(), ".vsv") << "a cancelled dialog saves nothing";
+        }
 }
 
 TEST_F(SavedGames, QuickSaveReplacesItsFileWithoutAQuestion) {
