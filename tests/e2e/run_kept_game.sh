@@ -3,7 +3,8 @@
 # button, the close box, SIGTERM, SIGHUP) keeps the game with its selected ball, and the next
 # start goes on with it: its quick save equals the one made before the end but for the
 # animation clocks and frames. A kill right after a turn keeps that turn; an idle end leaves
-# nothing; a damaged kept file is set aside and the start is idle; a second copy keeps nothing.
+# nothing, and so does a game that ends; a damaged kept file is set aside and the start is idle;
+# a second copy keeps nothing.
 # Usage: run_kept_game.sh <velmo executable> <the build's game folder> <close box sender>
 set -euo pipefail
 
@@ -52,6 +53,15 @@ if what == "ball":  # a ball with an empty cell beside it: "col row col row"
                     print(col, row, c, r)
                     sys.exit(0)
     sys.exit(1)
+if what == "ending":  # a Normal game: every cell full but (1, 0), the ball at (0, 0) selected
+    ints = [6, 3, 6, 2, 2]
+    for row in range(9):
+        for col in range(9):
+            ints += [99 if (col, row) == (1, 0) else (col + row) % 6, 99]
+    ints += [0, 0, 0, 1, 0, 0, 0, 1, 0] + [0] * 200 + [99, 0, 0, 0, 5, 3] + [1, 99, 99] * 7
+    header = bytes([15]) + b"VELMO_SAVE_FILE" + struct.pack("<i", 100)
+    open(path, "wb").write(header + struct.pack(f"<{len(ints)}i", *ints))
+    sys.exit(0)
 if what == "field":
     print(struct.unpack_from("<i", data, int(sys.argv[3]))[0])
     sys.exit(0)
@@ -165,6 +175,21 @@ pid=$first
 wid=$first_wid
 end_with_escape "$pid" "$wid"
 echo "a second copy starts idle and leaves the first one's game alone"
+
+# A game that ends is not kept: its step fills the board, game over asks the name, shows the
+# table, and the next start is idle.
+record ending velmo.vsv
+rm -f "$kept"
+start_game
+click 264 412  # Quick Load, between games without a question
+wait_for "cmp -s velmo.vsv $kept"
+click_cell 1 0
+answer_box "$pid" "Game over ! Enter your name..."
+answer_box "$pid" "Velmo Best Players !!!"
+[ ! -e "$kept" ] || fail "a finished game is still kept"
+end_with_escape "$pid" "$wid"
+[ ! -e "$kept" ] || fail "the end after a finished game kept it"
+echo "a finished game is not kept"
 
 # An idle end leaves nothing; a damaged kept file is set aside and the start is idle.
 answer_quick_save_idle() {
