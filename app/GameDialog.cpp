@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "audio/SoundFiles.h"
-#include "game/Routes.h"
+#include "game/BoardPresses.h"
 #include "game/Spawning.h"
 #include "platform/FileIo.h"
 #include "resources/ResourceIds.h"
@@ -114,10 +115,8 @@ TurnOutcome CGameDialog::NewGame() {
         TakeDelaysIntoForce(false);
         if (records_.options.GameMusicOn()) music_.StartRandomTrack();
         window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
-        PlaceInitialBalls(state, *this, state.curInitialBallCount);
         // A board that the first balls fill has been drawn full, and the game ends at once.
-        if (BringNewBalls(state, *this, state.curBallsPerTurn, Arrival::FirstOfGame) ==
-            TurnOutcome::BoardFull)
+        if (Play(PlaceFirstBalls(state, *this)) == TurnOutcome::BoardFull)
             return TurnOutcome::BoardFull;
     }
     RedrawAll();
@@ -131,9 +130,13 @@ void CGameDialog::StartGame() {
     ActOn(outcome);
 }
 
+TurnOutcome CGameDialog::Play(Turn turn) {
+    return PlayTurn(records_.state, *this, *this, std::move(turn));
+}
+
 void CGameDialog::PressOnBoard(int col, int row) {
     const Grid before = records_.state.board;
-    const TurnOutcome outcome = BoardLeftPress(records_.state, *this, col, row);
+    const TurnOutcome outcome = Play(BoardLeftPress(records_.state, *this, col, row));
     // Only a move changes the board: its balls have travelled and the new ones have come.
     if (outcome == TurnOutcome::Continues && records_.state.board != before) KeepTheGame();
     ActOn(outcome);
