@@ -10,10 +10,11 @@
 #include <filesystem>
 #include <random>
 
+#include "app/GameCommands.h"
 #include "app/KeptGame.h"
 #include "fakes/GameFixture.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
+#include "platform/KeyCodes.h"
+#include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 
@@ -28,14 +29,14 @@ struct NextStart {
     FakeMedia media;
     CGameDialog game{window, media};
     NextStart() { Handlers(game).OnInitDialog(); }
-    const GameState& State() const { return game.Records().state; }
+    const GameState& State() { return RecordsOf(game).state; }
 };
 
 // A game in progress: a ball selected at (0, 0), a route to (4, 0) over the ball at (2, 0), 12
 // points, three coming balls.
 void SetGameInProgress(CGameDialog& g) {
     Handlers(g).OnCommand(ID_NEW_GAME);
-    GameState& s = g.Records().state;
+    GameState& s = RecordsOf(g).state;
     SetBoard(s, {"0.2....5.", ".........", "...3.....", ".........", "....4....", ".........",
                  ".........", "1........", "........6"});
     s.jumpMarks.fill(MARK_NONE);
@@ -62,7 +63,7 @@ void EndProgram(GameFixture& f) {
 }
 
 void Press(CGameDialog& g, int col, int row) {
-    Rect cell = g.Records().layout.CellRect(col, row);
+    Rect cell = RecordsOf(g).layout.CellRect(col, row);
     Handlers(g).OnLButtonDown(cell.left + 1, cell.top + 1);
 }
 
@@ -90,17 +91,17 @@ TEST(KeptGame, EveryRoadOutKeepsTheGameAndTheNextStartGoesOnWithIt) {
         ASSERT_EQ(SaveOptions(f.folder.Path(), options), 1);
         CGameDialog& g = f.Start();
         SetGameInProgress(g);
-        g.Records().options.difficulty = DIFFICULTY_CUSTOM;  // as a loaded game had it
-        const GameState played = g.Records().state;
+        RecordsOf(g).options.difficulty = DIFFICULTY_CUSTOM;  // as a loaded game had it
+        const GameState played = RecordsOf(g).state;
         road.leave(Handlers(g));
         EndProgram(f);
         ASSERT_EQ(f.folder.Read(KEPT_GAME_FILE).size(), SAVED_GAME_RECORD_BYTES);
 
         NextStart next;
         EXPECT_EQ(next.State(), played);
-        EXPECT_EQ(next.game.Records().options.difficulty, DIFFICULTY_CUSTOM);
+        EXPECT_EQ(RecordsOf(next.game).options.difficulty, DIFFICULTY_CUSTOM);
         EXPECT_TRUE(next.window.messages.empty()) << "taken up without a question";
-        EXPECT_TRUE(next.game.Records().music.musicPlaying) << "the game music starts";
+        EXPECT_TRUE(RecordsOf(next.game).music.musicPlaying) << "the game music starts";
         EXPECT_EQ(next.window.timerPeriod, ANIMATION_TIMER_PERIOD_MS);
         EXPECT_FALSE(f.folder.Exists("velmo.vsv")) << "the player's quick save is not touched";
     }
@@ -123,7 +124,7 @@ TEST(KeptGame, AKillRightAfterATurnKeepsThatTurn) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         Press(g, 1, 1);  // a step beside the ball: the move, then the coming balls
-        const Bytes after = EncodeSavedGame(g.Records().state, g.Records().options.difficulty);
+        const Bytes after = EncodeSavedGame(RecordsOf(g).state, RecordsOf(g).options.difficulty);
         if (::write(fds[1], after.data(), after.size()) != ssize_t(after.size())) ::_exit(1);
         ::raise(SIGKILL);
     }
@@ -141,7 +142,7 @@ TEST(KeptGame, AKillRightAfterATurnKeepsThatTurn) {
     f.game.reset();  // the killed program holds the folder no longer
 
     NextStart next;
-    EXPECT_EQ(EncodeSavedGame(next.State(), next.game.Records().options.difficulty), afterTurn);
+    EXPECT_EQ(EncodeSavedGame(next.State(), RecordsOf(next.game).options.difficulty), afterTurn);
 }
 
 TEST(KeptGame, GameOverForgetsItBeforeTheNameIsAskedAndAnIdleEndLeavesNothing) {
@@ -156,7 +157,7 @@ TEST(KeptGame, GameOverForgetsItBeforeTheNameIsAskedAndAnIdleEndLeavesNothing) {
     EndTheGame(g);
     ASSERT_EQ(f.window.dialogsRun.front(), IDD_PLAYER_NAME);
     EXPECT_FALSE(keptDuringNameEntry);
-    ASSERT_TRUE(g.Records().state.gameIdle);
+    ASSERT_TRUE(RecordsOf(g).state.gameIdle);
     Handlers(g).OnKeyDown(VK_ESCAPE);
     EndProgram(f);
     EXPECT_FALSE(f.folder.Exists(KEPT_GAME_FILE));
@@ -202,7 +203,7 @@ TEST(KeptGame, ADamagedOrForeignKeptFileGivesTheIdleStartAndABackup) {
         GameFixture f;
         f.folder.Write(KEPT_GAME_FILE, file.bytes);
         CGameDialog& g = f.Start();
-        EXPECT_TRUE(g.Records().state.gameIdle);
+        EXPECT_TRUE(RecordsOf(g).state.gameIdle);
         EXPECT_TRUE(f.window.messages.empty());
         EXPECT_EQ(f.folder.Read(std::string(KEPT_GAME_FILE) + ".bak"), file.bytes);
         EXPECT_FALSE(f.folder.Exists(KEPT_GAME_FILE));
@@ -215,7 +216,7 @@ TEST(KeptGame, AFolderUnderItsNameIsLeftAloneAndNothingIsKept) {
     GameFixture f;
     std::filesystem::create_directory(f.folder / KEPT_GAME_FILE);
     CGameDialog& g = f.Start();
-    EXPECT_TRUE(g.Records().state.gameIdle);
+    EXPECT_TRUE(RecordsOf(g).state.gameIdle);
     Handlers(g).OnCommand(ID_NEW_GAME);
     Handlers(g).OnKeyDown(VK_ESCAPE);
     EndProgram(f);
@@ -235,7 +236,7 @@ TEST(KeptGame, ASecondCopyOfTheGameStartsIdleAndKeepsNothing) {
         FakeMedia media;
         CGameDialog holder(window, media);  // the copy that runs on
         Handlers(holder).OnInitDialog();
-        ASSERT_FALSE(holder.Records().state.gameIdle);
+        ASSERT_FALSE(RecordsOf(holder).state.gameIdle);
 
         NextStart second;
         EXPECT_TRUE(second.State().gameIdle);
@@ -253,7 +254,7 @@ TEST(KeptGame, LoadsAreKeptAndTheHintMarkGoesWithTheGame) {
     GameFixture f;
     CGameDialog& g = f.Start();
     SetGameInProgress(g);
-    g.Records().hintShown = true;
+    RecordsOf(g).hintShown = true;
     Handlers(g).OnCommand(ID_QUICK_SAVE);
     const Bytes quick = f.folder.Read("velmo.vsv");
     ASSERT_EQ(quick.size(), SAVED_GAME_RECORD_BYTES + 8);
@@ -261,12 +262,12 @@ TEST(KeptGame, LoadsAreKeptAndTheHintMarkGoesWithTheGame) {
 
     f.window.answers = {IDYES};
     Handlers(g).OnCommand(ID_NEW_GAME);
-    ASSERT_FALSE(g.Records().hintShown) << "a new game has shown no hint";
+    ASSERT_FALSE(RecordsOf(g).hintShown) << "a new game has shown no hint";
     EXPECT_EQ(f.folder.Read(KEPT_GAME_FILE).size(), SAVED_GAME_RECORD_BYTES);
 
-    g.Records().state.gameIdle = true;  // between games: loads ask nothing
+    RecordsOf(g).state.gameIdle = true;  // between games: loads ask nothing
     Handlers(g).OnCommand(ID_QUICK_LOAD);
-    EXPECT_TRUE(g.Records().hintShown);
+    EXPECT_TRUE(RecordsOf(g).hintShown);
     EXPECT_EQ(f.folder.Read(KEPT_GAME_FILE), quick);
 
     f.folder.Write("other.vsv", Bytes(quick.begin(), quick.end() - 8));
@@ -274,7 +275,7 @@ TEST(KeptGame, LoadsAreKeptAndTheHintMarkGoesWithTheGame) {
     f.window.answers = {IDYES};
     f.window.messages.clear();
     Handlers(g).OnCommand(ID_LOAD);
-    EXPECT_FALSE(g.Records().hintShown);
+    EXPECT_FALSE(RecordsOf(g).hintShown);
     EXPECT_EQ(f.folder.Read(KEPT_GAME_FILE), f.folder.Read("other.vsv"));
     EXPECT_EQ(f.window.MessageTexts().size(), 1u) << "only the question";
 }

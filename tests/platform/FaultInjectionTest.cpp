@@ -12,17 +12,17 @@
 #include <filesystem>
 #include <random>
 
+#include "app/GameCommands.h"
 #include "app/KeptGame.h"
 #include "fakes/FaultyChild.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
-#include "resources/SkinWizardTemplate.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 #include "settings/SavedGame.h"
 #include "skins/SkinWizardDialog.h"
+#include "skins/SkinWizardTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -63,7 +63,7 @@ void PlayerFolder(GameFixture& f) {
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
     Handlers(g).OnCommand(ID_QUICK_SAVE);
-    g.Records().state.score = 99;  // played on since: a save that got through would differ
+    RecordsOf(g).state.score = 99;  // played on since: a save that got through would differ
     ASSERT_TRUE(f.window.messages.empty());
 }
 
@@ -104,7 +104,7 @@ const SaveCase SAVE_CASES[] = {
          std::filesystem::remove(f.folder / KEPT_GAME_FILE);
      },
      [](GameFixture& f) {
-         GameState& s = f.game->Records().state;
+         GameState& s = RecordsOf(*f.game).state;
          s.curColorCount = 6, s.curBallsPerTurn = 3, s.curMinJumpBalls = 2;  // Normal
          s.score = 70;
          f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) {
@@ -305,31 +305,31 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     std::filesystem::remove(f.folder / "autumn.vsn");
     const std::string folder = f.folder.Path();
 
-    GameOptions optionsB = g.Records().options;
+    GameOptions optionsB = RecordsOf(g).options;
     optionsB.ballsAnimationDelay = 777;
     optionsB.selectBallSound = 0;
-    GameState gameB = g.Records().state;
+    GameState gameB = RecordsOf(g).state;
     gameB.curMinJumpBalls = 3;
     gameB.score = 4321;
     gameB.bestShot = 7;
     BestPlayersTables tablesB;
     tablesB.Of(DIFFICULTY_EASY)[0] = {"Ann", 90, 6};
     tablesB.Of(DIFFICULTY_HARD)[9] = {"Bob", 3, 3};
-    const GameOptions options[2] = {g.Records().options, optionsB};
-    const GameState games[2] = {g.Records().state, gameB};
+    const GameOptions options[2] = {RecordsOf(g).options, optionsB};
+    const GameState games[2] = {RecordsOf(g).state, gameB};
     const BestPlayersTables tables[2] = {BestPlayersTables{}, tablesB};
-    const int32_t difficulty = g.Records().options.difficulty;
+    const int32_t difficulty = RecordsOf(g).options.difficulty;
     std::vector<Rewritten> files = {
         {"velmo.dat",
          {EncodeOptions(options[0]), EncodeOptions(options[1])},
          [&](int v) {
-             g.Records().options = options[v];
-             velmo::SaveOptions(g.Records().gameFolder, g.Records().options);
+             RecordsOf(g).options = options[v];
+             velmo::SaveOptions(RecordsOf(g).gameFolder, RecordsOf(g).options);
          }},
         {"velmo.vsv",
          {EncodeSavedGame(games[0], difficulty), EncodeSavedGame(games[1], difficulty)},
          [&](int v) {
-             g.Records().state = games[v];
+             RecordsOf(g).state = games[v];
              Handlers(g).OnCommand(ID_QUICK_SAVE);
          }},
         {"velmot.dat",
@@ -409,10 +409,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
     if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_TRUE(next.Records().options.ballsAnimationDelay == 100 ||
-                next.Records().options.ballsAnimationDelay == 777);
-    EXPECT_TRUE(next.Records().state.score == games[0].score ||
-                next.Records().state.score == games[1].score);
+    EXPECT_TRUE(RecordsOf(next).options.ballsAnimationDelay == 100 ||
+                RecordsOf(next).options.ballsAnimationDelay == 777);
+    EXPECT_TRUE(RecordsOf(next).state.score == games[0].score ||
+                RecordsOf(next).state.score == games[1].score);
     BestPlayersTables read;
     EXPECT_EQ(LoadTables(folder, read), 1);
     EXPECT_TRUE(read == tables[0] || read == tables[1]);

@@ -14,6 +14,7 @@
 #include "adapters/qt/EndSignals.h"
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HelpPlacement.h"
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "app/GameFolderSetup.h"
 #include "app/KeptGame.h"
@@ -23,7 +24,6 @@
 #include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
 #include "platform/GameHandlers.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -38,7 +38,7 @@ struct GameWindowFixture : testing::Test {
     TestWindow window;
     CGameDialog game{window, media};
 
-    GameRecords& Game() { return game.Records(); }
+    GameRecords& Game() { return RecordsOf(game); }
     IGameHandlers& Handlers() { return game; }
     bool Start() {
         if (!folder.Exists("standart.vsn")) WriteTestSkin(folder);
@@ -177,7 +177,7 @@ TEST_F(GameWindowFixture, EndSignalsKeepTheGameAndEndLikeTheCloseBoxBehindAnyMod
         window.Attach(game);
         ASSERT_TRUE(window.Start());
         window.Dispatch([](IGameHandlers& h) { h.OnCommand(ID_NEW_GAME); });
-        const GameState played = game.Records().state;
+        const GameState played = RecordsOf(game).state;
         QTimer::singleShot(100, [&] { ::raise(c.signal); });
         const int command = c.command;
         window.Dispatch([command](IGameHandlers& h) {
@@ -186,7 +186,7 @@ TEST_F(GameWindowFixture, EndSignalsKeepTheGameAndEndLikeTheCloseBoxBehindAnyMod
         });
         EXPECT_TRUE(window.Finished());
         EXPECT_EQ(window.ExitCode(), 0);
-        const GameState& now = game.Records().state;
+        const GameState& now = RecordsOf(game).state;
         EXPECT_EQ(now.board, played.board) << "No to the question, nothing loaded";
         EXPECT_EQ(now.nextColor, played.nextColor);
         std::optional<SavedGame> kept = DecodeSavedGame(here.Read(KEPT_GAME_FILE));
