@@ -13,6 +13,7 @@
 
 #include "adapters/media/LazyAudioMedia.h"
 #include "adapters/qt/DesktopStyle.h"
+#include "adapters/qt/EndSignals.h"
 #include "adapters/qt/PlatformStart.h"
 #include "adapters/qt/QtGameWindow.h"
 #include "adapters/qt/QtMessageBox.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     velmo::CQtGameWindow window;
     velmo::CGameApp game(window, media);
     window.Attach(game.Handlers());
+    velmo::CQtEndSignals endSignals(window);
     if (!window.Start()) return window.ExitCode();
     return window.RunEventLoop();
 }

@@ -9,7 +9,7 @@ void CGameDialog::OnBoardLButtonDown(int x, int y) {
     int col = 0, row = 0;
     if (records_.state.gameIdle || !BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    ActOn(Play(BoardLeftPress(records_.state, *this, col, row)));
+    PressOnBoard(col, row);
 }
 
 void CGameDialog::OnRButtonDown(int x, int y) {

@@ -17,7 +17,8 @@ FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder)
 }  // namespace
 
 void CGameDialog::WriteSavedGame(const std::string& path) {
-    if (!SaveFile(path, EncodeSavedGame(records_.state, records_.options.difficulty)))
+    if (!SaveFile(path,
+                  EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown)))
         ShowMessage("I/O Error accessing file " + path, "Warning", MsgIcon::Warning);
 }
 
@@ -54,12 +55,17 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
         return;
     }
     if (!askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
+    PutIntoForce(*saved, gameWasRunning);
+    KeepTheGame();
+}
 
+void CGameDialog::PutIntoForce(const SavedGame& saved, bool gameWasRunning) {
     records_.cursor.shown = false;
-    records_.state = saved->state;
-    records_.options.difficulty = saved->difficulty;
+    records_.state = saved.state;
+    records_.options.difficulty = saved.difficulty;
+    records_.hintShown = saved.hintShown;
     if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();
-    records_.state.gameIdle = saved->gameIdle;
+    records_.state.gameIdle = saved.gameIdle;
     if (!records_.state.gameIdle)
         window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
     RedrawAll();

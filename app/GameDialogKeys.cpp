@@ -34,7 +34,7 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(Play(BoardLeftPress(records_.state, *this, cursor.col, cursor.row)));
+        PressOnBoard(cursor.col, cursor.row);
     else if (state.ballSelected)
         Play(BoardRightPress(records_.state, *this, cursor.col, cursor.row));
 }

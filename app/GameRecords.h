@@ -17,6 +17,8 @@ namespace velmo {
 struct GameRecords {
     Layout layout;
     GameState state;
+    // A hint was shown in the game in play; saved games carry it behind their record.
+    bool hintShown = false;
     // The settings in force, and the animation delays taken from them at fixed moments.
     GameOptions options;
     AnimationDelays delays;

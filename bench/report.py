@@ -41,6 +41,8 @@ def micro_rows(path):
         else:
             unit = reps[0]["time_unit"]
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
+            if name.startswith("KeepTurn") and unit == "us":
+                budget = 2000.0
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -136,6 +137,22 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         DeliverActivation();
 }
 
+void CQtGameWindow::EndBySignal() {
+    if (finished_) return;
+    endedBySignal_ = true;
+    if (!handlerRunning_) return Dispatch([](IGameHandlers& h) { h.OnCancel(); });
+    // The handler that waits in its modal runs ends once they have returned.
+    Run([](IGameHandlers& h) { h.OnCancel(); });
+    for (int i = 0; i < 16; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     if (!presenting_) {
         composingForPaint_ = true;
@@ -161,6 +178,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    if (endedBySignal_) return request.buttons == MsgButtons::YesNo ? IDNO : IDOK;
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return AskMessageBox(MessageParent(), request);
 }
@@ -192,6 +210,7 @@ int CQtGameWindow::RunModal(CDialog& dialog) {
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
+    if (endedBySignal_) return {};
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);
 }

@@ -32,6 +32,10 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Ends the game once: the picture over the back buffer is dropped, then the game's
     // OnDestroy releases it; RunEventLoop then returns ExitCode().
     void Finish();
+    // The session ends the game as the close box would, also while the game waits in a modal
+    // run: its dialogs and boxes are cancelled (a question answered No), and those it opens
+    // afterwards end at once, so that the game keeps what it had before it is destroyed.
+    void EndBySignal();
     int ExitCode() const { return quitCode_; }
 
     // Runs one game handler for the window's input: presses, releases, moves, keys, menu
@@ -96,6 +100,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool presenting_ = false;
     bool composingForPaint_ = false;
     bool quitRequested_ = false;
+    bool endedBySignal_ = false;
     int quitCode_ = 0;
     bool activeDelivered_ = true;  // the game starts active
     bool activationMissed_ = false;
