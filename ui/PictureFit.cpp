@@ -44,4 +44,24 @@ PictureFit FitPicture(int areaWidth, int areaHeight, int pictureWidth, int pictu
     return fit;
 }
 
+Pixel PictureEdgeColor(const CBackBuffer& picture, int width, int height) {
+    uint64_t sum[3] = {0, 0, 0};
+    uint64_t count = 0;
+    auto add = [&](int x, int y) {
+        Pixel p = picture.At(x, y);
+        for (int c = 0; c < 3; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+        ++count;
+    };
+    for (int x = 0; x < width; ++x) {
+        add(x, 0);
+        add(x, height - 1);
+    }
+    for (int y = 1; y < height - 1; ++y) {
+        add(0, y);
+        add(width - 1, y);
+    }
+    auto mean = [&](int c) { return uint8_t((sum[c] + count / 2) / count); };
+    return Rgb(mean(2), mean(1), mean(0));
+}
+
 }  // namespace velmo

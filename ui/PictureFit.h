@@ -2,6 +2,7 @@
 // that fits, never below its own size, centred. All in device pixels.
 #pragma once
 
+#include "platform/BackBuffer.h"
 #include "platform/Geometry.h"
 
 namespace velmo {
@@ -32,5 +33,9 @@ struct PictureFit {
 // `minFactor` is the screen's own scale: the picture at its own size on that screen.
 PictureFit FitPicture(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight,
                       double minFactor = 1);
+
+// The colour of the background around the grown picture: the mean of the picture's outermost
+// ring of pixels (its top-left `width` by `height`), so that the picture's edge meets it.
+Pixel PictureEdgeColor(const CBackBuffer& picture, int width, int height);
 
 }  // namespace velmo

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
@@ -18,8 +19,10 @@
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/ResourcePixmap.h"
+#include "adapters/qt/WindowPlacement.h"
 #include "resources/Menu.h"
 #include "resources/ResourceIds.h"
+#include "ui/Layout.h"
 
 namespace velmo {
 
@@ -70,7 +73,6 @@ CQtGameWindow::CQtGameWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     menuBar_ = new QMenuBar(this);
     BuildGameMenu(*menuBar_, GameMenu(),
                   [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
@@ -95,10 +97,8 @@ bool CQtGameWindow::Start() {
     started_ = true;
     Dispatch([](IGameHandlers& h) { h.OnInitDialog(); });
     if (finished_) return false;
-    if (CBackBuffer* buffer = handlers_->BackBuffer())
-        picture_ =
-            QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
-                   qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    FitPicture();
+    RestoreWindowPlacement(*this);
     show();
     surface_->setFocus();
     return true;
@@ -117,6 +117,7 @@ void CQtGameWindow::Finish() {
     finished_ = true;
     timer_.stop();
     picture_ = QImage();
+    if (started_ && isVisible()) SaveWindowPlacement(*this);
     if (started_ && handlers_) handlers_->OnDestroy();
     if (help_) help_->close();
     hide();
@@ -146,23 +147,80 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         DeliverActivation();
 }
 
+void CQtGameWindow::FitPicture() {
+    const Layout layout;
+    fitRatio_ = surface_->devicePixelRatioF();
+    fit_ = velmo::FitPicture(int(std::lround(surface_->width() * fitRatio_)),
+                             int(std::lround(surface_->height() * fitRatio_)), layout.windowWidth,
+                             layout.windowHeight, fitRatio_);
+    CBackBuffer* buffer = Picture();
+    if (!buffer) return;
+    const int factor = fit_.ArtFactor();
+    if (!picture_.isNull() && buffer->LargerFactor() == factor) return;
+    picture_ = QImage();  // before the memory it shows may go
+    buffer->SetLargerCopy(factor, layout.windowWidth, layout.windowHeight);
+    CBackBuffer& shown = factor > 1 ? *buffer->LargerCopy() : *buffer;
+    picture_ = QImage(reinterpret_cast<uchar*>(shown.Data()), shown.Width(), shown.Height(),
+                      qsizetype(shown.Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    surface_->update();  // a new copy is composed by the next paint
+}
+
+CBackBuffer* CQtGameWindow::Picture() const {
+    return started_ && !finished_ && handlers_ ? handlers_->BackBuffer() : nullptr;
+}
+
+PicturePoint CQtGameWindow::ToPicture(QPointF point) const {
+    return fit_.ToPicture(std::floor(point.x() * fitRatio_) + 0.5,
+                          std::floor(point.y() * fitRatio_) + 0.5);
+}
+
+void CQtGameWindow::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
+    if (surface_->devicePixelRatioF() != fitRatio_) FitPicture();  // on a screen of another scale
     if (!presenting_) {
         composingForPaint_ = true;
         DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
     }
-    if (picture_.isNull())
+    if (picture_.isNull()) {
         painter.fillRect(rect, Qt::black);
-    else
-        painter.drawImage(rect, picture_, rect);
+        return;
+    }
+    const Layout layout;
+    if (!presenting_)
+        if (const CBackBuffer* buffer = Picture())
+            background_ = QColor::fromRgb(
+                PictureEdgeColor(*buffer, layout.windowWidth, layout.windowHeight));
+    const double r = fitRatio_;
+    const QRectF target(fit_.left / r, fit_.top / r, layout.windowWidth * fit_.factor / r,
+                        layout.windowHeight * fit_.factor / r);
+    if (!target.contains(QRectF(rect))) painter.fillRect(rect, background_);
+    const QRectF area = QRectF(rect).intersected(target);
+    if (area.isEmpty()) return;
+    // Pixels of the shown copy per logical pixel of the surface.
+    const double s = fit_.ArtFactor() * r / fit_.factor;
+    const QRectF source((area.left() - target.left()) * s, (area.top() - target.top()) * s,
+                        area.width() * s, area.height() * s);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != fit_.ArtFactor());
+    painter.drawImage(area, picture_, source);
 }
 
 void CQtGameWindow::Present(const Rect& rect) {
     // A paint composes and then copies everything it covers itself.
     if (composingForPaint_ || !surface_->isVisible()) return;
+    const Rect d = fit_.ToArea(rect);
+    // Smoothing between factors reaches a pixel beyond the rectangle.
+    const int margin = fit_.factor == fit_.ArtFactor() ? 0 : 1;
+    const double r = fitRatio_;
+    const int left = int(std::floor(d.left / r)) - margin;
+    const int top = int(std::floor(d.top / r)) - margin;
+    const int right = int(std::ceil((d.left + d.width) / r)) + margin;
+    const int bottom = int(std::ceil((d.top + d.height) / r)) + margin;
     presenting_ = true;
-    surface_->repaint(rect.left, rect.top, rect.width, rect.height);
+    surface_->repaint(left, top, right - left, bottom - top);
     presenting_ = false;
 }
 
@@ -214,6 +272,8 @@ void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
         Dispatch([key](IGameHandlers& h) { h.OnKeyDown(key); });
         return;
     }
+    if (event->key() == Qt::Key_F11 && !(event->modifiers() & Qt::AltModifier))
+        return ToggleFullScreen();
     // Enter is the game window's OK action, which does nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
     QWidget::keyPressEvent(event);

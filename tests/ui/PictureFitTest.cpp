@@ -111,3 +111,15 @@ TEST(PictureFit, APictureRectangleCoversTheAreaPixelsThatShowIt) {
     EXPECT_EQ(fit.ToArea({11, 34, 40, 40}), (Rect{16, 51, 61, 60}));
     EXPECT_EQ(FitPicture(1000, 860, W, H).ToArea({0, 0, W, H}), (Rect{118, 0, 764, 860}));
 }
+
+TEST(PictureFit, TheBackgroundTakesTheMeanOfThePicturesEdge) {
+    CBackBuffer b(10, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            b.Data()[y * 10 + x] =
+                (x == 0 || y == 0 || x == 3 || y == 3) ? Rgb(100, 20, 0) : Rgb(0, 40, 200);
+    // The ring of the top-left 4 by 4: all of it on a row or column 0 or 3.
+    EXPECT_EQ(PictureEdgeColor(b, 4, 4), Rgb(100, 20, 0));
+    // The ring of 10 by 6: 17 of its 28 pixels lie on row 0 or 3 or column 0 or 3.
+    EXPECT_EQ(PictureEdgeColor(b, 10, 6), Rgb(61, 28, 79));
+}

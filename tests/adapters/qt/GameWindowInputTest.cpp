@@ -55,10 +55,9 @@ using Calls = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(InputFixture, ClientSurfaceIsFixedAtTheGameSize) {
+TEST_F(InputFixture, ClientSurfaceStartsAtTheGameSizeBelowTheMenuBar) {
     EXPECT_EQ(Surface()->size(), QSize(382, 430));
     EXPECT_EQ(Surface()->mapTo(&window, QPoint(0, 0)), QPoint(0, window.MenuBar()->height()));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
 TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
