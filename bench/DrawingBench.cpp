@@ -26,8 +26,7 @@ double ResidentBytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-void Memcpy(benchmark::State& st) {
-    size_t bytes = size_t(st.range(0));
+void CopyBytes(benchmark::State& st, size_t bytes) {
     std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
     for (auto _ : st) {
         std::memcpy(to.data(), from.data(), bytes);
@@ -35,6 +34,10 @@ void Memcpy(benchmark::State& st) {
         benchmark::ClobberMemory();
     }
     st.SetBytesProcessed(st.iterations() * int64_t(bytes));
+}
+
+void Memcpy(benchmark::State& st) {
+    CopyBytes(st, size_t(st.range(0)));
 }
 BENCHMARK(Memcpy)
     ->Arg(int64_t(CELL_BYTES))
@@ -144,13 +147,7 @@ void ScaledCopy(benchmark::State& st) {
     const size_t factor = size_t(st.range(0));
     const size_t bytes = (st.range(1) == 0 ? VISIBLE_PICTURE_BYTES : CELL_BYTES) * factor * factor;
     st.SetLabel(std::to_string(factor) + "x " + (st.range(1) == 0 ? "frame" : "cell"));
-    std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
-    for (auto _ : st) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    st.SetBytesProcessed(st.iterations() * int64_t(bytes));
+    CopyBytes(st, bytes);
 }
 BENCHMARK(ScaledCopy)->ArgsProduct({{2, 3}, {0, 1}});
 
