@@ -198,14 +198,11 @@ void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     const QRectF target(fit_.left / r, fit_.top / r, layout.windowWidth * fit_.factor / r,
                         layout.windowHeight * fit_.factor / r);
     if (!target.contains(QRectF(rect))) painter.fillRect(rect, background_);
-    const QRectF area = QRectF(rect).intersected(target);
-    if (area.isEmpty()) return;
-    // Pixels of the shown copy per logical pixel of the surface.
-    const double s = fit_.ArtFactor() * r / fit_.factor;
-    const QRectF source((area.left() - target.left()) * s, (area.top() - target.top()) * s,
-                        area.width() * s, area.height() * s);
+    // The whole copy under the paint's clip: smoothing then reads the same neighbours for a
+    // presented cell as for the whole picture.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != fit_.ArtFactor());
-    painter.drawImage(area, picture_, source);
+    const int k = fit_.ArtFactor();
+    painter.drawImage(target, picture_, QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
 }
 
 void CQtGameWindow::Present(const Rect& rect) {
