@@ -34,7 +34,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Ends the game once: the picture over the back buffer is dropped, then the game's
     // OnDestroy releases it; RunEventLoop then returns ExitCode().
     void Finish();
-    bool Finished() const { return finished_; }
     int ExitCode() const { return quitCode_; }
 
     // Runs one game handler for the window's input: presses, releases, moves, keys, menu
@@ -59,8 +58,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // A point of the surface (Qt's logical pixels) as the picture pixel under the device pixel
     // that holds it.
     PicturePoint ToPicture(QPointF point) const;
-    // Full screen, and back to the window as it was (normal or maximised).
-    void ToggleFullScreen();
 
     // Whether the application is in the foreground; Qt's application state unless a test
     // stands in for it (offscreen Qt never changes that state).
@@ -71,9 +68,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
     virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
 
-    void SetHelpPath(const QString& path) { helpPath_ = path; }
-    CQtGameSurface* Surface() const { return surface_; }
-    QMenuBar* MenuBar() const { return menuBar_; }
     const QTimer& AnimationTimer() const { return timer_; }
 
     // IWindow.
@@ -86,10 +80,16 @@ class CQtGameWindow : public QWidget, public IWindow {
     int RunModal(CDialog& dialog) override;
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
     bool ShowHelp() override;
+    // Full screen, and back to the window as it was (normal or maximised).
+    void ToggleFullScreen() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    CQtGameSurface* surface_ = nullptr;
+    QString helpPath_;  // beside the program
+    bool finished_ = false;
 
   private:
     void Run(const std::function<void(IGameHandlers&)>& handler);
@@ -98,18 +98,15 @@ class CQtGameWindow : public QWidget, public IWindow {
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
 
     IGameHandlers* handlers_ = nullptr;
-    CQtGameSurface* surface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
     QTimer timer_;
     QImage picture_;  // over the back buffer's memory (or its larger copy's), never a copy
     PictureFit fit_;
-    double fitRatio_ = 1;       // the screen's scale fit_ was made for
+    double fitRatio_ = 1;           // the screen's scale fit_ was made for
     QColor background_{Qt::black};  // around the grown picture, as its edge
-    QString helpPath_;
     bool started_ = false;
     bool loopRunning_ = false;
-    bool finished_ = false;
     bool handlerRunning_ = false;
     int modalDepth_ = 0;  // the modal runs the running handler waits in
     bool presenting_ = false;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "resources/ResourceIds.h"
 #include "resources/ResourceImages.h"
 #include "skins/DibImage.h"
 

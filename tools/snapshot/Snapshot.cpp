@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "platform/Dialog.h"
 #include "platform/FileIo.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 
@@ -29,6 +29,7 @@ class NullWindow : public IWindow {
     void KillTimer() override {}
     int RunModal(CDialog&) override { return IDCANCEL; }
     FileDialogResult FileDialog(const FileDialogRequest&) override { return {}; }
+    void ToggleFullScreen() override {}
     bool ShowHelp() override { return false; }
 
   private:
