@@ -24,6 +24,7 @@ enum CommandId {
     ID_SKIN = 32794,
     ID_HELP_INDEX = 32796,
     ID_ABOUT = 32797,
+    ID_FULL_SCREEN = 32798,
 };
 
 inline constexpr int NO_KEY = 0;

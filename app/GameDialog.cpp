@@ -161,6 +161,10 @@ void CGameDialog::OnExit() {
     window_.PostQuitMessage(0);
 }
 
+void CGameDialog::OnFullScreen() {
+    window_.ToggleFullScreen();
+}
+
 void CGameDialog::PlayFile(const std::string& name) {
     media_.PlaySoundAsync(records_.gameFolder + name);
 }

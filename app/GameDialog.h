@@ -71,6 +71,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     bool MayEndCurrentGame();
     void OnNewGame();
     void OnExit();
+    void OnFullScreen();
     void OnOptions();
     void OnQuickSave();
     void OnQuickLoad();

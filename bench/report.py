@@ -37,7 +37,15 @@ def micro_rows(path):
                          stats([r["rss_growth_kib"] for r in reps]), 512))
         elif "x_memcpy" in reps[0]:
             budget = 2.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
+            if name.startswith("ScaledFrame") and label.endswith("3x"):
+                budget = 4.0
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
+        elif "MiB_more" in reps[0]:
+            budget = 8.0 if label == "3x" else None
+            rows.append((title + " resident more than 1x", "MiB",
+                         stats([r["MiB_more"] for r in reps]), budget))
+            rows.append((title + " held by the copy and its art", "MiB",
+                         stats([r["MiB_held"] for r in reps]), budget))
         else:
             unit = reps[0]["time_unit"]
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None

@@ -41,8 +41,10 @@ SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFi
         ElementCheck check = ReadElement(gameFolder + file.paths[e], element, image);
         if (check == ElementCheck::OtherSize) return SKIN_ELEMENT_CORRUPTED;
         if (check == ElementCheck::DoesNotOpen) return SKIN_ELEMENT_NOT_FOUND;
-        if (element.image != NOT_A_WINDOW_IMAGE)
+        if (element.image != NOT_A_WINDOW_IMAGE) {
             out.images.images[element.image] = std::move(image);
+            out.images.paths[element.image] = gameFolder + file.paths[e];
+        }
     }
     out.tableImagePath = file.paths[TABLE_ELEMENT];
     out.name = file.name;

@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
@@ -20,8 +21,10 @@
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/ResourcePixmap.h"
+#include "adapters/qt/WindowPlacement.h"
 #include "platform/KeyCodes.h"
 #include "resources/ResourceImages.h"
+#include "ui/Layout.h"
 
 namespace velmo {
 
@@ -62,7 +65,6 @@ CQtGameWindow::CQtGameWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     menuBar_ = new QMenuBar(this);
     BuildGameMenu(*menuBar_, [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
     layout->setMenuBar(menuBar_);
@@ -86,10 +88,8 @@ bool CQtGameWindow::Start() {
     started_ = true;
     Dispatch([](IGameHandlers& h) { h.OnInitDialog(); });
     if (finished_) return false;
-    if (CBackBuffer* buffer = handlers_->BackBuffer())
-        picture_ =
-            QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
-                   qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    FitPicture();
+    RestoreWindowPlacement(*this);
     show();
     surface_->setFocus();
     return true;
@@ -108,6 +108,7 @@ void CQtGameWindow::Finish() {
     finished_ = true;
     timer_.stop();
     picture_ = QImage();
+    if (started_ && isVisible()) SaveWindowPlacement(*this);
     if (started_ && handlers_) handlers_->OnDestroy();
     if (help_) help_->close();
     hide();
@@ -153,23 +154,77 @@ void CQtGameWindow::EndBySignal() {
     }
 }
 
+void CQtGameWindow::FitPicture() {
+    const Layout layout;
+    fitRatio_ = surface_->devicePixelRatioF();
+    fit_ = velmo::FitPicture(int(std::lround(surface_->width() * fitRatio_)),
+                             int(std::lround(surface_->height() * fitRatio_)), layout.windowWidth,
+                             layout.windowHeight, fitRatio_);
+    CBackBuffer* buffer = Picture();
+    if (!buffer) return;
+    const int factor = fit_.ArtFactor();
+    if (!picture_.isNull() && buffer->LargerFactor() == factor) return;
+    picture_ = QImage();  // before the memory it shows may go
+    buffer->SetLargerCopy(factor, layout.windowWidth, layout.windowHeight);
+    CBackBuffer& shown = factor > 1 ? *buffer->LargerCopy() : *buffer;
+    picture_ = QImage(reinterpret_cast<uchar*>(shown.Data()), shown.Width(), shown.Height(),
+                      qsizetype(shown.Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    surface_->update();  // a new copy is composed by the next paint
+}
+
+CBackBuffer* CQtGameWindow::Picture() const {
+    return started_ && !finished_ && handlers_ ? handlers_->BackBuffer() : nullptr;
+}
+
+PicturePoint CQtGameWindow::ToPicture(QPointF point) const {
+    return fit_.ToPicture(std::floor(point.x() * fitRatio_) + 0.5,
+                          std::floor(point.y() * fitRatio_) + 0.5);
+}
+
+void CQtGameWindow::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
+    if (surface_->devicePixelRatioF() != fitRatio_) FitPicture();  // on a screen of another scale
     if (!presenting_) {
         composingForPaint_ = true;
         DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
     }
-    if (picture_.isNull())
+    if (picture_.isNull()) {
         painter.fillRect(rect, Qt::black);
-    else
-        painter.drawImage(rect, picture_, rect);
+        return;
+    }
+    const Layout layout;
+    if (!presenting_)
+        if (const CBackBuffer* buffer = Picture())
+            background_ = QColor::fromRgb(
+                PictureEdgeColor(*buffer, layout.windowWidth, layout.windowHeight));
+    const double r = fitRatio_;
+    const QRectF target(fit_.left / r, fit_.top / r, layout.windowWidth * fit_.factor / r,
+                        layout.windowHeight * fit_.factor / r);
+    if (!target.contains(QRectF(rect))) painter.fillRect(rect, background_);
+    // The whole copy under the paint's clip: smoothing then reads the same neighbours for a
+    // presented cell as for the whole picture.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != fit_.ArtFactor());
+    const int k = fit_.ArtFactor();
+    painter.drawImage(target, picture_, QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
 }
 
 void CQtGameWindow::Present(const Rect& rect) {
     // A paint composes and then copies everything it covers itself.
     if (composingForPaint_ || !surface_->isVisible()) return;
+    const Rect d = fit_.ToArea(rect);
+    // Smoothing between factors reaches a pixel beyond the rectangle.
+    const int margin = fit_.factor == fit_.ArtFactor() ? 0 : 1;
+    const double r = fitRatio_;
+    const int left = int(std::floor(d.left / r)) - margin;
+    const int top = int(std::floor(d.top / r)) - margin;
+    const int right = int(std::ceil((d.left + d.width) / r)) + margin;
+    const int bottom = int(std::ceil((d.top + d.height) / r)) + margin;
     presenting_ = true;
-    surface_->repaint(rect.left, rect.top, rect.width, rect.height);
+    surface_->repaint(left, top, right - left, bottom - top);
     presenting_ = false;
 }
 
