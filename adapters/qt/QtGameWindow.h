@@ -72,8 +72,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
     virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
 
-    const QTimer& AnimationTimer() const { return timer_; }
-
     // IWindow.
     void Present(const Rect& rect) override;
     int MessageBox(const MessageBoxRequest& request) override;
@@ -104,7 +102,10 @@ class CQtGameWindow : public QWidget, public IWindow {
     IGameHandlers* handlers_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
+  protected:  // in its place among the members, so that it still goes before the picture
     QTimer timer_;
+
+  private:
     QImage picture_;  // over the back buffer's memory (or its larger copy's), never a copy
     PictureFit fit_;
     double fitRatio_ = 1;           // the screen's scale fit_ was made for

@@ -39,6 +39,7 @@ class TestWindow : public CQtGameWindow {
     CQtGameSurface* Surface() const { return surface_; }
     QMenuBar* MenuBar() const { return findChild<QMenuBar*>(); }
     bool Finished() const { return finished_; }
+    const QTimer& AnimationTimer() const { return timer_; }
     void SetHelpPath(const QString& path) { helpPath_ = path; }
     // The player switches to another application (false) or back.
     void SetApplicationActive(bool nowActive) {
