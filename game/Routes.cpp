@@ -1,24 +1,10 @@
 #include "game/Routes.h"
 
-#include <cstdlib>
-
 #include "game/JumpMove.h"
 
 namespace velmo {
 
 namespace {
-
-bool IsNeighbour(const GameState& s, int col, int row) {
-    int dc = std::abs(col - s.selCol), dr = std::abs(row - s.selRow);
-    return dc <= 1 && dr <= 1 && (dc | dr) != 0;
-}
-
-// The first route point on (col, row), or -1.
-int RoutePointAt(const GameState& s, CellPos t) {
-    for (int i = 0; i < RouteLength(s); ++i)
-        if (RoutePoint(s, i) == t) return i;
-    return -1;
-}
 
 void SetMarks(GameState& s, int32_t from, int32_t to) {
     for (int32_t& m : s.jumpMarks)
@@ -56,7 +42,7 @@ void SelectBall(GameState& s, IGameEnv& env, int col, int row) {
 
 TurnOutcome OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
     if (SelectedBallColor(s) < 0) return TurnOutcome::Continues;
-    if (!IsNeighbour(s, col, row)) return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
+    if (!IsNeighbourOfBall(s, {col, row})) return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
     if (s.waypointCount > 0) {
         TurnOutcome outcome = AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
         // Carried out, or the route's first point reset it.
@@ -96,22 +82,10 @@ TurnOutcome AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePo
 }
 
 bool TestSegment(GameState& s, CellPos from, CellPos to) {
-    const CellPos ballCell{s.selCol, s.selRow};
-    bool prevJumped = false, jumpsNew = false;
-    for (CellPos c : SegmentCells(from, to)) {
-        int32_t v = s.Cell(c.col, c.row);
-        // The ball has left its own cell, and balls jumped before may be passed over again.
-        if (v == EMPTY_CELL || c == ballCell || s.Mark(c.col, c.row) == MARK_JUMPED) {
-            prevJumped = false;
-            continue;
-        }
-        if (!IsBallColor(v)) return false;
-        if (s.jumpColor == EMPTY_CELL) s.jumpColor = v;
-        if (v != s.jumpColor || prevJumped) return false;  // two balls in a row cannot be jumped
-        s.Mark(c.col, c.row) = MARK_TENTATIVE;
-        prevJumped = jumpsNew = true;
-    }
-    return jumpsNew;
+    const SegmentVerdict verdict = WalkSegment(s, from, to);
+    s.jumpColor = verdict.jumpColor;
+    for (CellPos c : verdict.jumped) s.Mark(c.col, c.row) = MARK_TENTATIVE;
+    return verdict.accepted;
 }
 
 void TruncateRoute(GameState& s, int k) {
