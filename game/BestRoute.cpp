@@ -11,65 +11,120 @@ namespace velmo {
 
 namespace {
 
-// Cells by their place in reading order (row * 9 + col), as a set of 81 bits.
-struct CellSet {
-    uint64_t lo = 0, hi = 0;
+constexpr int LINE_COUNT = 2 * BOARD_SIZE;  // the rows, then the columns
 
-    bool Has(int i) const { return i < 64 ? (lo >> i) & 1 : (hi >> (i - 64)) & 1; }
-    void Add(int i) {
-        if (i < 64)
-            lo |= uint64_t(1) << i;
-        else
-            hi |= uint64_t(1) << (i - 64);
+// A set of cells kept as one 9-bit mask per row and per column, so that a line's cells are
+// read at once.
+struct LineSet {
+    std::array<uint16_t, LINE_COUNT> lines{};
+
+    bool Has(int col, int row) const { return (lines[row] >> col) & 1; }
+    void Add(int col, int row) {
+        lines[row] |= uint16_t(1 << col);
+        lines[BOARD_SIZE + col] |= uint16_t(1 << row);
     }
-    CellSet Without(const CellSet& o) const { return {lo & ~o.lo, hi & ~o.hi}; }
-    int CountIn(const CellSet& o) const {
-        return std::popcount(lo & o.lo) + std::popcount(hi & o.hi);
+    void Remove(int col, int row) {
+        lines[row] &= uint16_t(~(1 << col));
+        lines[BOARD_SIZE + col] &= uint16_t(~(1 << row));
     }
-    int Count() const { return std::popcount(lo) + std::popcount(hi); }
 };
 
-constexpr int ReadingIndex(int col, int row) {
-    return row * BOARD_SIZE + col;
-}
-CellPos CellAt(int i) {
-    return {i % BOARD_SIZE, i / BOARD_SIZE};
+constexpr int ReadingIndex(CellPos c) {
+    return c.row * BOARD_SIZE + c.col;
 }
 
 // The most new balls one segment can jump: along nine cells, its start and its end are empty
 // and the balls it jumps stand apart.
 constexpr int MOST_PER_SEGMENT = 4;
-constexpr int MOST_POINTS = 250;
+constexpr int MOST_WINDOWS = 4;
+constexpr int BALLS_FOR_MOST_POINTS = 21;
 
-struct Lines {
-    std::array<CellSet, BOARD_SIZE> rows, cols;
-    Lines() {
-        for (int r = 0; r < BOARD_SIZE; ++r)
-            for (int c = 0; c < BOARD_SIZE; ++c) {
-                rows[r].Add(ReadingIndex(c, r));
-                cols[c].Add(ReadingIndex(c, r));
+// The most balls of a 9-bit line one segment can jump when no two side by side may be jumped:
+// half of every run of balls, rounded up.
+const std::array<uint8_t, 512> MOST_APART = [] {
+    std::array<uint8_t, 512> most{};
+    for (int bits = 0; bits < 512; ++bits)
+        for (int j = 0, run = 0; j <= BOARD_SIZE; ++j) {
+            if (j < BOARD_SIZE && (bits >> j) & 1) {
+                ++run;
+                continue;
             }
+            most[bits] = uint8_t(most[bits] + (run + 1) / 2);
+            run = 0;
+        }
+    return most;
+}();
+
+// Where a route of one colour from one ball can jump, along each line. A segment starts and
+// ends on empty cells and crosses no ball of another colour, so along a line it jumps only
+// between the first and the last empty cell of a stretch between such balls: a window.
+struct JumpWindows {
+    std::array<uint16_t, LINE_COUNT> balls{};  // the balls of the route's colour
+    std::array<std::array<uint16_t, MOST_WINDOWS>, LINE_COUNT> windows{};
+    std::array<int, LINE_COUNT> windowCount{};
+    std::array<uint16_t, BOARD_SIZE> anyWindow{};  // per row: cells in a window of any line
+
+    JumpWindows(const std::array<int32_t, CELL_COUNT>& value, CellPos own, int32_t color) {
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            int first = -1, last = -1;
+            for (int j = 0; j <= BOARD_SIZE; ++j) {
+                const CellPos c =
+                    line < BOARD_SIZE ? CellPos{j, line} : CellPos{line - BOARD_SIZE, j};
+                const int32_t v = j < BOARD_SIZE ? value[ReadingIndex(c)] : -1;
+                if (j < BOARD_SIZE && c == own) continue;
+                if (v == color) balls[line] |= uint16_t(1 << j);
+                if (v == EMPTY_CELL) {
+                    if (first < 0) first = j;
+                    last = j;
+                } else if (v != color) {  // a ball of another colour, or the line's end
+                    AddWindow(line, first, last);
+                    first = last = -1;
+                }
+            }
+        }
+        for (int line = 0; line < LINE_COUNT; ++line)
+            for (int w = 0; w < windowCount[line]; ++w)
+                for (int j = 0; j < BOARD_SIZE; ++j)
+                    if ((windows[line][w] >> j) & 1) {
+                        if (line < BOARD_SIZE)
+                            anyWindow[line] |= uint16_t(1 << j);
+                        else
+                            anyWindow[j] |= uint16_t(1 << (line - BOARD_SIZE));
+                    }
+    }
+
+    void AddWindow(int line, int first, int last) {
+        if (last - first < 2) return;
+        const uint16_t inside = uint16_t(((1 << last) - 1) & ~((2 << first) - 1));
+        if (!(balls[line] & inside)) return;
+        windows[line][windowCount[line]++] = inside;
     }
 };
-const Lines LINES;
 
-// What more segments can still add, counted without walking them: each runs along one row or
-// column and jumps at most four of the balls of the route's colour that line still offers.
+// What more segments can still add, counted without walking them: along each line, no more
+// in one segment than its best window offers apart, and no more in all than its windows hold.
 class GainBound {
   public:
-    GainBound(const CellSet& across, const CellSet& down, const CellSet& jumped) {
-        const CellSet a = across.Without(jumped), d = down.Without(jumped);
+    GainBound(const JumpWindows& w, const LineSet& jumped) {
         int sum = 0;
-        for (int i = 0; i < BOARD_SIZE; ++i)
-            for (int left : {a.CountIn(LINES.rows[i]), d.CountIn(LINES.cols[i])})
-                for (; left > 0; left -= MOST_PER_SEGMENT) {
-                    ++perSegment_[std::min(left, MOST_PER_SEGMENT)];
-                    sum += std::min(left, MOST_PER_SEGMENT);
-                }
-        CellSet any = a;
-        any.lo |= d.lo;
-        any.hi |= d.hi;
-        total_ = std::min(sum, any.Count());
+        for (int line = 0; line < LINE_COUNT; ++line) {
+            const uint16_t left = w.balls[line] & ~jumped.lines[line];
+            int best = 0, offered = 0;
+            for (int k = 0; k < w.windowCount[line]; ++k) {
+                const uint16_t inside = left & w.windows[line][k];
+                offered += std::popcount(unsigned(inside));
+                best = std::max<int>(best, MOST_APART[inside]);
+            }
+            for (; offered > 0; offered -= best) {
+                ++perSegment_[std::min(offered, best)];
+                sum += std::min(offered, best);
+            }
+        }
+        int distinct = 0;
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            distinct +=
+                std::popcount(unsigned(w.balls[row] & ~jumped.lines[row] & w.anyWindow[row]));
+        total_ = std::min(sum, distinct);
     }
 
     int Total() const { return total_; }
@@ -92,30 +147,35 @@ class GainBound {
     int total_ = 0;
 };
 
+constexpr int NO_DIRECTION = -1;
+constexpr CellPos STEPS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
 struct Candidate {
-    int end, cells, balls;
-    CellSet jumped;
+    CellPos end;
+    int cells, balls, direction;
+    LineSet jumped;
 };
+using Candidates = std::array<Candidate, 4 * (BOARD_SIZE - 1)>;
 
 class Search {
   public:
     Search(const GameState& s, uint64_t budget) : minBalls_(s.curMinJumpBalls), budget_(budget) {
         for (int c = 0; c < BOARD_SIZE; ++c)
-            for (int r = 0; r < BOARD_SIZE; ++r) value_[ReadingIndex(c, r)] = s.Cell(c, r);
+            for (int r = 0; r < BOARD_SIZE; ++r) value_[ReadingIndex({c, r})] = s.Cell(c, r);
     }
 
     BestRoute Run() {
-        for (int ball = 0; ball < CELL_COUNT && !cut_; ++ball) {
-            if (!IsBallColor(value_[ball])) continue;
-            for (int32_t color = 0; color < MAX_COLORS && !cut_; ++color) FromBall(ball, color);
-        }
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            for (int col = 0; col < BOARD_SIZE; ++col)
+                for (int32_t color = 0; color < MAX_COLORS && !cut_; ++color)
+                    if (IsBallColor(At({col, row}))) FromBall({col, row}, color);
         BestRoute result;
         result.complete = !cut_;
         result.segmentsTried = tried_;
         if (!best_.found) return result;
         result.found = true;
-        result.ball = CellAt(best_.ball);
-        for (int p : best_.points) result.points.push_back(CellAt(p));
+        result.ball = best_.ball;
+        result.points = best_.points;
         result.balls = best_.balls;
         result.score = PointsForJump(best_.balls);
         result.cells = best_.cells;
@@ -125,86 +185,69 @@ class Search {
   private:
     struct Best {
         bool found = false;
-        int ball = 0, balls = 0, cells = 0;
-        std::vector<int> points;
+        CellPos ball;
+        int balls = 0, cells = 0;
+        std::vector<CellPos> points;
     };
 
+    int32_t At(CellPos c) const { return value_[ReadingIndex(c)]; }
+
     // Routes of `ball` that jump balls of `color`.
-    void FromBall(int ball, int32_t color) {
+    void FromBall(CellPos ball, int32_t color) {
         own_ = ball;
         color_ = color;
-        across_ = down_ = CellSet{};
-        for (int i = 0; i < CELL_COUNT; ++i)
-            if (i != own_ && value_[i] == color_) {
-                const CellPos c = CellAt(i);
-                if (Jumpable(c, 1, 0)) across_.Add(i);
-                if (Jumpable(c, 0, 1)) down_.Add(i);
-            }
-        if (GainBound(across_, down_, {}).Total() == 0) return;
+        windows_ = JumpWindows(value_, own_, color_);
+        const LineSet none;
+        if (GainBound(windows_, none).Total() == 0) return;
         points_.clear();
-        pointSet_ = CellSet{};
-        Extend(own_, CellSet{}, 0, 0);
+        pointSet_ = LineSet{};
+        Extend(own_, none, 0, 0, NO_DIRECTION);
     }
 
-    // A ball can be jumped along a line only between two cells of it that are no other ball.
-    bool Jumpable(CellPos c, int dc, int dr) const {
-        for (int side : {-1, 1}) {
-            const int col = c.col + side * dc, row = c.row + side * dr;
-            if (!OnBoard(col, row)) return false;
-            const int i = ReadingIndex(col, row);
-            if (i != own_ && value_[i] != EMPTY_CELL && value_[i] != color_) return false;
-        }
-        return true;
-    }
-
-    void Extend(int at, const CellSet& jumped, int balls, int cells) {
-        std::array<Candidate, 4 * (BOARD_SIZE - 1)> next;
-        const int count = NextSegments(at, jumped, balls, next);
+    // A segment straight on from the last one is never tried: the one segment that goes as far
+    // jumps the same balls with one route point less.
+    void Extend(CellPos at, const LineSet& jumped, int balls, int cells, int direction) {
+        Candidates next;
+        const int count = NextSegments(at, jumped, balls, direction, next);
         for (int i = 0; i < count && !cut_; ++i) {
             const Candidate& c = next[i];
             points_.push_back(c.end);
-            pointSet_.Add(c.end);
+            pointSet_.Add(c.end.col, c.end.row);
             const int total = cells + c.cells;
             if (c.balls >= minBalls_) Consider(c.balls, total);
-            if (MayImprove(c.jumped, c.balls, total)) Extend(c.end, c.jumped, c.balls, total);
+            if (MayImprove(c.jumped, c.balls, total))
+                Extend(c.end, c.jumped, c.balls, total, c.direction);
             points_.pop_back();
-            pointSet_ = pointSet_.Without(OnlyCell(c.end));
+            pointSet_.Remove(c.end.col, c.end.row);
         }
-    }
-
-    static CellSet OnlyCell(int i) {
-        CellSet s;
-        s.Add(i);
-        return s;
     }
 
     // Every segment from `at` that the jump rule accepts and a press could end: on an empty
     // cell that is no route point yet. Those that jump most come first.
-    int NextSegments(int at, const CellSet& jumped, int balls,
-                     std::array<Candidate, 4 * (BOARD_SIZE - 1)>& out) {
+    int NextSegments(CellPos at, const LineSet& jumped, int balls, int straightOn,
+                     Candidates& out) {
+        if (++tried_ > budget_) cut_ = true;
         int count = 0;
-        const CellPos from = CellAt(at);
-        for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        for (int direction = 0; direction < 4; ++direction) {
+            if (direction == straightOn) continue;
+            const CellPos step = STEPS[direction];
             SegmentWalk walk(color_);
-            Candidate c{at, 0, balls, jumped};
-            for (int col = from.col + dc, row = from.row + dr; OnBoard(col, row);
-                 col += dc, row += dr) {
-                const int i = ReadingIndex(col, row);
-                const SegmentStep step = walk.Next(value_[i], i == own_ || jumped.Has(i));
-                if (step == SegmentStep::OtherColour || step == SegmentStep::TwoInARow) break;
+            Candidate c{at, 0, balls, direction, jumped};
+            for (CellPos p{at.col + step.col, at.row + step.row}; OnBoard(p.col, p.row);
+                 p = {p.col + step.col, p.row + step.row}) {
+                const SegmentStep s = walk.Next(At(p), p == own_ || jumped.Has(p.col, p.row));
+                if (s == SegmentStep::OtherColour || s == SegmentStep::TwoInARow) break;
                 ++c.cells;
-                if (step == SegmentStep::Jumped) {
-                    c.jumped.Add(i);
+                if (s == SegmentStep::Jumped) {
+                    c.jumped.Add(p.col, p.row);
                     ++c.balls;
                 }
-                if (value_[i] == EMPTY_CELL && walk.JumpsNew() && !pointSet_.Has(i)) {
-                    c.end = i;
+                if (At(p) == EMPTY_CELL && walk.JumpsNew() && !pointSet_.Has(p.col, p.row)) {
+                    c.end = p;
                     out[count++] = c;
                 }
             }
         }
-        ++tried_;
-        if (tried_ > budget_) cut_ = true;
         std::stable_sort(out.begin(), out.begin() + count,
                          [](const Candidate& a, const Candidate& b) { return a.balls > b.balls; });
         return count;
@@ -212,16 +255,16 @@ class Search {
 
     // Whether a longer route could still beat the best move found: more points, or as many
     // with fewer route points or cells.
-    bool MayImprove(const CellSet& jumped, int balls, int cells) const {
+    bool MayImprove(const LineSet& jumped, int balls, int cells) const {
         if (int(points_.size()) >= MAX_WAYPOINTS) return false;
-        const GainBound gain(across_, down_, jumped);
+        const GainBound gain(windows_, jumped);
         if (gain.Total() == 0) return false;
         if (!best_.found) return balls + gain.Total() >= minBalls_;
         const int32_t bestScore = PointsForJump(best_.balls);
         const int32_t reachable = PointsForJump(balls + gain.Total());
         if (reachable != bestScore) return reachable > bestScore;
         // As many points need as many balls, or 21 when the best move has more.
-        const int need = std::min(best_.balls, 21) - balls;
+        const int need = std::min(best_.balls, BALLS_FOR_MOST_POINTS) - balls;
         const int segments = std::max(1, gain.SegmentsFor(need));
         if (segments == INT_MAX) return false;
         const int routePoints = int(points_.size()) + segments;
@@ -245,32 +288,31 @@ class Search {
         if (score != bestScore) return score > bestScore;
         if (points_.size() != best_.points.size()) return points_.size() < best_.points.size();
         if (cells != best_.cells) return cells < best_.cells;
-        if (own_ != best_.ball) return own_ < best_.ball;
+        if (!(own_ == best_.ball)) return ReadingIndex(own_) < ReadingIndex(best_.ball);
         return Travelled(points_) < Travelled(best_.points);
     }
 
     // The cells the ball passes, in order, by their place in reading order.
-    std::vector<int> Travelled(const std::vector<int>& points) const {
+    std::vector<int> Travelled(const std::vector<CellPos>& points) const {
         std::vector<int> cells;
-        CellPos at = CellAt(own_);
-        for (int p : points)
-            for (CellPos c : SegmentCells(at, CellAt(p))) {
-                cells.push_back(ReadingIndex(c.col, c.row));
-                at = c;
-            }
+        CellPos at = own_;
+        for (CellPos p : points) {
+            for (CellPos c : SegmentCells(at, p)) cells.push_back(ReadingIndex(c));
+            at = p;
+        }
         return cells;
     }
 
-    std::array<int32_t, CELL_COUNT> value_{};
+    std::array<int32_t, CELL_COUNT> value_{};  // the board in reading order
     const int minBalls_;
     const uint64_t budget_;
     uint64_t tried_ = 0;
     bool cut_ = false;
-    int own_ = 0;
+    CellPos own_;
     int32_t color_ = 0;
-    CellSet across_, down_;  // balls of the route's colour that can be jumped along a row, a column
-    std::vector<int> points_;
-    CellSet pointSet_;
+    JumpWindows windows_{value_, {}, 0};
+    std::vector<CellPos> points_;
+    LineSet pointSet_;
     Best best_;
 };
 

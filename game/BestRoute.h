@@ -11,19 +11,19 @@
 namespace velmo {
 
 struct BestRoute {
-    bool found = false;     // some move jumps at least curMinJumpBalls balls
-    bool complete = true;   // false when the budget ran out: the best move found until then
-    CellPos ball{};         // the ball to select
+    bool found = false;           // some move jumps at least curMinJumpBalls balls
+    bool complete = true;         // false when the budget ran out: the best move found until then
+    CellPos ball{};               // the ball to select
     std::vector<CellPos> points;  // the route points in order; the last one ends the route
-    int balls = 0;          // the balls the move jumps
-    int32_t score = 0;      // the points they give
-    int cells = 0;          // the cells the ball travels, a cell crossed twice counted twice
+    int balls = 0;                // the balls the move jumps
+    int32_t score = 0;            // the points they give
+    int cells = 0;                // the cells the ball travels, a cell crossed twice counted twice
     uint64_t segmentsTried = 0;
 };
 
 // Segments the search may try before it settles for the best move found so far: far more than
 // any board of play needs, and well under a fifth of a second on a crafted one.
-inline constexpr uint64_t HINT_SEARCH_BUDGET = 2'000'000;
+inline constexpr uint64_t HINT_SEARCH_BUDGET = 400'000;
 
 // The move on s.board that scores most with s.curMinJumpBalls; of equal scores the one with
 // the fewest route points, then the fewest cells travelled, then the ball first in reading

@@ -42,7 +42,8 @@ void SelectBall(GameState& s, IGameEnv& env, int col, int row) {
 
 TurnOutcome OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
     if (SelectedBallColor(s) < 0) return TurnOutcome::Continues;
-    if (!IsNeighbourOfBall(s, {col, row})) return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
+    if (!IsNeighbourOfBall(s, {col, row}))
+        return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
     if (s.waypointCount > 0) {
         TurnOutcome outcome = AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
         // Carried out, or the route's first point reset it.

@@ -67,15 +67,19 @@ class Enumerator {
         for (int row = 0; row < BOARD_SIZE; ++row)
             for (int col = 0; col < BOARD_SIZE; ++col) {
                 if (routes_ > limit_) return;
+                if (s.Cell(col, row) != EMPTY_CELL) continue;  // a right press there does nothing
                 GameState next = s;
                 BoardRightPress(next, env_, col, row);
                 if (next.waypointCount != s.waypointCount + 1) continue;
                 ++routes_;
                 const Route before = route_;
                 route_.points.push_back({col, row});
-                CellPos at = s.waypointCount == 0 ? route_.ball : RoutePoint(s, s.waypointCount - 1);
-                for (CellPos c : SegmentCells(at, {col, row})) route_.cells.push_back(ReadingIndex(c));
-                route_.balls = int(std::count(next.jumpMarks.begin(), next.jumpMarks.end(), MARK_JUMPED));
+                CellPos at =
+                    s.waypointCount == 0 ? route_.ball : RoutePoint(s, s.waypointCount - 1);
+                for (CellPos c : SegmentCells(at, {col, row}))
+                    route_.cells.push_back(ReadingIndex(c));
+                route_.balls =
+                    int(std::count(next.jumpMarks.begin(), next.jumpMarks.end(), MARK_JUMPED));
                 if (route_.balls >= s.curMinJumpBalls && (!best_ || route_.Key() < best_->Key()))
                     best_ = route_;
                 Lay(next);
