@@ -41,19 +41,17 @@ void TimeHints(benchmark::State& st, const std::vector<GameState>& boards) {
     st.counters["boards"] = double(boards.size());
 }
 
-// Args: the balls on the board and the colour count; the minimum runs through 2 to 5.
+// Arg: the balls on the board. Boards of every colour count, the minimum from 2 to 5.
 void HintRandomBoards(benchmark::State& st) {
-    const int balls = int(st.range(0)), colors = int(st.range(1));
+    const int balls = int(st.range(0));
     std::vector<GameState> boards;
-    for (int i = 0; i < BOARDS_PER_LEVEL; ++i)
-        boards.push_back(
-            test::RandomBoard(uint32_t(i * 7919 + balls * 131 + colors), colors, balls, 2 + i % 4));
+    for (int colors = 2; colors <= MAX_COLORS; ++colors)
+        for (int i = 0; i < BOARDS_PER_LEVEL; ++i)
+            boards.push_back(test::RandomBoard(uint32_t(i * 7919 + balls * 131 + colors), colors,
+                                               balls, 2 + i % 4));
     TimeHints(st, boards);
 }
-BENCHMARK(HintRandomBoards)
-    ->ArgsProduct({{8, 16, 24, 32, 40, 48, 56, 64, 72, 80}, {2, 3, 4, 5, 6, 7}})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HintRandomBoards)->DenseRange(8, 80, 8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 GameState OneColour(bool (*ball)(int col, int row), int minJump) {
     GameState s;
@@ -66,7 +64,7 @@ GameState OneColour(bool (*ball)(int col, int row), int minJump) {
 }
 
 // Single balls of one colour: on every other cell (both ways round), and on every other cell
-// of every other row and column.
+// of every other row and column; and crowded boards of one colour, the hardest there are.
 void HintWorstCase(benchmark::State& st) {
     static bool (*const kinds[])(int, int) = {
         [](int c, int r) { return (c + r) % 2 == 0; },
@@ -75,14 +73,17 @@ void HintWorstCase(benchmark::State& st) {
         [](int c, int r) { return c % 2 == 0 && r % 2 == 0; },
     };
     static const char* const names[] = {"checkerboard of 41", "checkerboard of 40", "16 apart",
-                                        "25 apart"};
+                                        "25 apart", "one colour, 24 to 40 balls"};
     std::vector<GameState> boards;
+    const int kind = int(st.range(0));
     for (int minJump = 2; minJump <= 5; ++minJump)
-        boards.push_back(OneColour(kinds[st.range(0)], minJump));
-    st.SetLabel(names[st.range(0)]);
+        if (kind < 4) boards.push_back(OneColour(kinds[kind], minJump));
+    for (int i = 0; kind == 4 && i < 60; ++i)
+        boards.push_back(test::RandomBoard(uint32_t(i), 1, 24 + i % 3 * 8, 2 + i % 4));
+    st.SetLabel(names[kind]);
     TimeHints(st, boards);
 }
-BENCHMARK(HintWorstCase)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintWorstCase)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The search against every route laid by presses, on boards of every fill level, colour count
 // and minimum (2 to 7): counts the boards compared, the boards with too many routes to lay
@@ -112,7 +113,7 @@ void HintAgreesWithPresses(benchmark::State& st) {
     st.counters["disagree"] = disagree;
     if (disagree > 0) st.SkipWithError("the search and the presses disagree");
 }
-BENCHMARK(HintAgreesWithPresses)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HintAgreesWithPresses)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

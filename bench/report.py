@@ -29,7 +29,12 @@ def micro_rows(path):
         title = name.split("/")[0] + (f" ({label})" if label else "")
         if "/" in name and not label:
             title = name
-        if "x_memcpy" in reps[0]:
+        if "median_ms" in reps[0]:
+            rows += hint_rows(name, label, reps)
+        elif "disagree" in reps[0]:
+            rows.append((title + ": boards that disagree", "boards",
+                         stats([r["disagree"] for r in reps]), 0))
+        elif "x_memcpy" in reps[0]:
             budget = 4.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
         else:
@@ -37,6 +42,19 @@ def micro_rows(path):
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
+
+
+def hint_rows(name, label, reps):
+    """A hint's time on its median and its worst board, and the hints its budget cut short: on
+    random boards none may be, on crafted worst cases the count is shown."""
+    title = name.split("/iterations")[0] + (f" ({label})" if label else "")
+    random_boards = name.startswith("HintRandomBoards/")
+    return [
+        (title + ": median hint", "ms", stats([r["median_ms"] for r in reps]), 50.0),
+        (title + ": worst hint", "ms", stats([r["max_ms"] for r in reps]), 200.0),
+        (title + ": cut by the budget", "hints", stats([r["cut"] for r in reps]),
+         0 if random_boards else None),
+    ]
 
 
 def startup_rows(path):
