@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "game/JumpMove.h"
+#include "game/SegmentWalk.h"
 
 namespace velmo {
 

@@ -1,10 +1,25 @@
 #include "game/Routes.h"
 
+#include <cstdlib>
+
 #include "game/JumpMove.h"
+#include "game/SegmentWalk.h"
 
 namespace velmo {
 
 namespace {
+
+bool IsNeighbour(const GameState& s, int col, int row) {
+    int dc = std::abs(col - s.selCol), dr = std::abs(row - s.selRow);
+    return dc <= 1 && dr <= 1 && (dc | dr) != 0;
+}
+
+// The first route point on (col, row), or -1.
+int RoutePointAt(const GameState& s, CellPos t) {
+    for (int i = 0; i < RouteLength(s); ++i)
+        if (RoutePoint(s, i) == t) return i;
+    return -1;
+}
 
 void SetMarks(GameState& s, int32_t from, int32_t to) {
     for (int32_t& m : s.jumpMarks)
@@ -42,8 +57,7 @@ void SelectBall(GameState& s, IGameEnv& env, int col, int row) {
 
 TurnOutcome OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
     if (SelectedBallColor(s) < 0) return TurnOutcome::Continues;
-    if (!IsNeighbourOfBall(s, {col, row}))
-        return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
+    if (!IsNeighbour(s, col, row)) return AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
     if (s.waypointCount > 0) {
         TurnOutcome outcome = AddRoutePoint(s, env, col, row, RoutePointKind::RouteEnd);
         // Carried out, or the route's first point reset it.
