@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <climits>
 
 #include "game/JumpMove.h"
@@ -40,21 +39,25 @@ constexpr int MOST_PER_SEGMENT = 4;
 constexpr int MOST_WINDOWS = 4;
 constexpr int BALLS_FOR_MOST_POINTS = 21;
 
-// The most balls of a 9-bit line one segment can jump when no two side by side may be jumped:
-// half of every run of balls, rounded up.
-const std::array<uint8_t, 512> MOST_APART = [] {
-    std::array<uint8_t, 512> most{};
-    for (int bits = 0; bits < 512; ++bits)
-        for (int j = 0, run = 0; j <= BOARD_SIZE; ++j) {
-            if (j < BOARD_SIZE && (bits >> j) & 1) {
-                ++run;
-                continue;
+// For each 9-bit line of balls: how many there are, and the most one segment can jump when no
+// two side by side may be jumped: half of every run of balls, rounded up. Tables, since the
+// build targets processors without a population count instruction.
+struct LineCounts {
+    std::array<uint8_t, 512> balls{}, apart{};
+    LineCounts() {
+        for (int bits = 0; bits < 512; ++bits)
+            for (int j = 0, run = 0; j <= BOARD_SIZE; ++j) {
+                if (j < BOARD_SIZE && (bits >> j) & 1) {
+                    ++run;
+                    ++balls[bits];
+                    continue;
+                }
+                apart[bits] = uint8_t(apart[bits] + (run + 1) / 2);
+                run = 0;
             }
-            most[bits] = uint8_t(most[bits] + (run + 1) / 2);
-            run = 0;
-        }
-    return most;
-}();
+    }
+};
+const LineCounts COUNTS;
 
 // Where a route of one colour from one ball can jump, along each line. A segment starts and
 // ends on empty cells and crosses no ball of another colour, so along a line it jumps only
@@ -113,8 +116,8 @@ class GainBound {
             int best = 0, offered = 0;
             for (int k = 0; k < w.windowCount[line]; ++k) {
                 const uint16_t inside = left & w.windows[line][k];
-                offered += std::popcount(unsigned(inside));
-                best = std::max<int>(best, MOST_APART[inside]);
+                offered += COUNTS.balls[inside];
+                best = std::max<int>(best, COUNTS.apart[inside]);
             }
             for (; offered > 0; offered -= best) {
                 ++perSegment_[std::min(offered, best)];
@@ -123,8 +126,7 @@ class GainBound {
         }
         int distinct = 0;
         for (int row = 0; row < BOARD_SIZE; ++row)
-            distinct +=
-                std::popcount(unsigned(w.balls[row] & ~jumped.lines[row] & w.anyWindow[row]));
+            distinct += COUNTS.balls[w.balls[row] & ~jumped.lines[row] & w.anyWindow[row]];
         total_ = std::min(sum, distinct);
     }
 
@@ -208,7 +210,7 @@ class Search {
     // A segment straight on from the last one is never tried: the one segment that goes as far
     // jumps the same balls with one route point less.
     void Extend(CellPos at, const LineSet& jumped, int balls, int cells, int direction) {
-        Candidates next;
+        Candidates& next = candidates_[points_.size()];
         const int count = NextSegments(at, jumped, balls, direction, next);
         for (int i = 0; i < count && !cut_; ++i) {
             const Candidate& c = next[i];
@@ -314,6 +316,7 @@ class Search {
     JumpWindows windows_{value_, {}, 0};
     std::vector<CellPos> points_;
     LineSet pointSet_;
+    std::vector<Candidates> candidates_ = std::vector<Candidates>(MAX_WAYPOINTS);  // per depth
     Best best_;
 };
 

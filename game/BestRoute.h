@@ -23,7 +23,7 @@ struct BestRoute {
 
 // Segments the search may try before it settles for the best move found so far: far more than
 // any board of play needs, and well under a fifth of a second on a crafted one.
-inline constexpr uint64_t HINT_SEARCH_BUDGET = 300'000;
+inline constexpr uint64_t HINT_SEARCH_BUDGET = 500'000;
 
 // The move on s.board that scores most with s.curMinJumpBalls; of equal scores the one with
 // the fewest route points, then the fewest cells travelled, then the ball first in reading
