@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "audio/SoundFiles.h"
 #include "game/Spawning.h"
@@ -109,10 +110,8 @@ TurnOutcome CGameDialog::NewGame() {
         TakeDelaysIntoForce(false);
         if (records_.options.GameMusicOn()) music_.StartRandomTrack();
         window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
-        PlaceInitialBalls(state, *this, state.curInitialBallCount);
         // A board that the first balls fill has been drawn full, and the game ends at once.
-        if (BringNewBalls(state, *this, state.curBallsPerTurn, Arrival::FirstOfGame) ==
-            TurnOutcome::BoardFull)
+        if (Play(PlaceFirstBalls(state, *this)) == TurnOutcome::BoardFull)
             return TurnOutcome::BoardFull;
     }
     RedrawAll();
@@ -122,6 +121,10 @@ TurnOutcome CGameDialog::NewGame() {
 void CGameDialog::StartGame() {
     records_.state.gameIdle = false;
     ActOn(NewGame());
+}
+
+TurnOutcome CGameDialog::Play(Turn turn) {
+    return PlayTurn(records_.state, *this, *this, std::move(turn));
 }
 
 void CGameDialog::ActOn(TurnOutcome outcome) {

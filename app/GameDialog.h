@@ -15,12 +15,13 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "skins/SkinLoadResult.h"
+#include "ui/ScenePlayer.h"
 
 namespace velmo {
 
 inline constexpr unsigned ANIMATION_TIMER_PERIOD_MS = 50;
 
-class CGameDialog final : public IGameHandlers, private IGameEnv {
+class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoardScreen {
   public:
     CGameDialog(IWindow& window, IMedia& media);
     ~CGameDialog() override;
@@ -47,13 +48,15 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
 
     // IGameEnv.
     const AnimationDelays& Delays() const override { return records_.delays; }
-    void RedrawAll() override;
-    void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override;
-    void PlaySound(GameSound sound) override;
-    void Sleep(int32_t ms) override;
     uint32_t Now() override { return media_.TimeGetTime(); }
     int64_t CalendarSeconds() override { return media_.CalendarSeconds(); }
     CRandom& Random() override { return random_; }
+
+    // IBoardScreen.
+    void ShowWhole(const GameState& board) override;
+    void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override;
+    void PlaySound(GameSound sound) override;
+    void Sleep(int32_t ms) override;
 
     // Commands.
     void OnNewGame();
@@ -72,10 +75,13 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     // Game flow. NewGame reports a board that its first balls filled.
     TurnOutcome NewGame();
     void StartGame();
+    // Plays a turn of the rules on the window; returns what it led to.
+    TurnOutcome Play(Turn turn);
     void ActOn(TurnOutcome outcome);
     void GameOver();
 
-    void ComposeFrame();
+    void ComposeFrame(const GameState& state);
+    void RedrawAll();
     void DrawPanelButtons();
     void PlayFile(const std::string& name);
     void ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon);

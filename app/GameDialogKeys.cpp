@@ -1,7 +1,7 @@
 // Keys: the F-keys and Escape run their commands; the arrows move a cursor over the board, and
 // Space and Insert press on its cell as the mouse buttons do.
 #include "app/GameDialog.h"
-#include "game/Routes.h"
+#include "game/BoardPresses.h"
 #include "resources/ResourceIds.h"
 
 namespace velmo {
@@ -48,9 +48,9 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(BoardLeftPress(records_.state, *this, cursor.col, cursor.row));
+        ActOn(Play(BoardLeftPress(records_.state, *this, cursor.col, cursor.row)));
     else if (state.ballSelected)
-        BoardRightPress(records_.state, *this, cursor.col, cursor.row);
+        Play(BoardRightPress(records_.state, *this, cursor.col, cursor.row));
 }
 
 // The first arrow shows the cursor on the selected ball, or on the centre; later ones move it.

@@ -1,24 +1,12 @@
 #include "game/RouteRefusal.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "game/SegmentWalk.h"
 
 namespace velmo {
 
 namespace {
-
-bool IsNeighbourOfBall(const GameState& s, CellPos t) {
-    int dc = std::abs(t.col - s.selCol), dr = std::abs(t.row - s.selRow);
-    return dc <= 1 && dr <= 1 && (dc | dr) != 0;
-}
-
-bool IsRoutePoint(const GameState& s, CellPos t) {
-    for (int i = 0; i < RouteLength(s); ++i)
-        if (RoutePoint(s, i) == t) return true;
-    return false;
-}
 
 int JumpedBalls(const GameState& s) {
     return int(std::count(s.jumpMarks.begin(), s.jumpMarks.end(), MARK_JUMPED));
@@ -31,10 +19,10 @@ std::optional<RouteRefusal> RefusalOfPress(const GameState& s, int col, int row,
     const CellPos t{col, row};
     if (SelectedBallColor(s) < 0 || !OnBoard(col, row) || s.Cell(col, row) != EMPTY_CELL)
         return std::nullopt;
-    if (s.waypointCount < 0 || s.waypointCount >= MAX_WAYPOINTS || IsRoutePoint(s, t))
+    if (s.waypointCount < 0 || s.waypointCount >= MAX_WAYPOINTS || RoutePointAt(s, t) >= 0)
         return std::nullopt;
     // Beside the ball a refused route end becomes a one-step move, which is no refusal.
-    if (kind == RoutePointKind::RouteEnd && IsNeighbourOfBall(s, t)) return std::nullopt;
+    if (kind == RoutePointKind::RouteEnd && IsNeighbour(s, t.col, t.row)) return std::nullopt;
     const CellPos from = SegmentStart(s, s.waypointCount);
     if (from.col != t.col && from.row != t.row) return RouteRefusal{t, RefusalReason::NotStraight};
     const SegmentVerdict verdict = WalkSegment(s, from, t);

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "game/BoardPresses.h"
 #include "game/GameState.h"
-#include "game/Routes.h"
-#include "game/Segment.h"
+#include "game/Route.h"
 
 namespace velmo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "game/Segment.h"
+#include "game/Route.h"
 
 namespace velmo {
 

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "fakes/RecordingEnv.h"
+#include "fakes/FakeRulesEnv.h"
+#include "game/BoardPresses.h"
 #include "game/JumpMove.h"
-#include "game/Routes.h"
 
 namespace velmo::test {
 
@@ -33,7 +33,6 @@ struct Route {
 class Enumerator {
   public:
     Enumerator(const GameState& s, uint64_t limit) : limit_(limit) {
-        env_.keep = false;
         start_ = s;
         ResetRoute(start_);
     }
@@ -43,7 +42,7 @@ class Enumerator {
             for (int col = 0; col < BOARD_SIZE; ++col) {
                 if (!IsBallColor(start_.Cell(col, row))) continue;
                 GameState s = start_;
-                SelectBall(s, env_, col, row);
+                SelectBall(s, col, row);
                 route_ = Route{{col, row}, {}, 0, {}};
                 Lay(s);
             }
@@ -87,7 +86,7 @@ class Enumerator {
             }
     }
 
-    RecordingEnv env_;
+    FakeRulesEnv env_;
     GameState start_;
     uint64_t limit_;
     uint64_t routes_ = 0;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fakes/BoardPicture.h"
-#include "fakes/RecordingEnv.h"
+#include "fakes/FakeRulesEnv.h"
 #include "fakes/RouteEnumerator.h"
 #include "game/BestRoute.h"
-#include "game/Routes.h"
+#include "game/BoardPresses.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -30,13 +30,14 @@ void ExpectSameMove(const BestRoute& found, const BestRoute& expected) {
 // Plays the move with the player's presses: the ball, a right press on every route point but
 // the last, a left press on that one. Returns the points it scored.
 int32_t PlayByPresses(GameState s, const BestRoute& route) {
-    RecordingEnv env;
-    env.keep = false;
+    FakeRulesEnv env;
     const int32_t before = s.score;
-    BoardLeftPress(s, env, route.ball.col, route.ball.row);
+    PlayHeadless(s, env, BoardLeftPress(s, env, route.ball.col, route.ball.row), false);
     for (size_t i = 0; i + 1 < route.points.size(); ++i)
-        BoardRightPress(s, env, route.points[i].col, route.points[i].row);
-    BoardLeftPress(s, env, route.points.back().col, route.points.back().row);
+        PlayHeadless(s, env, BoardRightPress(s, env, route.points[i].col, route.points[i].row),
+                     false);
+    const CellPos end = route.points.back();
+    PlayHeadless(s, env, BoardLeftPress(s, env, end.col, end.row), false);
     return s.score - before;
 }
 

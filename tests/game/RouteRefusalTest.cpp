@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fakes/BoardPicture.h"
-#include "fakes/RecordingEnv.h"
+#include "fakes/FakeRulesEnv.h"
+#include "game/BoardPresses.h"
 #include "game/RouteRefusal.h"
-#include "game/Routes.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -36,11 +36,10 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 
 class RefusedPress : public ::testing::TestWithParam<RefusalCase> {};
 
-void Do(GameState& s, RecordingEnv& env, const Press& p) {
-    if (p.button == 'L')
-        BoardLeftPress(s, env, p.col, p.row);
-    else
-        BoardRightPress(s, env, p.col, p.row);
+void Do(GameState& s, FakeRulesEnv& env, const Press& p) {
+    Turn turn = p.button == 'L' ? BoardLeftPress(s, env, p.col, p.row)
+                                : BoardRightPress(s, env, p.col, p.row);
+    PlayHeadless(s, env, std::move(turn), false);
 }
 
 TEST_P(RefusedPress, ShowsTheCellThatBrokeTheRule) {
@@ -51,7 +50,7 @@ TEST_P(RefusedPress, ShowsTheCellThatBrokeTheRule) {
         picture += row == 4 ? c.row4 + std::string("\n") : empty;
     GameState s = GameOnPicture(picture);
     s.curMinJumpBalls = c.minJump;
-    RecordingEnv env;
+    FakeRulesEnv env;
     for (const Press& p : c.before) Do(s, env, p);
     const RoutePointKind kind =
         c.press.button == 'L' ? RoutePointKind::RouteEnd : RoutePointKind::Waypoint;
