@@ -100,7 +100,8 @@ void CGameDialog::OnCancel() {
 
 TurnOutcome CGameDialog::NewGame() {
     GameState& state = records_.state;
-    records_.cursor.shown = false;
+    ForgetBoardFrames(records_);
+    records_.hintShown = false;
     if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
     if (!state.gameIdle) {

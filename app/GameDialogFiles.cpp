@@ -55,7 +55,7 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
     }
     if (!askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
 
-    records_.cursor.shown = false;
+    ForgetBoardFrames(records_);
     records_.state = saved->state;
     records_.options.difficulty = saved->difficulty;
     if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();

@@ -20,6 +20,8 @@ void CGameDialog::OnKeyDown(const KeyPress& key) {
             return OnOptions();
         case VK_ESCAPE:
             return OnExit();
+        case 'H':
+            return OnHint();
         default:
             return OnBoardKey(key);
     }
@@ -48,9 +50,9 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(Play(BoardLeftPress(records_.state, *this, cursor.col, cursor.row)));
+        ActOn(PressOnBoard(cursor.col, cursor.row, RoutePointKind::RouteEnd));
     else if (state.ballSelected)
-        Play(BoardRightPress(records_.state, *this, cursor.col, cursor.row));
+        PressOnBoard(cursor.col, cursor.row, RoutePointKind::Waypoint);
 }
 
 // The first arrow shows the cursor on the selected ball, or on the centre; later ones move it.
