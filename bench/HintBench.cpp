@@ -86,13 +86,13 @@ void HintWorstCase(benchmark::State& st) {
 BENCHMARK(HintWorstCase)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The search against every route laid by presses, on boards of every fill level, colour count
-// and minimum (2 to 7): counts the boards compared, the boards with too many routes to lay
+// and minimum (1 to 7): counts the boards compared, the boards with too many routes to lay
 // them all, and the disagreements, which must be none.
 void HintAgreesWithPresses(benchmark::State& st) {
     int compared = 0, tooMany = 0, disagree = 0;
     for (auto _ : st)
         for (uint32_t seed = 0; seed < 6000; ++seed) {
-            const int colors = 2 + int(seed % 6), minJump = 2 + int(seed / 6 % 6);
+            const int colors = 2 + int(seed % 6), minJump = 1 + int(seed / 6 % 7);
             const int balls = 2 + int(seed / 36 % 79);
             const GameState s = test::RandomBoard(seed, colors, balls, minJump);
             const std::optional<BestRoute> expected = test::EnumerateBestRoute(s, 300'000);

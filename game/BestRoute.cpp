@@ -201,7 +201,9 @@ class Search {
         color_ = color;
         windows_ = JumpWindows(value_, own_, color_);
         const LineSet none;
-        if (GainBound(windows_, none).Total() == 0) return;
+        const auto& rows = windows_.balls;
+        if (std::all_of(rows.begin(), rows.begin() + BOARD_SIZE, [](uint16_t r) { return !r; }))
+            return;
         points_.clear();
         pointSet_ = LineSet{};
         Extend(own_, none, 0, 0, NO_DIRECTION);

@@ -44,7 +44,7 @@ int32_t PlayByPresses(GameState s, const BestRoute& route) {
 TEST(BestRoute, AgreesWithEveryRouteLaidByPresses) {
     int compared = 0, withMove = 0, withoutMove = 0;
     for (uint32_t seed = 0; seed < 400; ++seed) {
-        const int colors = 2 + int(seed % 6), minJump = 2 + int(seed / 6 % 6);
+        const int colors = 2 + int(seed % 6), minJump = 1 + int(seed / 6 % 7);
         const int balls = 4 + int(seed * 7 % 13);
         const GameState s = RandomBoard(seed, colors, balls, minJump);
         const std::optional<BestRoute> expected = EnumerateBestRoute(s);
