@@ -86,10 +86,10 @@ void HintWorstCase(benchmark::State& st) {
 BENCHMARK(HintWorstCase)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The search against every route laid by presses, on boards of every fill level, colour count
-// and minimum (1 to 7): counts the boards compared, the boards with too many routes to lay
-// them all, and the disagreements, which must be none.
+// and minimum (1 to 7): counts the boards compared, those with a move, those with too many
+// routes to lay them all, and the disagreements, which must be none.
 void HintAgreesWithPresses(benchmark::State& st) {
-    int compared = 0, tooMany = 0, disagree = 0;
+    int compared = 0, withMove = 0, tooMany = 0, disagree = 0;
     for (auto _ : st)
         for (uint32_t seed = 0; seed < 6000; ++seed) {
             const int colors = 2 + int(seed % 6), minJump = 1 + int(seed / 6 % 7);
@@ -102,6 +102,7 @@ void HintAgreesWithPresses(benchmark::State& st) {
             }
             const BestRoute found = FindBestRoute(s);
             ++compared;
+            withMove += expected->found;
             const bool same = found.found == expected->found &&
                               (!found.found ||
                                (found.ball == expected->ball && found.points == expected->points &&
@@ -109,6 +110,7 @@ void HintAgreesWithPresses(benchmark::State& st) {
             disagree += !same || !found.complete;
         }
     st.counters["compared"] = compared;
+    st.counters["with_a_move"] = withMove;
     st.counters["too_many_routes"] = tooMany;
     st.counters["disagree"] = disagree;
     if (disagree > 0) st.SkipWithError("the search and the presses disagree");
