@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameRecords.h"
 #include "audio/MusicOperations.h"
 #include "game/BoardPresses.h"
@@ -27,9 +28,11 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     CGameDialog(IWindow& window, IMedia& media);
     ~CGameDialog() override;
 
-    // The game's records, for tests and tools that set up or look at a game.
-    GameRecords& Records() { return records_; }
+    // The game's records, for tests and tools that look at a game.
     const GameRecords& Records() const { return records_; }
+
+    // Tests set up a game through it.
+    friend struct CGameDialogPeer;
 
   private:
     // IGameHandlers.
@@ -59,7 +62,13 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void PlaySound(GameSound sound) override;
     void Sleep(int32_t ms) override;
 
-    // Commands.
+    // Commands, reached through their rows of the command table.
+    friend std::span<const GameCommand> GameCommands();
+    // `releasedButton` is the panel button whose release runs the command, or NO_BUTTON.
+    void RunCommand(const GameCommand& command, int releasedButton = NO_BUTTON);
+    void RunWithMusic(const GameCommand& command);
+    void ShowButtonReleased(int button);
+    bool MayEndCurrentGame();
     void OnNewGame();
     void OnExit();
     void OnOptions();
@@ -115,7 +124,6 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     // The cell's frames over what it shows: the hint's, a refusal's, the cursor on top.
     void DrawFramesOn(int col, int row);
     void SettleMusicAfterOptions(bool musicWasPaused);
-    bool PauseMusicForDialog();
     void WriteSavedGame(const std::string& path);
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.

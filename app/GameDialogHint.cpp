@@ -8,7 +8,8 @@ namespace velmo {
 
 void CGameDialog::OnHint() {
     GameState& state = records_.state;
-    if (state.gameIdle || !state.appActive) return;
+    // Shown already: a held key lays nothing twice.
+    if (state.gameIdle || !state.appActive || records_.hintEnd.shown) return;
     const BestRoute best = FindBestRoute(state);
     if (!best.found) {
         ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);

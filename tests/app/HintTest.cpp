@@ -43,10 +43,10 @@ struct HintGame : GameFixture {
         s.nextRow.fill(EMPTY_CELL);
         Handlers(g).OnPaint();
     }
-    GameState& State() { return g->Records().state; }
+    GameState& State() { return RecordsOf(*g).state; }
     void Hint() { Handlers(g).OnKeyDown(KeyPress('H')); }
     void MousePressAt(const Press& p) {
-        Rect cell = g->Records().layout.CellRect(p.col, p.row);
+        Rect cell = RecordsOf(*g).layout.CellRect(p.col, p.row);
         if (p.button == 'L')
             Handlers(g).OnLButtonDown(cell.left + 5, cell.top + 5);
         else
@@ -60,7 +60,7 @@ struct HintGame : GameFixture {
     }
     Pixel At(int x, int y) { return Handlers(g).BackBuffer()->At(x, y); }
     std::vector<Pixel> WholeCell(int col, int row) {
-        Rect c = g->Records().layout.CellRect(col, row);
+        Rect c = RecordsOf(*g).layout.CellRect(col, row);
         std::vector<Pixel> out;
         for (int y = c.top; y < c.top + c.height; ++y)
             for (int x = c.left; x < c.left + c.width; ++x) out.push_back(At(x, y));
@@ -68,7 +68,7 @@ struct HintGame : GameFixture {
     }
     // The cell's pixels inside a frame.
     std::vector<Pixel> Inside(int col, int row) {
-        Rect c = g->Records().layout.CellRect(col, row);
+        Rect c = RecordsOf(*g).layout.CellRect(col, row);
         std::vector<Pixel> out;
         for (int y = c.top + 2; y < c.top + c.height - 2; ++y)
             for (int x = c.left + 2; x < c.left + c.width - 2; ++x) out.push_back(At(x, y));
@@ -76,7 +76,7 @@ struct HintGame : GameFixture {
     }
     // A ring of `color` along the cell's border with a black one inside it.
     void ExpectFrame(int col, int row, Pixel color) {
-        Rect c = g->Records().layout.CellRect(col, row);
+        Rect c = RecordsOf(*g).layout.CellRect(col, row);
         const Pixel black = Rgb(0, 0, 0);
         for (int i = 0; i < c.width; ++i) {
             EXPECT_EQ(At(c.left + i, c.top), color);
@@ -107,12 +107,12 @@ TEST(Hint, LaysTheBestRouteAsThePlayersPressesWouldAndItsEndScoresIt) {
     EXPECT_EQ(hinted.State(), pressed.State());
     EXPECT_EQ(hinted.SoundNames(), pressed.SoundNames());
     EXPECT_TRUE(hinted.window.messages.empty());
-    EXPECT_TRUE(hinted.g->Records().hintShown);
+    EXPECT_TRUE(RecordsOf(*hinted.g).hintShown);
 
     hinted.MousePressAt(ROUTE_END);
     EXPECT_EQ(hinted.State().score, 6);
     EXPECT_EQ(hinted.State().Cell(4, 1), 3);
-    EXPECT_FALSE(hinted.g->Records().hintEnd.shown);
+    EXPECT_FALSE(RecordsOf(*hinted.g).hintEnd.shown);
 }
 
 TEST(Hint, FramesTheRouteEndOnBothShippedSkinsUntilTheNextPress) {
@@ -143,7 +143,7 @@ TEST(Hint, SaysSoWhenNoJumpMoveMeetsTheMinimumAndChangesNothing) {
     EXPECT_EQ(t.window.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(t.State(), before);
     EXPECT_TRUE(t.window.presents.empty());
-    EXPECT_FALSE(t.g->Records().hintShown);
+    EXPECT_FALSE(RecordsOf(*t.g).hintShown);
 }
 
 TEST(Hint, DoesNothingBetweenGamesOrInTheBackground) {
@@ -174,7 +174,7 @@ TEST(Hint, AHintedGameEndsWithoutTheTables) {
     EXPECT_EQ(shown.icon, MsgIcon::Information);
     EXPECT_TRUE(t.window.dialogsRun.empty());
     EXPECT_TRUE(t.State().gameIdle);
-    EXPECT_FALSE(t.g->Records().hintShown) << "the next game starts unhinted";
+    EXPECT_FALSE(RecordsOf(*t.g).hintShown) << "the next game starts unhinted";
 }
 
 namespace {

@@ -24,7 +24,7 @@ struct TimerWindow : testing::Test {
         S().Cell(4, 4) = 5;
         f.window.presents.clear();
     }
-    GameState& S() { return g->Records().state; }
+    GameState& S() { return RecordsOf(*g).state; }
     void Tick(uint32_t ms = 50) {
         f.media.now += ms;
         Handlers(g).OnTimer();

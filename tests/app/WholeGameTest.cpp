@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "app/GameCommands.h"
 #include "fakes/FakeRulesEnv.h"
 #include "fakes/GameFixture.h"
 #include "game/BoardPresses.h"
 #include "game/JumpMove.h"
 #include "game/Spawning.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -206,7 +207,7 @@ TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
     f.media.now = 5000;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    GameState& s = g.Records().state;
+    GameState& s = RecordsOf(g).state;
     ASSERT_EQ(s.gameIdle, 0);
     // Game over asks for the name, then shows the table the result entered.
     int scoreShown = -1;

@@ -196,7 +196,7 @@ TEST(Spawning, GameStartAnimatesTheInitialBallsThenWaitsTheComingBallsFrames) {
 
     GameFixture silent;
     CGameDialog& quiet = silent.Start();
-    quiet.Records().options.newBallsSound = 0;
+    RecordsOf(quiet).options.newBallsSound = 0;
     silent.folder.Write("velmo.dat", EncodeOptions(quiet.Records().options));
     Handlers(quiet).OnCommand(ID_NEW_GAME);  // the game's start reads the file again
     EXPECT_TRUE(silent.media.sounds.empty());

@@ -442,7 +442,7 @@ struct WindowTurn : GameFixture {
         window.presents.clear();
         media.sounds.clear();
     }
-    GameState& S() { return g->Records().state; }
+    GameState& S() { return RecordsOf(*g).state; }
     void Press(char button, int x, int y) {
         if (button == 'L')
             Handlers(g).OnLButtonDown(x, y);
@@ -513,7 +513,7 @@ TEST(TurnWindow, EachSoundPlaysItsFileOnlyWhileSwitchedOn) {
     for (auto [off, silent] : switches) {
         WindowTurn t;
         t.S().curMinJumpBalls = 1;
-        if (off) t.g->Records().options.*off = 0;
+        if (off) RecordsOf(*t.g).options.*off = 0;
         t.PressCell('L', 0, 4);
         t.PressCell('L', 4, 4);
         std::vector<std::string> expected;

@@ -12,10 +12,9 @@
 
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
+#include "app/GameCommands.h"
 #include "fakes/TempFolder.h"
 #include "platform/Dialog.h"
-#include "resources/Menu.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -75,14 +74,15 @@ TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
     EXPECT_TRUE(Surface()->hasMouseTracking());
 }
 
-TEST_F(InputFixture, FunctionKeysAndEscapeAreTheGameKeysAndRepeat) {
-    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape})
+TEST_F(InputFixture, TheCommandKeysAreTheGameKeysAndRepeat) {
+    for (Qt::Key k :
+         {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_Escape, Qt::Key_H})
         Key(k);
     Key(Qt::Key_F2, true);
     Key(Qt::Key_F2, true);
     EXPECT_EQ(handlers.calls,
               (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115", "KeyDown 116",
-                     "KeyDown 27", "KeyDown 113 repeat", "KeyDown 113 repeat"}));
+                     "KeyDown 27", "KeyDown 72", "KeyDown 113 repeat", "KeyDown 113 repeat"}));
 }
 
 // The board keys come with Shift and with the keyboard's repeat, for the game to weigh.
@@ -104,31 +104,52 @@ TEST_F(InputFixture, EnterAndOtherKeysReachNothing) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
-    Calls expected;
-    std::vector<std::string> texts;
-    for (const MenuPopup& popup : GameMenu().popups)
-        for (const MenuItem& item : popup.items)
-            if (item.command != 0) {
-                expected.push_back("Command " + std::to_string(item.command));
-                texts.push_back(item.text);
-            }
-    std::vector<QAction*> actions = MenuActions();
-    ASSERT_EQ(actions.size(), texts.size());
-    for (size_t i = 0; i < actions.size(); ++i) {
-        EXPECT_EQ(actions[i]->text().toStdString(), texts[i]);
-        EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << texts[i];  // keys come as key presses
-        actions[i]->trigger();
+// The bar as the player reads it: popups, items with their access keys and key names, lines.
+TEST_F(InputFixture, TheMenuBarShowsTheGameTextsInOrder) {
+    std::vector<std::string> shown;
+    for (QAction* top : window.MenuBar()->actions()) {
+        shown.push_back("[" + top->text().toStdString() + "]");
+        for (QAction* a : top->menu()->actions())
+            shown.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     }
+    EXPECT_EQ(shown, (std::vector<std::string>{"[&Game]", "&New game\tF2", "&Hint\tH", "-",
+                                               "S&kin...\tF3", "Velmo Skin &Wizard...\tF4",
+                                               "O&ptions...\tF5", "-", "Quick &Save", "Quick &Load",
+                                               "Save &As...", "L&oad...", "-", "&Exit\tEscape",
+                                               "[&Help]", "&Index\tF1", "-", "&About..."}));
     auto* best = qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(best->text(), "&Best scores");
-    best->click();
+}
+
+TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
+    Calls expected;
+    std::vector<QAction*> actions = MenuActions();
+    for (QAction* action : actions) {
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();  // key presses
+        action->trigger();
+    }
+    for (const GameCommand& command : GameCommands())
+        if (command.menu) expected.push_back("Command " + std::to_string(command.id));
+    EXPECT_EQ(actions.size(), expected.size());
+    qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner))->click();
     expected.push_back("Command " + std::to_string(ID_BEST_SCORES));
     EXPECT_EQ(handlers.calls, expected);
-    ASSERT_EQ(window.MenuBar()->actions().size(), 2);
-    EXPECT_EQ(window.MenuBar()->actions()[0]->text(), "&Game");
-    EXPECT_EQ(window.MenuBar()->actions()[1]->text(), "&Help");
+}
+
+// Each command's key is the one its menu item names, so a new row with any key needs no map.
+TEST_F(InputFixture, TheKeyThatAMenuItemNamesReachesTheGameAsThatCommandsKey) {
+    Calls expected;
+    for (const GameCommand& command : GameCommands()) {
+        if (command.key == NO_KEY) continue;
+        const std::string text = command.text;
+        ASSERT_NE(text.find('\t'), std::string::npos) << text;
+        const QKeySequence name(QString::fromStdString(text.substr(text.find('\t') + 1)));
+        ASSERT_EQ(name.count(), 1) << text;
+        Key(name[0].key());
+        expected.push_back("KeyDown " + std::to_string(command.key));
+    }
+    EXPECT_EQ(handlers.calls, expected);
 }
 
 TEST_F(InputFixture, TicksRunWhileAHandlerWaitsInAMessageBoxInputDoesNot) {
