@@ -6,9 +6,11 @@
 
 #include "fuzz/FuzzEntries.h"
 #include "game/Spawning.h"
+#include "platform/SoundFileCheck.h"
 #include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
+#include "tests/fakes/CrowdedSounds.h"
 #include "tests/fakes/FakeRulesEnv.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +63,23 @@ void WriteSavedGameSeeds(const fs::path& root) {
     WriteSeed(root, "savedgame", "started-then-played.vsv", played);
 }
 
+// The heaviest the audio side is given: tunes that crowd their events, the densest one the
+// check lets through, and effects at the bounds of a file and of its converted size. The
+// shipped effects and tunes are copied in by scripts/fuzz.
+void WriteSoundSeeds(const fs::path& root) {
+    using namespace velmo::test;
+    const velmo::MidiDensity& limit = velmo::MIDI_DENSITY_LIMIT;
+    WriteSeed(root, "sound", "flood-system-on.mid", SystemOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64));
+    WriteSeed(root, "sound", "flood-note-on.mid", NoteOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64));
+    WriteSeed(root, "sound", "densest.mid",
+              DensestPassingTune(10, limit.eventsAtOneTick, limit.systemExclusive));
+    WriteSeed(root, "sound", "large-4khz.wav", Wave8(4000, 760'000));
+    WriteSeed(root, "sound", "at-converted-bound.wav",
+              Wave8(4000, size_t(velmo::MAX_DECODED_WAVE_BYTES / 44.1) - 8));
+    WriteSeed(root, "sound", "at-file-bound.wav",
+              PcmWave(44100, 2, 16, velmo::MAX_WAVE_FILE_BYTES - 64));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +94,7 @@ int main(int argc, char** argv) {
     WriteSeed(root, "options", "long-skin-name.dat", velmo::EncodeOptions(options));
     WriteSeed(root, "archive", "options.dat", velmo::EncodeOptions(velmo::GameOptions{}));
     WriteSavedGameSeeds(root);
+    WriteSoundSeeds(root);
     int n = 0;
     for (const velmo::Bytes& skin : velmo::fuzz::SkinSeeds())
         WriteSeed(root, "skin", "fake-folder-" + std::to_string(n++) + ".vsn", skin);

@@ -37,8 +37,8 @@ bool SaveFile(const std::string& path, const Bytes& bytes);
 // taken, also when it was taken after the caller looked.
 bool SaveNewFile(const std::string& path, const Bytes& bytes);
 
-// Keeps the file once under its name with ".bak" added, replacing an older backup, by a link or
-// a rename, never by a copy. False when no backup could be made.
+// Keeps the file once under its name with ".bak" added, replacing an older backup: a copy, or the
+// file itself where no copy fits. False when no backup could be made.
 bool KeepBackup(const std::string& path);
 
 // Removes the temporaries that saves killed in `folder` left: only those older than a minute

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/FileIo.h"
 #include "platform/HostPath.h"
@@ -99,8 +100,8 @@ enum class TemporaryOutcome { Written, Failed, FolderRefuses };
 // Writes a complete temporary in the target's folder, with the old file's owner, group and
 // mode (`old`) or a new file's mode, and hands it to `place`, which puts it under the target's
 // name. The temporary is gone afterwards, whatever happened.
-template <typename Place>
-TemporaryOutcome WriteTemporary(const Target& t, const struct stat* old, const Bytes& bytes,
+template <typename Fill, typename Place>
+TemporaryOutcome WriteTemporary(const Target& t, const struct stat* old, Fill&& fill,
                                 Place&& place) {
     std::string name;
     UniqueFd fd = CreateTemporary(t.folder.Get(), name);
@@ -110,14 +111,44 @@ TemporaryOutcome WriteTemporary(const Target& t, const struct stat* old, const B
     if (old && ::fchown(fd.Get(), old->st_uid, old->st_gid) != 0)
         ::fchown(fd.Get(), uid_t(-1), old->st_gid);  // the group alone, where the player may
     const mode_t mode = old ? old->st_mode & 07777 : NEW_FILE_MODE;
-    bool ok = ::fchmod(fd.Get(), mode) == 0 && WriteAllAt(fd.Get(), bytes, 0) &&
-              ::fsync(fd.Get()) == 0 && place(name);
+    bool ok =
+        ::fchmod(fd.Get(), mode) == 0 && fill(fd.Get()) && ::fsync(fd.Get()) == 0 && place(name);
     // The lock holds until the temporary's name is gone or it has become the file.
     if (!ok || place.keepsTemporaryName) ::unlinkat(t.folder.Get(), name.c_str(), 0);
     ok = fd.Close() && ok;
     if (ok) SyncFolder(t);
     return ok ? TemporaryOutcome::Written : TemporaryOutcome::Failed;
 }
+
+struct WriteBytes {
+    const Bytes& bytes;
+    bool operator()(int fd) const { return WriteAllAt(fd, bytes, 0); }
+};
+
+// The whole of an open file, by the kernel where it can (a shared extent on some file systems).
+struct CopyFile {
+    int from;
+    bool operator()(int to) const {
+        off_t in = 0, out = 0;
+        for (;;) {
+            ssize_t n = ::copy_file_range(from, &in, to, &out, size_t(1) << 30, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) return true;
+            if (n < 0) return in == 0 && CopyByReading(to);
+        }
+    }
+    // Where the kernel copies nothing between these two files.
+    bool CopyByReading(int to) const {
+        std::vector<uint8_t> block(size_t(64) << 10);
+        for (off_t at = 0;;) {
+            ssize_t n = ::pread(from, block.data(), block.size(), at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return n == 0;
+            if (!WriteAllAt(to, Bytes(block.begin(), block.begin() + n), at)) return false;
+            at += n;
+        }
+    }
+};
 
 struct RenameOver {
     const Target& t;
@@ -144,7 +175,8 @@ bool SaveFile(const std::string& path, const Bytes& bytes) {
     struct stat st {};
     if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) return false;
-        return WriteTemporary(t, nullptr, bytes, RenameOver{t}) == TemporaryOutcome::Written;
+        return WriteTemporary(t, nullptr, WriteBytes{bytes}, RenameOver{t}) ==
+               TemporaryOutcome::Written;
     }
     if (!S_ISREG(st.st_mode)) return false;  // checked before opening: a pipe would block
     // Opening it for writing asks the system what a write in place would be allowed.
@@ -152,7 +184,7 @@ bool SaveFile(const std::string& path, const Bytes& bytes) {
         ::openat(t.folder.Get(), t.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (HasOtherNames(t, st)) return WriteInPlace(file.Get(), st, bytes);
-    switch (WriteTemporary(t, &st, bytes, RenameOver{t})) {
+    switch (WriteTemporary(t, &st, WriteBytes{bytes}, RenameOver{t})) {
         case TemporaryOutcome::Written:
             return true;
         case TemporaryOutcome::FolderRefuses:
@@ -168,40 +200,32 @@ bool SaveNewFile(const std::string& path, const Bytes& bytes) {
     if (!FindTarget(HostPath(path), false, t)) return false;
     struct stat st {};
     if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return false;
-    return WriteTemporary(t, nullptr, bytes, LinkBeside{t}) == TemporaryOutcome::Written;
+    return WriteTemporary(t, nullptr, WriteBytes{bytes}, LinkBeside{t}) ==
+           TemporaryOutcome::Written;
 }
 
+// The backup is a copy, renamed over the older one: the live file never has a second name,
+// even for a moment a kill can hit, so every later save still replaces it whole.
 bool KeepBackup(const std::string& path) {
     Target t;
     const std::string host = HostPath(path);
     if (!FindTarget(host, true, t)) return false;
-    struct stat st {
-    }, backup{};
+    struct stat st {};
     if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(st.st_mode))
         return false;
-    const std::string backupName = t.name + BACKUP_SUFFIX;
-    const int folder = t.folder.Get();
-    if (::fstatat(folder, backupName.c_str(), &backup, AT_SYMLINK_NOFOLLOW) == 0 &&
-        SameFile(st, backup))
+    UniqueFd file(
+        ::openat(t.folder.Get(), t.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const Target backup{UniqueFd(::dup(t.folder.Get())), t.name + BACKUP_SUFFIX};
+    if (backup.folder && WriteTemporary(backup, &st, CopyFile{file.Get()}, RenameOver{backup}) ==
+                             TemporaryOutcome::Written)
         return true;
-    // A second name, renamed over the older backup: the file itself stays where it is.
-    std::string link = TemporaryName();
-    int linked = ::linkat(folder, t.name.c_str(), folder, link.c_str(), 0);
-    for (int attempt = 0; linked != 0 && errno == EEXIST && attempt < 100; ++attempt) {
-        link = TemporaryName();
-        linked = ::linkat(folder, t.name.c_str(), folder, link.c_str(), 0);
-    }
-    if (linked == 0) {
-        bool ok = ::renameat(folder, link.c_str(), folder, backupName.c_str()) == 0;
-        if (!ok) ::unlinkat(folder, link.c_str(), 0);
-        return ok;
-    }
-    // Without hard links the file itself becomes the backup, unless a symbolic link leads to
-    // it: the link would then lead nowhere and the save that follows would be refused.
+    // Without room for a copy the file itself becomes the backup, unless a symbolic link leads
+    // to it: the link would then lead nowhere and the save that follows would be refused.
     struct stat named {};
     if (::lstat(host.c_str(), &named) != 0 || S_ISLNK(named.st_mode)) return false;
-    return ::renameat(folder, t.name.c_str(), folder, backupName.c_str()) == 0;
+    return ::renameat(t.folder.Get(), t.name.c_str(), t.folder.Get(), backup.name.c_str()) == 0;
 }
 
 }  // namespace velmo

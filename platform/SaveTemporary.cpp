@@ -36,14 +36,25 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
                       [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
+// The files older builds wrote through a temporary: the settings, the best players, the kept
+// game, and saved games and skins under any name. Another program's "*.dat" is not ours.
+bool IsGameFileName(const std::string& name) {
+    return name == "velmo.dat" || name == "velmot.dat" || name == "velmo-kept.vsv" ||
+           EndsWithNoCase(name, ".vsv") || EndsWithNoCase(name, ".vsn");
+}
+
 bool IsOldStyleTemporary(const std::string& name) {
     const size_t tail = std::char_traits<char>::length(OLD_TEMPORARY_MARK) + RANDOM_LENGTH;
     if (name.size() <= tail) return false;
     const std::string base = name.substr(0, name.size() - tail);
     if (name.compare(base.size(), 4, OLD_TEMPORARY_MARK) != 0) return false;
-    if (!IsRandomPart(name.substr(name.size() - RANDOM_LENGTH))) return false;
-    return EndsWithNoCase(base, ".dat") || EndsWithNoCase(base, ".vsv") ||
-           EndsWithNoCase(base, ".vsn");
+    return IsRandomPart(name.substr(name.size() - RANDOM_LENGTH)) && IsGameFileName(base);
+}
+
+// A clock set back, or a file copied from a machine ahead of this one, dates a temporary in
+// the future: it is as old as any other then.
+bool IsStale(const struct stat& st, time_t now) {
+    return st.st_mtime > now || now - st.st_mtime >= STALE_AFTER_SECONDS;
 }
 
 // Opens a temporary for its lock; a file made read-only may still be opened for writing.
@@ -55,15 +66,19 @@ UniqueFd OpenForLock(int folder, const std::string& name) {
     return UniqueFd();
 }
 
-// Removes the temporary when it is old, no save holds its lock and the name still leads to
-// the file that was locked.
+// Removes the temporary when it is an old regular file, no save holds its lock and the name
+// still leads to the file that was locked. Its type is looked at before it is opened: opening
+// a device or a pipe can have effects of its own.
 bool RemoveIfStale(int folder, const std::string& name, time_t now) {
+    struct stat named {};
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode) || !IsStale(named, now))
+        return false;
     UniqueFd fd = OpenForLock(folder, name);
     struct stat opened {};
-    if (!fd || ::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return false;
-    if (now - opened.st_mtime < STALE_AFTER_SECONDS) return false;
+    if (!fd || ::fstat(fd.Get(), &opened) != 0 || !SameFile(opened, named) || !IsStale(opened, now))
+        return false;
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return false;
-    struct stat named {};
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         !SameFile(opened, named))
         return false;

@@ -1,8 +1,10 @@
 #include "platform/SoundFileCheck.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ByteOrder.h"
+#include "platform/MidiEvents.h"
 
 namespace velmo {
 
@@ -61,12 +63,80 @@ bool DecodesFormat(const WaveFormat& f) {
     }
 }
 
-// The data's size once the mixer has it at 44.1 kHz, 16 bits, stereo.
+// The data's size once the mixer has it at its device's format: 44.1 kHz, 16 bits, stereo.
 uint64_t DecodedSize(const WaveFormat& f, uint32_t dataBytes) {
     // ADPCM holds a sample of each channel in four bits.
     const uint64_t frames =
         IsAdpcm(f) ? uint64_t(dataBytes) * 2 / f.channels : dataBytes / f.blockAlign;
     return frames * 44100 / f.rate * 4;
+}
+
+constexpr uint32_t MIDI_TEMPO_META = 0x51;
+constexpr uint32_t DEFAULT_TEMPO_US = 500000;  // a quarter note, at 120 beats a minute
+
+// Ticks a second at that tempo, or of the time code a negative division gives.
+uint64_t TicksPerSecond(uint16_t division, uint32_t tempoUs) {
+    if (division & 0x8000) {
+        const int framesPerSecond = -int(int8_t(division >> 8));
+        return uint64_t(std::max(framesPerSecond, 1)) * std::max(division & 0xFF, 1);
+    }
+    return std::max<uint64_t>(uint64_t(division) * 1'000'000 / tempoUs, 1);
+}
+
+// One track's densest tick and second so far, its system-exclusive messages and the shortest
+// quarter note its tempo events set.
+struct TrackDensity {
+    explicit TrackDensity(uint64_t ticksPerSecond) : ticksPerSecond(ticksPerSecond) {}
+
+    void Add(const MidiEvent& e) {
+        if (e.status == MIDI_META && e.first == MIDI_TEMPO_META && e.size == 3) {
+            const uint32_t tempo =
+                uint32_t(e.data[0]) << 16 | uint32_t(e.data[1]) << 8 | uint32_t(e.data[2]);
+            fastestTempo = std::min(fastestTempo, std::max<uint32_t>(tempo, 1));
+        }
+        tick += e.delta;
+        thisTick = e.delta == 0 ? thisTick + 1 : 1;
+        if (tick >= secondEnd) {  // into a later second: divided only then, not every event
+            const uint64_t start = tick - tick % ticksPerSecond;
+            secondEnd = start > UINT64_MAX - ticksPerSecond ? UINT64_MAX : start + ticksPerSecond;
+            thisSecond = 0;
+        }
+        ++thisSecond;
+        atOneTick = std::max(atOneTick, thisTick);
+        inOneSecond = std::max(inOneSecond, thisSecond);
+        if (e.status == MIDI_SYSEX || e.status == MIDI_SYSEX_ESCAPE) ++systemExclusive;
+    }
+
+    uint64_t ticksPerSecond;
+    uint64_t tick = 0, secondEnd = 0;
+    uint32_t thisTick = 0, thisSecond = 0;
+    uint32_t atOneTick = 0, inOneSecond = 0, systemExclusive = 0;
+    uint32_t fastestTempo = DEFAULT_TEMPO_US;
+};
+
+// One walk over every track at `ticksPerSecond`, each track's densest moment counted as if all
+// of them fell together, until a figure passes `limit`. False then.
+bool WalkDensity(const uint8_t* p, const uint8_t* end, uint64_t ticksPerSecond,
+                 const MidiDensity& limit, MidiDensity& density, uint32_t& fastestTempo) {
+    bool within = true;
+    ForEachMidiTrack(p, end, [&](const uint8_t* begin, const uint8_t* trackEnd) {
+        if (!within) return;
+        TrackDensity track(ticksPerSecond);
+        const uint32_t tickRoom = limit.eventsAtOneTick - density.eventsAtOneTick,
+                       secondRoom = limit.eventsInOneSecond - density.eventsInOneSecond,
+                       exclusiveRoom = limit.systemExclusive - density.systemExclusive;
+        ForEachMidiEvent(begin, trackEnd, [&](const MidiEvent& e) {
+            track.Add(e);
+            within = track.atOneTick <= tickRoom && track.inOneSecond <= secondRoom &&
+                     track.systemExclusive <= exclusiveRoom;
+            return within;
+        });
+        density.eventsAtOneTick += track.atOneTick;
+        density.eventsInOneSecond += track.inOneSecond;
+        density.systemExclusive += track.systemExclusive;
+        fastestTempo = std::min(fastestTempo, track.fastestTempo);
+    });
+    return within;
 }
 
 std::optional<Bytes> ReadChecked(const std::string& path, size_t limit,
@@ -78,43 +148,61 @@ std::optional<Bytes> ReadChecked(const std::string& path, size_t limit,
 
 }  // namespace
 
-bool IsPlayableWave(const Bytes& file) {
+uint64_t WaveBytesAtDeviceFormat(const Bytes& file) {
     const uint8_t* p = file.data();
-    if (file.size() < 12 || !IsId(p, "RIFF") || !IsId(p + 8, "WAVE")) return false;
+    if (file.size() < 12 || !IsId(p, "RIFF") || !IsId(p + 8, "WAVE")) return 0;
     const uint64_t end = uint64_t(LoadLe32(p + 4)) + 8;
-    if (end > file.size()) return false;
+    if (end > file.size()) return 0;
     std::optional<WaveFormat> format;
     std::optional<uint32_t> dataBytes;
     for (uint64_t at = 12; at + 8 <= end;) {
         const uint32_t size = LoadLe32(p + at + 4);
-        if (size > end - at - 8) return false;
+        if (size > end - at - 8) return 0;
         if (IsId(p + at, "fmt ") && !format) {
             format = ReadFormat(p + at + 8, size);
-            if (!format) return false;
+            if (!format) return 0;
         } else if (IsId(p + at, "data") && !dataBytes) {
             dataBytes = size;
         }
         at += 8 + uint64_t(size) + (size & 1);
     }
-    return format && dataBytes && DecodesFormat(*format) &&
-           DecodedSize(*format, *dataBytes) <= MAX_DECODED_WAVE_BYTES;
+    if (!format || !dataBytes || !DecodesFormat(*format)) return 0;
+    return std::max<uint64_t>(DecodedSize(*format, *dataBytes), 1);
+}
+
+bool IsPlayableWave(const Bytes& file) {
+    const uint64_t bytes = WaveBytesAtDeviceFormat(file);
+    return bytes != 0 && bytes <= MAX_DECODED_WAVE_BYTES;
+}
+
+std::optional<MidiDensity> MeasureMidiDensity(const Bytes& file, const MidiDensity& limit) {
+    const uint8_t* p = file.data();
+    if (file.size() < 14 || !IsId(p, "MThd")) return std::nullopt;
+    const uint32_t headerSize = LoadBe32(p + 4);
+    if (headerSize < 6 || headerSize > file.size() - 8) return std::nullopt;
+    const uint16_t format = LoadBe16(p + 8), tracks = LoadBe16(p + 10), division = LoadBe16(p + 12);
+    if (format > 2 || tracks == 0 || division == 0) return std::nullopt;
+    const uint8_t* end = p + file.size();
+    int found = 0;
+    if (!ForEachMidiTrack(p, end, [&](const uint8_t*, const uint8_t*) { ++found; }) ||
+        found < tracks)
+        return std::nullopt;
+    // A walk at the default tempo counts no more events in a second than one at a faster
+    // tempo would: only a file that sets a faster one takes a second walk at it.
+    MidiDensity density;
+    uint32_t fastestTempo = DEFAULT_TEMPO_US;
+    if (!WalkDensity(p, end, TicksPerSecond(division, DEFAULT_TEMPO_US), limit, density,
+                     fastestTempo))
+        return std::nullopt;
+    if (fastestTempo == DEFAULT_TEMPO_US || (division & 0x8000)) return density;
+    density = {};
+    if (!WalkDensity(p, end, TicksPerSecond(division, fastestTempo), limit, density, fastestTempo))
+        return std::nullopt;
+    return density;
 }
 
 bool IsPlayableMidi(const Bytes& file) {
-    const uint8_t* p = file.data();
-    if (file.size() < 14 || !IsId(p, "MThd")) return false;
-    const uint32_t headerSize = LoadBe32(p + 4);
-    if (headerSize < 6 || headerSize > file.size() - 8) return false;
-    const uint16_t format = LoadBe16(p + 8), tracks = LoadBe16(p + 10), division = LoadBe16(p + 12);
-    if (format > 2 || tracks == 0 || division == 0) return false;
-    int found = 0;
-    for (uint64_t at = 8 + uint64_t(headerSize); at + 8 <= file.size();) {
-        const uint32_t size = LoadBe32(p + at + 4);
-        if (size > file.size() - at - 8) return false;
-        if (IsId(p + at, "MTrk")) ++found;
-        at += 8 + uint64_t(size);
-    }
-    return found >= tracks;
+    return MeasureMidiDensity(file, MIDI_DENSITY_LIMIT).has_value();
 }
 
 std::optional<Bytes> ReadCheckedWave(const std::string& path) {

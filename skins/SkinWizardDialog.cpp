@@ -11,9 +11,10 @@ namespace velmo {
 namespace {
 
 // The skin file goes into the game folder itself: a name with a folder in it (a backslash is a
-// folder separator to the game) would put it elsewhere.
+// folder separator to the game) would put it elsewhere. "." and ".." are names too once ".vsn"
+// is appended.
 bool NamesAFileInTheFolder(const std::string& name) {
-    return name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+    return name.find_first_of("/\\") == std::string::npos;
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
-// The MUSIC device: one MIDI file at a time, rendered by FluidSynth into the mixer's music
-// stream. Render runs on the audio thread; everything else on the window's thread.
+// The MUSIC device: one MIDI file at a time, rendered by FluidSynth on a thread of its own into
+// frames that the mixer's music hook copies. The commands come from the window's thread and
+// never wait for a render: they are handed over and carried out between two rendered blocks.
 #pragma once
 
 #include <fluidsynth.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
+
+#include "adapters/sdl/FrameRing.h"
 
 namespace velmo {
 
@@ -23,6 +31,9 @@ enum MusicError : int {
     MUSIC_NO_SOUND_FONT = 6,
 };
 
+// The render thread's name, as the system lists it.
+inline constexpr const char* MUSIC_THREAD_NAME = "velmo-music";
+
 // The synthesizer's settings, shared with the benchmarks that check what they change.
 void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
 
@@ -33,9 +44,9 @@ class CFluidMusic {
     CFluidMusic(const CFluidMusic&) = delete;
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
-    // The first open loads the sound font; a file that is not a MIDI file is refused. The file
-    // is read here, with the samples of every instrument it names, so that playing it reads
-    // nothing from the disk on the audio thread.
+    // The first open loads the sound font; a file that is not a MIDI file the game's check
+    // passes is refused. The file is read here, with the samples of every instrument it names,
+    // so that playing it reads nothing from the disk while the music renders.
     int Open(const std::string& hostPath);
     // Frees the tune and the samples that only it used.
     int Close();
@@ -43,26 +54,53 @@ class CFluidMusic {
     int Stop();
     // Plays on from where Stop left off; a tune that has played to its end stays silent.
     int PlayOn();
-    // Frames of interleaved 16-bit stereo.
+    // Frames of interleaved 16-bit stereo, for the mixer's music hook: what the render thread
+    // has made, waiting for it a few milliseconds at most (a device faster than real time, as
+    // the disk driver, gets every frame), silence for the rest.
     void Render(int16_t* stereo, int frames);
 
-    // The MIDI tick the open tune has reached, or -1 when none is open (for checks).
+    // The MIDI tick the open tune has reached, or -1 when none is open, once the commands
+    // before have been carried out (for checks).
     int CurrentTick();
 
   private:
-    bool EnsureSynth();
-    void UnpinPresets();
+    enum class Step { OPEN, CLOSE, PLAY_FROM_START, STOP, PLAY_ON, QUIT };
+    struct Command {
+        Step step;
+        std::vector<uint8_t> tune;  // for OPEN
+    };
 
-    std::mutex mutex_;
+    bool EnsureSynth();
+    int LoadSoundFont(fluid_synth_t* synth) const;
+    void PinPresets(const std::vector<uint8_t>& tune);
+    void UnpinPresets();
+    void Post(Command command);
+    // The render thread's.
+    void RenderLoop();
+    bool Carry(Command& command);
+    void RenderBlock(std::vector<int16_t>& block);
+
+    // The window's thread's.
     std::string soundFontPath_;
     int sampleRate_;
     bool soundFontFailed_ = false;
+    bool open_ = false;
+    std::set<std::pair<int, int>> pinned_;  // (bank, program) kept loaded for the open tune
+    // Made before the render thread starts, deleted after it ends.
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    fluid_player_t* player_ = nullptr;
     int soundFont_ = -1;
-    std::set<std::pair<int, int>> pinned_;  // (bank, program) kept loaded for the open tune
-    bool stopped_ = false;                  // stopped by a command rather than played to its end
+    // The render thread's.
+    fluid_player_t* player_ = nullptr;
+    bool stopped_ = false;  // stopped by a command rather than played to its end
+    // Between the two.
+    std::mutex mutex_;
+    std::condition_variable wake_, carried_;
+    std::deque<Command> commands_;
+    uint64_t posted_ = 0, done_ = 0;
+    std::atomic<int> tick_{-1};
+    CFrameRing frames_;
+    std::thread renderer_;
 };
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +20,9 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int EFFECT_CHANNEL = 0;
+// All effects together as the mixer holds them, each within the check's bound: a few dozen
+// of the game's kind take well under a megabyte.
+constexpr uint64_t MAX_EFFECTS_BYTES = uint64_t(32) << 20;
 
 void RenderMusic(void* music, Uint8* stream, int bytes) {
     static_cast<CFluidMusic*>(music)->Render(reinterpret_cast<int16_t*>(stream),
@@ -128,14 +132,31 @@ void CSdlMedia::PlaySoundAsync(const std::string& path) {
 }
 
 // The mixer gets only bytes that passed our check, from memory: a file that changes after the
-// check never reaches it.
+// check never reaches it. An effect that would take the effects past their bound is not
+// converted at all and plays the default sound, as a missing one.
 Mix_Chunk* CSdlMedia::Effect(const std::string& path) {
     auto known = effects_.find(path);
     if (known != effects_.end()) return known->second.get();
     ChunkPtr chunk;
-    if (std::optional<Bytes> bytes = ReadCheckedWave(path))
-        chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+    std::optional<Bytes> bytes = ReadCheckedWave(path);
+    if (bytes && WaveBytesAtDeviceFormat(*bytes) <= MAX_EFFECTS_BYTES - effectBytes_) {
+        chunk = Convert(*bytes);
+        bytes.reset();
+        if (chunk && chunk->alen > MAX_EFFECTS_BYTES - effectBytes_) chunk.reset();
+        if (chunk) effectBytes_ += chunk->alen;
+        malloc_trim(0);  // the file and the conversion's work, freed between blocks in use
+    }
     return effects_.emplace(path, std::move(chunk)).first->second.get();
+}
+
+// The mixer converts into a buffer made for the worst case, twice the converted effect and
+// more, and keeps all of it as the effect: only the effect's own bytes are kept.
+CSdlMedia::ChunkPtr CSdlMedia::Convert(const Bytes& wave) {
+    ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1));
+    if (chunk && chunk->allocated && chunk->alen > 0)
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen))
+            chunk->abuf = static_cast<Uint8*>(fitted);
+    return chunk;
 }
 
 }  // namespace velmo

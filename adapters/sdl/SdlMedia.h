@@ -1,5 +1,6 @@
 // The multimedia and clock services on SDL2_mixer: WAV effects on one mixer channel and the
-// MIDI music rendered by FluidSynth into the mixer's music hook, so both share one device.
+// MIDI music rendered by FluidSynth on a thread of its own and copied by the mixer's music
+// hook, so both share one device.
 // Without an audio device the game plays on silently and every music command fails.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/Media.h"
 #include "adapters/sdl/FluidMusic.h"
 
@@ -43,6 +45,7 @@ class CSdlMedia : public IMedia {
     bool OpenDevice();
     void MakeDefaultSound();
     Mix_Chunk* Effect(const std::string& path);
+    static ChunkPtr Convert(const Bytes& wave);
 
     std::string soundFontPath_;
     bool deviceTried_ = false;
@@ -54,8 +57,10 @@ class CSdlMedia : public IMedia {
   private:
     std::vector<int16_t> defaultSamples_;
     ChunkPtr defaultSound_;
-    // Each effect decoded once, on its first play; none for a file that failed the check.
+    // Each effect decoded once, on its first play; none for a file that failed the check or
+    // did not fit.
     std::map<std::string, ChunkPtr> effects_;
+    uint64_t effectBytes_ = 0;  // what the mixer holds of them
 };
 
 }  // namespace velmo

@@ -8,7 +8,14 @@
 //   cpu   TMP_DIR    CPU seconds per minute of music over MINUTES (default 3) of one track;
 //   cold  TMP_DIR    every tune started with the sound font and the tune out of the page cache:
 //                    what the audio threads read meanwhile, and the longest mixing callback
-//                    (the time between two ends of one, the device waiting for nothing).
+//                    (the time between two ends of one, the device waiting for nothing);
+//   waits TMP_DIR    the game's music commands and effects, the device at its real pace, with
+//                    crowded tunes (a flood of "GM system on", a flood of note-ons), the
+//                    densest tune the game's check lets through (at every bound, nearly as
+//                    long as a tune may be) and the game's own: the longest any call kept the
+//                    calling thread;
+//   effects TMP_DIR  resident memory after playing each shipped effect once, then four 760 KB
+//                    8-bit mono 4 kHz effects, then four at the bound of one effect.
 // Usage: velmo_music_drive MODULE GAME_FOLDER MODE DIR [MINUTES]
 #include <SDL_mixer.h>
 #include <dlfcn.h>
@@ -34,6 +41,8 @@
 #include "Tunes.h"
 #include "adapters/sdl/AudioModule.h"
 #include "adapters/sdl/SdlMedia.h"
+#include "platform/SoundFileCheck.h"
+#include "tests/fakes/CrowdedSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -83,12 +92,17 @@ struct CallbackClock {
 // emptied meanwhile: the device writes on at its offset, so its size still tells how far it is.
 class CDiskMusic {
   public:
-    // A render that is not kept is emptied as it goes.
-    CDiskMusic(const VelmoAudioCalls* calls, const fs::path& file, bool keep = false)
+    // A render that is not kept is emptied as it goes. In real time the device writes a
+    // buffer each buffer's length, as a sound card plays it.
+    CDiskMusic(const VelmoAudioCalls* calls, const fs::path& file, bool keep = false,
+               bool realTime = false)
         : calls_(calls), file_(file), keep_(keep) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        if (realTime)
+            unsetenv("SDL_DISKAUDIODELAY");
+        else
+            setenv("SDL_DISKAUDIODELAY", "0", 1);
         audio_ = calls_->create();
         Send("close all");  // opens the device
         Mix_SetPostMix(CallbackClock::AfterMix, &clock_);
@@ -102,6 +116,9 @@ class CDiskMusic {
     void Send(const std::string& command) {
         if (calls_->sendCommand(audio_, command.c_str()) != 0) Fail("failed: " + command);
     }
+    // As the game sends it, whatever comes of it.
+    int TrySend(const std::string& command) { return calls_->sendCommand(audio_, command.c_str()); }
+    void PlaySound(const std::string& path) { calls_->playSound(audio_, path.c_str()); }
     void Open(const std::string& tune) {
         Send("close all");
         Send("open " + tune + " type sequencer alias MUSIC");
@@ -160,13 +177,15 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The threads SDL runs the device on, which call the render callback.
+// The threads SDL runs the device on, which call the mixing callback, and the music's render
+// thread.
 std::vector<fs::path> AudioThreads() {
     std::vector<fs::path> threads;
     for (const auto& task : fs::directory_iterator("/proc/self/task")) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name.starts_with("SDLAudio")) threads.push_back(task.path());
+        if (name.starts_with("SDLAudio") || name == velmo::MUSIC_THREAD_NAME)
+            threads.push_back(task.path());
     }
     return threads;
 }
@@ -326,13 +345,136 @@ void Cold(const VelmoAudioCalls* calls, const std::vector<tunes::Tune>& tunes,
         1000.0 * DEVICE_FRAMES / SAMPLE_RATE);
 }
 
+void WriteFile(const fs::path& path, const velmo::test::SoundBytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The longest a call kept the calling thread, by what was called.
+struct Waits {
+    std::vector<std::pair<std::string, int64_t>> longest;  // microseconds
+
+    template <typename Call>
+    void Time(const std::string& what, Call&& call) {
+        const int64_t start = CallbackClock::Now();
+        call();
+        const int64_t took = CallbackClock::Now() - start;
+        auto known = std::ranges::find(longest, what, &std::pair<std::string, int64_t>::first);
+        if (known == longest.end())
+            longest.emplace_back(what, took);
+        else
+            known->second = std::max(known->second, took);
+    }
+    std::string Json() const {
+        std::ostringstream out;
+        int64_t most = 0;
+        out << "{";
+        for (const auto& [what, us] : longest) {
+            out << (out.tellp() > 1 ? ", " : "") << "\"" << what << "_ms\": " << double(us) / 1000;
+            most = std::max(most, us);
+        }
+        out << ", \"longest_wait_ms\": " << double(most) / 1000 << "}";
+        return out.str();
+    }
+};
+
+// The game's way with music, tune after tune: a track change, effects while it plays, a
+// dialog that stops it and plays it on, and the window closed or reopened between.
+void WaitsOnTheAudioSide(const VelmoAudioCalls* calls, const fs::path& dir) {
+    using namespace velmo::test;
+    const velmo::MidiDensity& limit = velmo::MIDI_DENSITY_LIMIT;
+    // Beside the game's tunes, in a copy of its folder.
+    const fs::path game = dir / "game";
+    fs::remove_all(game);
+    fs::create_directories(game);
+    for (const char* sub : {"midi", "sound"})
+        fs::copy(sub, game / sub, fs::copy_options::recursive);
+    fs::current_path(game);
+    const std::pair<const char*, SoundBytes> crowded[] = {
+        {"midi/flood-system-on.mid", SystemOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64)},
+        {"midi/flood-note-on.mid", NoteOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64)},
+        {"midi/densest.mid", DensestPassingTune(127, limit.eventsAtOneTick, limit.systemExclusive)},
+    };
+    for (const auto& [name, bytes] : crowded) WriteFile(name, bytes);
+    const char* tunes[] = {"midi/flood-system-on.mid", "midi/densest.mid", "midi/music2.mid",
+                           "midi/flood-note-on.mid",   "midi/densest.mid", "midi/music1.mid"};
+    const std::string effect = "sound/newballs.wav";
+
+    CDiskMusic music(calls, dir / "waits.raw", false, true);
+    Waits waits, densest;  // with the crowded and the game's tunes; with the densest one
+    int64_t firstOpen = CallbackClock::Now();
+    music.TrySend("open midi\\music1.mid type sequencer alias MUSIC");  // loads the sound font
+    firstOpen = CallbackClock::Now() - firstOpen;
+    music.TrySend("close all");
+    std::ostringstream refused;
+    for (int round = 0; round < 3; ++round)
+        for (const char* tune : tunes) {
+            std::string name = tune;
+            std::ranges::replace(name, '/', '\\');
+            Waits& w = name.find("densest") != std::string::npos ? densest : waits;
+            int opened = 0;
+            w.Time("close", [&] { music.TrySend("close all"); });
+            w.Time("open " + fs::path(tune).stem().string(),
+                   [&] { opened = music.TrySend("open " + name + " type sequencer alias MUSIC"); });
+            if (opened != 0 && round == 0)
+                refused << (refused.tellp() ? ", " : "") << "\"" << tune << "\"";
+            w.Time("play", [&] { music.TrySend("play MUSIC from 0"); });
+            for (int i = 0; i < 10; ++i) {
+                w.Time(i == 0 ? "first_effect" : "effect", [&] { music.PlaySound(effect); });
+                std::this_thread::sleep_for(std::chrono::milliseconds(37));
+            }
+            w.Time("stop", [&] { music.TrySend("stop MUSIC"); });
+            w.Time("play_on", [&] { music.TrySend("play MUSIC notify"); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    waits.Time("close", [&] { music.TrySend("close all"); });
+    std::printf(
+        "{\"first_open_ms\": %.3f, \"refused\": [%s], \"waits\": %s, \"densest_waits\": %s}\n",
+        double(firstOpen) / 1000, refused.str().c_str(), waits.Json().c_str(),
+        densest.Json().c_str());
+}
+
+void EffectsMemory(const VelmoAudioCalls* calls, const fs::path& dir) {
+    CDiskMusic music(calls, dir / "effects.raw", false, true);
+    auto playAll = [&](const std::vector<fs::path>& effects) {
+        for (const fs::path& effect : effects) {
+            music.PlaySound(effect.string());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return StatusKib("VmRSS");
+    };
+    std::vector<fs::path> shipped, large, atBound;
+    for (const auto& entry : fs::directory_iterator("sound"))
+        shipped.push_back(fs::absolute(entry));
+    for (int i = 0; i < 4; ++i) {
+        large.push_back(dir / ("large" + std::to_string(i) + ".wav"));
+        WriteFile(large.back(), velmo::test::Wave8(4000, 760'000));
+        // 4 kHz to 44.1 kHz stereo: each byte becomes 44.1 bytes.
+        atBound.push_back(dir / ("bound" + std::to_string(i) + ".wav"));
+        WriteFile(atBound.back(),
+                  velmo::test::Wave8(4000, size_t(velmo::MAX_DECODED_WAVE_BYTES / 44.1) - 8));
+    }
+    const long before = StatusKib("VmRSS");
+    const long withShipped = playAll(shipped);
+    const long withLarge = playAll(large);
+    const long withBound = playAll(atBound);
+    std::printf(
+        "{\"device_open_rss_kib\": %ld, \"shipped_rss_kib\": %ld, \"large_rss_kib\": %ld, "
+        "\"bound_rss_kib\": %ld, \"large_more_than_shipped_mib\": %.1f, "
+        "\"bound_more_than_shipped_mib\": %.1f}\n",
+        before, withShipped, withLarge, withBound, double(withLarge - withShipped) / 1024,
+        double(withBound - withShipped) / 1024);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr,
-                     "usage: velmo_music_drive MODULE GAME_FOLDER render|hour|cpu|cold "
-                     "DIR [MINUTES]\n");
+        std::fprintf(
+            stderr,
+            "usage: velmo_music_drive MODULE GAME_FOLDER render|hour|cpu|cold|waits|effects "
+            "DIR [MINUTES]\n");
         return 2;
     }
     const VelmoAudioCalls* calls = LoadModule(fs::absolute(argv[1]));
@@ -349,6 +491,10 @@ int main(int argc, char** argv) {
         Cpu(calls, tunes, dir, argc > 5 ? std::atof(argv[5]) : 3);
     else if (mode == "cold")
         Cold(calls, tunes, dir);
+    else if (mode == "waits")
+        WaitsOnTheAudioSide(calls, dir);
+    else if (mode == "effects")
+        EffectsMemory(calls, dir);
     else
         Fail("unknown mode " + mode);
     return 0;

@@ -1,6 +1,7 @@
 // Renders each tune offline through the synthesizer as the game sets it up, or with FluidSynth's
 // own defaults for everything the game does not set, and prints per tune: the note-ons the
-// player sent, the most voices sounding at once, and the render's loudness and colour.
+// player sent, the most voices sounding at once, the render's loudness and colour, and how
+// crowded the game's check finds it.
 // Usage: velmo_tune_stats [--defaults] [--set NAME=INTEGER]... SOUND_FONT TUNE.mid...
 // (one JSON object per tune; --set changes one integer setting after the others, to try one)
 #include <fluidsynth.h>
@@ -14,6 +15,7 @@
 
 #include "Loudness.h"
 #include "adapters/sdl/FluidMusic.h"
+#include "platform/SoundFileCheck.h"
 
 namespace {
 
@@ -71,11 +73,18 @@ void Render(const std::string& soundFont, const std::string& tune, bool defaults
         maxVoices = std::max(maxVoices, fluid_synth_get_active_voice_count(synth));
         if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) ++tail;
     }
+    constexpr velmo::MidiDensity unbounded = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    const velmo::MidiDensity density =
+        velmo::MeasureMidiDensity(
+            velmo::ReadWholeFile(tune, size_t(64) << 20).value_or(velmo::Bytes{}), unbounded)
+            .value_or(velmo::MidiDensity{});
     std::printf(
         "{\"tune\": \"%s\", \"settings\": \"%s\", \"polyphony\": %d, \"note_ons\": %ld, "
-        "\"max_voices\": %d, %s}\n",
+        "\"max_voices\": %d, \"events_at_one_tick\": %u, \"events_in_one_second\": %u, "
+        "\"system_exclusive\": %u, %s}\n",
         tune.substr(tune.find_last_of('/') + 1).c_str(), defaults ? "defaults" : "game", polyphony,
-        counts.noteOns, maxVoices, ToJson(meter.Result()).c_str());
+        counts.noteOns, maxVoices, density.eventsAtOneTick, density.eventsInOneSecond,
+        density.systemExclusive, ToJson(meter.Result()).c_str());
     delete_fluid_player(player);
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);

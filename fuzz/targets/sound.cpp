@@ -1,14 +1,20 @@
 // Effects and tunes as the audio module takes them: what passes the game's own check goes on to
-// SDL_mixer and FluidSynth, so a fault there is a hole in the check.
+// SDL_mixer and FluidSynth, so a fault there is a hole in the check, and so is an input they
+// take long on: the game's window would wait for it.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/SoundFileCheck.h"
 
 namespace {
+
+// Far beyond what any input the check passes takes here, sanitizers and all.
+constexpr std::chrono::seconds INPUT_TIME_BOUND{2};
 
 struct Audio {
     fluid_settings_t* settings = nullptr;
@@ -41,11 +47,18 @@ void PlayTune(fluid_synth_t* synth, const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Audio audio;
+    const auto start = std::chrono::steady_clock::now();
     const velmo::Bytes bytes(data, data + size);
     if (audio.mixer && velmo::IsPlayableWave(bytes)) {
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1))
             Mix_FreeChunk(chunk);
     }
     if (velmo::IsPlayableMidi(bytes)) PlayTune(audio.synth, data, size);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (took > INPUT_TIME_BOUND) {
+        std::fprintf(stderr, "the input of %zu bytes took %.1f s, more than %lld s\n", size,
+                     took.count(), static_cast<long long>(INPUT_TIME_BOUND.count()));
+        std::abort();
+    }
     return 0;
 }

@@ -290,11 +290,12 @@ TEST(SkinWizard, AnOutputNameThatCannotBeCreatedGivesTheWarning) {
     EXPECT_EQ(w.after[3], tooLong);
 }
 
-// The skin file is written into the game folder, never beside or below it; "a..b" is a name.
+// The skin file is written into the game folder, never beside or below it; "a..b", "." and ".."
+// are names there, as "a..b.vsn", "..vsn" and "...vsn".
 TEST(SkinWizard, AnOutputNameWithAFolderInItIsRefused) {
     Wizard w;
     fs::create_directories(w.folder / "skins/deeper");
-    for (const char* name : {"../x", "..\\x", "skins/deeper/x", "skins\\x", ".", "..", "/tmp/x"}) {
+    for (const char* name : {"../x", "..\\x", "skins/deeper/x", "skins\\x", "./x", "/tmp/x"}) {
         w.Run("autumn", "N", "A", name);
         EXPECT_EQ(w.Texts(),
                   std::vector<std::string>{
@@ -306,9 +307,11 @@ TEST(SkinWizard, AnOutputNameWithAFolderInItIsRefused) {
     }
     EXPECT_FALSE(fs::exists(w.folder / "../x.vsn"));
     EXPECT_FALSE(fs::exists(w.folder / "skins/deeper/x.vsn"));
-    w.Run("autumn", "N", "A", "a..b");
-    EXPECT_EQ(w.Texts(), std::vector<std::string>{"Skin was created successfully !"});
-    EXPECT_TRUE(w.folder.Exists("a..b.vsn"));
+    for (const char* name : {"a..b", ".", ".."}) {
+        w.Run("autumn", "N", "A", name);
+        EXPECT_EQ(w.Texts(), std::vector<std::string>{"Skin was created successfully !"}) << name;
+        EXPECT_TRUE(w.folder.Exists(std::string(name) + ".vsn")) << name;
+    }
 }
 
 TEST(AboutBox, ShowsTheSkinInForce) {

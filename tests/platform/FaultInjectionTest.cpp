@@ -5,6 +5,7 @@
 // killed saves left.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/GameCommands.h"
 #include "fakes/FaultyChild.h"
+#include "platform/FileIo.h"
 #include "scores/BestPlayersFile.h"
 #include "scores/BestPlayersTemplate.h"
 #include "scores/PlayerNameTemplate.h"
@@ -214,8 +216,10 @@ TEST_P(FailedSave, IsReportedAndLosesNothing) {
     // Byte for byte as before, and no temporary file left behind: seen from inside the fault
     // and in the folder itself (a full disk's file system ends with the child).
     std::map<std::string, Bytes> expected = before;
-    if (c.keepsBackup && BackupPossible(fault))
+    if (c.keepsBackup && BackupPossible(fault)) {
         expected[std::string(c.rewrites) + ".bak"] = before.at(c.rewrites);
+        if (fault == Fault::DiskFull) expected.erase(c.rewrites);  // no room for a copy: moved
+    }
     EXPECT_EQ(r.files, expected);
     EXPECT_EQ(FolderFiles(f.folder.Path()), fault == Fault::DiskFull ? before : expected);
 }
@@ -410,4 +414,52 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     BestPlayersTables read;
     EXPECT_EQ(LoadTables(folder, read), 1);
     EXPECT_TRUE(read == tables[0] || read == tables[1]);
+}
+
+// A child keeps damaged settings and best players aside over and over until it is killed at a
+// random moment; hundreds of times. After every kill each file is whole under its one name, so
+// that the next save replaces it whole, and its backup, where there is one, is the same bytes.
+TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
+    TempFolder dir;
+    const std::string folder = dir.Path();
+    const std::map<std::string, Bytes> damaged = {
+        {"velmo.dat", Bytes(300, 0xEE)}, {"velmot.dat", Text("notes of the player, not tables")}};
+    for (const auto& [name, bytes] : damaged) dir.Write(name, bytes);
+
+    constexpr int KILLS = 300;
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
+    int backups = 0;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                GameOptions options;
+                LoadOptions(folder, options);
+                KeepBackup(folder + "velmot.dat");
+            }
+        }
+        ::usleep(useconds_t(delayUs(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (const auto& [name, bytes] : damaged) {
+            struct stat st {};
+            ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0) << name << " after kill " << kill;
+            ASSERT_EQ(st.st_nlink, 1u) << name << " has a second name after kill " << kill;
+            ASSERT_EQ(dir.Read(name), bytes) << name << " after kill " << kill;
+            if (!dir.Exists(name + ".bak")) continue;
+            ++backups;
+            ASSERT_EQ(dir.Read(name + ".bak"), bytes) << name << ".bak after kill " << kill;
+        }
+    }
+    EXPECT_GT(backups, 0);
+
+    // The next start removes every temporary the kills left, and no backup.
+    const int kept = int(dir.Exists("velmo.dat.bak")) + int(dir.Exists("velmot.dat.bak"));
+    const int leftovers = CountLeftOvers(folder, std::chrono::minutes(2));
+    EXPECT_EQ(RemoveStaleTemporaries(folder), leftovers - kept);
+    EXPECT_EQ(CountLeftOvers(folder), kept);
+    EXPECT_TRUE(SaveOptions(folder, GameOptions{}));
+    EXPECT_EQ(dir.Read("velmo.dat.bak"), damaged.at("velmo.dat"));
 }

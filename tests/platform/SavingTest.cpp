@@ -6,16 +6,21 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <set>
 #include <thread>
 
 #include "fakes/AsPlayer.h"
+#include "fakes/GameFixture.h"
 #include "fakes/TempFolder.h"
 #include "platform/FileIo.h"
 #include "settings/OptionsFile.h"
@@ -54,6 +59,13 @@ void PlayersFile(const TempFolder& dir, const std::string& name, const std::stri
 
 void MakeOlder(const std::string& path, std::chrono::seconds age) {
     fs::last_write_time(path, fs::last_write_time(path) - age);
+}
+
+// Dates the name itself, not what a symbolic link leads to; a negative age dates it ahead.
+void DateName(const std::string& path, std::chrono::seconds age) {
+    const timespec when{std::time(nullptr) - age.count(), 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 int RunAsPlayer(const std::function<bool()>& act) {
@@ -269,6 +281,55 @@ TEST(StaleTemporaries, OnlyOldUnheldOnesOfTheGameAreRemoved) {
     ::waitpid(holder, nullptr, 0);
     ::close(held[0]);
     EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 1);  // its holder is gone
+}
+
+// A start removes the game's own old temporaries, also those dated ahead of the clock, and
+// leaves what is not the game's: another program's "*.dat" temporary, and a pipe, a socket, a
+// link to a device and a device node that only bear a temporary's name, none of them opened
+// (a writer waiting on the pipe would be let through by a reader).
+TEST(StaleTemporaries, AStartRemovesOnlyTheGamesOwnFiles) {
+    GameFixture f;
+    const TempFolder& dir = f.folder;
+    const std::set<std::string> ours = {".velmo-tmp-Old123", "velmot.dat.tmpAb12Cd",
+                                        "velmo-kept.vsv.tmpQw12Er", "velmo.dat.tmpFut123",
+                                        ".velmo-tmp-Fut456"};
+    for (const std::string& name : ours) {
+        dir.Write(name, "x");
+        DateName(dir / name, name.find("Fut") != std::string::npos ? std::chrono::hours(-1)
+                                                                   : std::chrono::minutes(2));
+    }
+    dir.Write("scores.dat.tmp123456", "another program's");
+    ASSERT_EQ(::mkfifo((dir / "velmo.dat.tmpFifo12").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/null", (dir / ".velmo-tmp-Link12").c_str()), 0);
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir / "game.vsv.tmpSock12";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::set<std::string> foreign = {"scores.dat.tmp123456", "velmo.dat.tmpFifo12",
+                                     ".velmo-tmp-Link12", "game.vsv.tmpSock12"};
+    if (::mknod((dir / "skin.vsn.tmpNode12").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        foreign.insert("skin.vsn.tmpNode12");
+    for (const std::string& name : foreign) DateName(dir / name, std::chrono::minutes(2));
+    std::atomic<bool> writerThrough = false;
+    std::thread writer([&] {
+        ::close(::open((dir / "velmo.dat.tmpFifo12").c_str(), O_WRONLY));
+        writerThrough = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writer waits on the pipe
+
+    f.Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(writerThrough) << "the pipe was opened";
+    ::close(::open((dir / "velmo.dat.tmpFifo12").c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+    ::close(socketFd);
+    const std::set<std::string> names = Names(dir.Path());
+    for (const std::string& name : ours) EXPECT_EQ(names.count(name), 0u) << name;
+    for (const std::string& name : foreign) EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(dir.Read("scores.dat.tmp123456"), Text("another program's"));
 }
 
 // A save that takes long (a stopped process, a slow disk) holds its temporary: caught while it

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "fakes/CrowdedSounds.h"
 #include "fakes/TempFolder.h"
 #include "platform/SoundFileCheck.h"
 
@@ -94,9 +95,11 @@ TEST(SoundFileCheck, WavesTheMixerCannotTakeSafelyAreRefused) {
         {"no data", Riff(pcm8k), false},
         {"not RIFF", Bytes(44, 0), false},
         {"empty", {}, false},
-        // 6 MiB at 8 kHz 8-bit mono become 132 MB at 44.1 kHz 16-bit stereo.
+        // 6 MiB at 8 kHz 8-bit mono become 132 MB at 44.1 kHz 16-bit stereo; 760,871 frames
+        // become 16,777,204 bytes, a frame more 16,777,224, past 16 MiB.
         {"too long once converted", Wave(pcm8k, size_t(6) << 20), false},
-        {"just short enough once converted", Wave(pcm8k, 1'520'000), true},
+        {"just short enough once converted", Wave(pcm8k, 760'871), true},
+        {"a frame too long once converted", Wave(pcm8k, 760'872), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsPlayableWave(c.file), c.playable) << c.name;
 }
@@ -129,6 +132,62 @@ TEST(SoundFileCheck, MidiFilesWithTheirTracksInsideArePlayable) {
         {"a header beyond the end", longHeader, false},
         {"a RIFF file", Wave(Fmt(1, 1, 8000, 1, 8)), false},
         {"empty", {}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlayableMidi(c.file), c.playable) << c.name;
+}
+
+// Two tracks by hand: their densest tick and second add up as if they fell together, at the
+// fastest tempo the file sets (here twice the default: 1920 ticks a second).
+TEST(SoundFileCheck, ATunesDensityCountsEveryTrackAtItsFastestTempo) {
+    const Bytes first = MidiChunk("MTrk", {0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // tempo
+                                           0x00, 0xF0, 0x02, 0x01, 0xF7,              // sysex
+                                           0x00, 0x90, 0x3C, 0x40, 0x00, 0x40, 0x40,  // chord
+                                           0x8E, 0x00, 0x3C, 0x00,  // 1792 ticks on
+                                           0x83, 0x00, 0xFF, 0x2F, 0x00});
+    const Bytes second = MidiChunk("MTrk", {0x83, 0x00, 0xC0, 0x05, 0x00, 0xF7, 0x01, 0x00,  //
+                                            0x00, 0xFF, 0x2F, 0x00});
+    const Bytes file = Cat({Id("MThd"), Be(6, 4), Be(1, 2), Be(2, 2), Be(480, 2), first, second});
+    const MidiDensity unbounded = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    std::optional<MidiDensity> d = MeasureMidiDensity(file, unbounded);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->eventsAtOneTick, 4u + 3u);
+    EXPECT_EQ(d->eventsInOneSecond, 5u + 3u);
+    EXPECT_EQ(d->systemExclusive, 2u);
+    EXPECT_TRUE(MeasureMidiDensity(file, {7, 8, 2}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {6, 8, 2}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {7, 7, 2}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {7, 8, 1}));
+}
+
+// Tunes that crowd their events make the synthesizer stall; the densest the bounds allow
+// still plays.
+TEST(SoundFileCheck, CrowdedTunesAreRefused) {
+    const MidiDensity& limit = MIDI_DENSITY_LIMIT;
+    // Nearly at the bounds at the default tempo, with a second track that sets a tempo two
+    // seconds in: at twice the speed, two of those seconds fall into one.
+    auto withTempo = [&](uint8_t high, uint8_t middle, uint8_t low) {
+        Bytes file = DensestPassingTune(2, limit.eventsAtOneTick - 1, 0);
+        file[9] = 1, file[11] = 2;  // format 1, two tracks
+        return Cat({file, MidiChunk("MTrk", {0x8F, 0x00, 0xFF, 0x51, 0x03, high, middle, low, 0x10,
+                                             0xFF, 0x2F, 0x00})});
+    };
+    const struct {
+        const char* name;
+        Bytes file;
+        bool playable;
+    } cases[] = {
+        {"at every bound", DensestPassingTune(3, limit.eventsAtOneTick, limit.systemExclusive),
+         true},
+        {"an event more at one tick",
+         DensestPassingTune(1, limit.eventsAtOneTick + 1, limit.systemExclusive), false},
+        {"a system-exclusive message more",
+         DensestPassingTune(1, limit.eventsAtOneTick, limit.systemExclusive + 1), false},
+        {"an event more in one second", DensestPassingTune(1, limit.eventsInOneSecond / 3 + 1, 0),
+         false},
+        {"nearly at the bounds, the default tempo set again", withTempo(0x07, 0xA1, 0x20), true},
+        {"nearly at the bounds, then at twice the tempo", withTempo(0x03, 0xD0, 0x90), false},
+        {"GM system on flood", SystemOnFlood(size_t(4) << 20), false},
+        {"note-on flood by running status", NoteOnFlood(size_t(4) << 20), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsPlayableMidi(c.file), c.playable) << c.name;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "adapters/sdl/SdlMedia.h"
+#include "fakes/CrowdedSounds.h"
 
 using namespace velmo;
 namespace fs = std::filesystem;
@@ -97,7 +98,8 @@ std::uintmax_t OutputSize() {
     return fs::file_size(std::getenv("SDL_DISKAUDIOFILE"));
 }
 
-// Bytes that SDL's audio threads, which run the render callback, have read from files so far.
+// Bytes that SDL's audio threads, which run the mixer, and the music's render thread have read
+// from files so far.
 long AudioThreadReads() {
     long bytes = 0;
     for (const auto& task : fs::directory_iterator("/proc/self/task")) {
@@ -106,7 +108,8 @@ long AudioThreadReads() {
         std::ifstream io(task.path() / "io");
         std::string key;
         long value = 0;
-        while (name.starts_with("SDLAudio") && io >> key >> value)
+        const bool audio = name.starts_with("SDLAudio") || name == MUSIC_THREAD_NAME;
+        while (audio && io >> key >> value)
             if (key == "rchar:") bytes += value;
     }
     return bytes;
@@ -199,11 +202,15 @@ TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {
         << "from the start it plays again";
 }
 
+// A tune that crowds its events, which would stall the synthesizer, is refused as a missing one.
 TEST_F(SdlMediaTest, OpenRefusesWhatIsNotAMidiFileAndUnknownCommandsFail) {
     TestSdlMedia media;
     WriteFile("midi/garbage.mid", std::string(2000, '\x5A'));
     WriteFile("midi/empty.mid", "");
-    for (const char* name : {"midi\\missing.mid", "midi\\garbage.mid", "midi\\empty.mid", "midi"}) {
+    const test::SoundBytes crowded = test::NoteOnFlood(10000);
+    WriteFile("midi/crowded.mid", std::string(crowded.begin(), crowded.end()));
+    for (const char* name : {"midi\\missing.mid", "midi\\garbage.mid", "midi\\empty.mid",
+                             "midi\\crowded.mid", "midi"}) {
         EXPECT_NE(media.SendCommand(std::string("open ") + name + " type sequencer alias MUSIC"), 0)
             << name;
         EXPECT_EQ(media.MusicTick(), -1) << name;
@@ -245,6 +252,20 @@ TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
         media.PlaySoundAsync(folder.string() + name);
         EXPECT_EQ(Mix_Playing(-1), 1) << name;
         EXPECT_TRUE(Eventually([] { return Mix_Playing(-1) == 0; })) << "the short default";
+    }
+}
+
+// Effects take 32 MiB at most together as the mixer holds them: two of about 15 MiB fit, a
+// third plays the default sound, and so does it on every later play.
+TEST_F(SdlMediaTest, AnEffectBeyondWhatAllEffectsMayHoldPlaysTheDefaultSound) {
+    CSdlMedia media;
+    const test::SoundBytes long8k = test::Wave8(8000, 700'000);  // 15.4 MB at 44.1 kHz stereo
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+        WriteFile(name, std::string(long8k.begin(), long8k.end()));
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "c.wav", "a.wav"}) {
+        media.PlaySoundAsync((folder / name).string());
+        Wait(300);
+        EXPECT_EQ(Mix_Playing(-1), std::string(name) == "c.wav" ? 0 : 1) << name;
     }
 }
 
