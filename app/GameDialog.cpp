@@ -101,10 +101,10 @@ void CGameDialog::OnCancel() {
 TurnOutcome CGameDialog::NewGame() {
     GameState& state = records_.state;
     ForgetBoardFrames(records_);
-    records_.hintShown = false;
     if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
     if (!state.gameIdle) {
+        records_.hintShown = false;
         state.board.fill(EMPTY_CELL);
         ReadOrWriteOptions();
         TakeDifficultyIntoForce(state, records_.options, false);

@@ -17,7 +17,8 @@ FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder)
 }  // namespace
 
 void CGameDialog::WriteSavedGame(const std::string& path) {
-    if (!SaveFile(path, EncodeSavedGame(records_.state, records_.options.difficulty)))
+    if (!SaveFile(path,
+                  EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown)))
         ShowMessage("I/O Error accessing file " + path, "Warning", MsgIcon::Warning);
 }
 
@@ -58,6 +59,7 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
     ForgetBoardFrames(records_);
     records_.state = saved->state;
     records_.options.difficulty = saved->difficulty;
+    records_.hintShown = saved->hintShown;
     if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();
     records_.state.gameIdle = saved->gameIdle;
     if (!records_.state.gameIdle)

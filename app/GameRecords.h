@@ -18,6 +18,8 @@ namespace velmo {
 struct GameRecords {
     Layout layout;
     GameState state;
+    // A hint was shown in the game in play; saved games carry it behind their record.
+    bool hintShown = false;
     // The settings in force, and the animation delays taken from them at fixed moments.
     GameOptions options;
     AnimationDelays delays;
@@ -36,8 +38,6 @@ struct GameRecords {
     // framed for a moment.
     CellFrame hintEnd;
     CellFrame refusal;
-    // A hint was shown in the game in play: it can not enter the best players tables.
-    bool hintShown = false;
 };
 
 // Before a whole new board is drawn: the cursor and the frames of the game before are gone.

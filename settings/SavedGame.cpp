@@ -1,6 +1,7 @@
 #include "settings/SavedGame.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -43,6 +44,15 @@ void ForEachField(Saved& saved, F&& f) {
         f(s.nextCol[i]);
         f(s.nextRow[i]);
     }
+}
+
+// Behind the record of a game in which a hint was shown.
+constexpr uint8_t HINT_TAIL[] = {'h', 'i', 'n', 't', 1, 0, 0, 0};
+
+bool HasHintTail(const Bytes& bytes) {
+    return bytes.size() >= SAVED_GAME_RECORD_BYTES + sizeof HINT_TAIL &&
+           std::equal(std::begin(HINT_TAIL), std::end(HINT_TAIL),
+                      bytes.begin() + std::ptrdiff_t(SAVED_GAME_RECORD_BYTES));
 }
 
 bool InRange(int32_t v, int32_t low, int32_t high) {
@@ -118,10 +128,12 @@ bool IsWellFormed(const SavedGame& saved) {
            ComingBallsAreWellFormed(s);
 }
 
-Bytes EncodeSavedGame(const GameState& state, int32_t difficulty) {
+Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown) {
     CArchiveWriter out;
     WriteGameRecord(out, state, difficulty);
-    return out.Data();
+    Bytes bytes = out.Data();
+    if (hintShown) bytes.insert(bytes.end(), std::begin(HINT_TAIL), std::end(HINT_TAIL));
+    return bytes;
 }
 
 std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes) {
@@ -129,6 +141,7 @@ std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes) {
     if (!ReadFileHeader(in, SAVE_FILE_MAGIC)) return std::nullopt;
     SavedGame saved;
     if (!ReadGameRecord(in, saved) || !IsWellFormed(saved)) return std::nullopt;
+    saved.hintShown = HasHintTail(bytes);
     return saved;
 }
 

@@ -1,6 +1,8 @@
-// The saved-game record: a magic, a version and the whole game state, 1632 bytes.
+// The saved-game record: a magic, a version and the whole game state, 1632 bytes, followed by a
+// tail of 8 bytes only for a game in which a hint was shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +14,7 @@ namespace velmo {
 
 inline constexpr const char* SAVE_FILE_MAGIC = "VELMO_SAVE_FILE";
 inline constexpr const char* QUICK_SAVE_FILE = "velmo.vsv";
+inline constexpr size_t SAVED_GAME_RECORD_BYTES = 1632;
 
 // A game as its file holds it, before it is put into force. `state.gameIdle` is not part of
 // it: the idle flag is handed back apart so that the caller can assign it last.
@@ -19,6 +22,8 @@ struct SavedGame {
     GameState state;
     int32_t difficulty = 0;
     bool gameIdle = false;
+    // A hint was shown in this game; stored in the tail behind the record.
+    bool hintShown = false;
 };
 
 // The whole record, magic and version included. Writes all 100 route points and all 7
@@ -33,9 +38,11 @@ bool ReadGameRecord(CArchiveReader& in, SavedGame& saved);
 // drawing and the rules index their arrays with these values.
 bool IsWellFormed(const SavedGame& saved);
 
-Bytes EncodeSavedGame(const GameState& state, int32_t difficulty);
+// The record, and behind it the tail "hint" and 1 (32-bit little-endian) when `hintShown`.
+Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown = false);
 
-// The game, when the bytes hold the magic, version 100 and a whole, well-formed record.
+// The game, when the bytes hold the magic, version 100 and a whole, well-formed record. What
+// lies behind the record is ignored, but for the hint's tail.
 std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes);
 
 }  // namespace velmo

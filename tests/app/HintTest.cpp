@@ -9,6 +9,7 @@
 
 #include "fakes/GameFixture.h"
 #include "settings/OptionsFile.h"
+#include "settings/SavedGame.h"
 #include "ui/CellFrames.h"
 
 using namespace velmo;
@@ -174,7 +175,38 @@ TEST(Hint, AHintedGameEndsWithoutTheTables) {
     EXPECT_EQ(shown.icon, MsgIcon::Information);
     EXPECT_TRUE(t.window.dialogsRun.empty());
     EXPECT_TRUE(t.State().gameIdle);
+    Handlers(t.g).OnCommand(ID_NEW_GAME);
     EXPECT_FALSE(RecordsOf(*t.g).hintShown) << "the next game starts unhinted";
+}
+
+// A hinted game's file is the record and behind it "hint" and 1 as a 32-bit little-endian
+// number; a game with no hint, or a file of an older version, has none and loads unhinted.
+TEST(Hint, TheMarkGoesWithTheSavedGameAndComesBackWithIt) {
+    HintGame t(BOARD);
+    Handlers(t.g).OnCommand(ID_QUICK_SAVE);
+    const Bytes plain = t.folder.Read(QUICK_SAVE_FILE);
+    ASSERT_EQ(plain.size(), 1632u);
+
+    t.Hint();
+    Handlers(t.g).OnCommand(ID_QUICK_SAVE);
+    const Bytes hinted = t.folder.Read(QUICK_SAVE_FILE);
+    ASSERT_EQ(hinted.size(), 1640u);
+    EXPECT_EQ(Bytes(hinted.begin() + 1632, hinted.end()),
+              (Bytes{0x68, 0x69, 0x6E, 0x74, 0x01, 0x00, 0x00, 0x00}));
+
+    HintGame later(BOARD);
+    later.window.answers = {IDYES};
+    later.folder.Write(QUICK_SAVE_FILE, hinted);
+    Handlers(later.g).OnCommand(ID_QUICK_LOAD);
+    EXPECT_TRUE(RecordsOf(*later.g).hintShown);
+
+    Bytes older = plain;
+    older.insert(older.end(), {0x68, 0x69, 0x6E, 0x74, 0x02, 0x00, 0x00, 0x00});
+    later.window.answers = {IDYES};
+    later.folder.Write(QUICK_SAVE_FILE, older);
+    Handlers(later.g).OnCommand(ID_QUICK_LOAD);
+    EXPECT_EQ(later.State().waypointCount, 0) << "the file was taken";
+    EXPECT_FALSE(RecordsOf(*later.g).hintShown);
 }
 
 namespace {
