@@ -116,7 +116,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void HideBoardCursor();
     // A left or right press on a board cell, by mouse or key: the hint's frame goes, and a
     // refused route point frames the cell that broke the rule.
-    TurnOutcome PressOnBoard(int col, int row, RoutePointKind kind);
+    TurnOutcome PressBoardCell(int col, int row, RoutePointKind kind);
     void ShowFrame(CellFrame& frame, CellPos cell);
     void HideFrame(CellFrame& frame);
     // Draws a board cell anew as it looks now, with its frames, and shows it.

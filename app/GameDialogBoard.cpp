@@ -10,7 +10,7 @@ void CGameDialog::OnBoardLButtonDown(int x, int y) {
     int col = 0, row = 0;
     if (records_.state.gameIdle || !BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    ActOn(PressOnBoard(col, row, RoutePointKind::RouteEnd));
+    ActOn(PressBoardCell(col, row, RoutePointKind::RouteEnd));
 }
 
 void CGameDialog::OnRButtonDown(int x, int y) {
@@ -19,10 +19,10 @@ void CGameDialog::OnRButtonDown(int x, int y) {
     if (!state.appActive || state.gameIdle || !state.ballSelected) return;
     if (!BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    PressOnBoard(col, row, RoutePointKind::Waypoint);
+    PressBoardCell(col, row, RoutePointKind::Waypoint);
 }
 
-TurnOutcome CGameDialog::PressOnBoard(int col, int row, RoutePointKind kind) {
+TurnOutcome CGameDialog::PressBoardCell(int col, int row, RoutePointKind kind) {
     HideFrame(records_.hintEnd);
     HideFrame(records_.refusal);
     GameState& state = records_.state;

@@ -34,9 +34,9 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(PressOnBoard(cursor.col, cursor.row, RoutePointKind::RouteEnd));
+        ActOn(PressBoardCell(cursor.col, cursor.row, RoutePointKind::RouteEnd));
     else if (state.ballSelected)
-        PressOnBoard(cursor.col, cursor.row, RoutePointKind::Waypoint);
+        PressBoardCell(cursor.col, cursor.row, RoutePointKind::Waypoint);
 }
 
 // The first arrow shows the cursor on the selected ball, or on the centre; later ones move it.
