@@ -4,15 +4,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "adapters/media/LazyAudioMedia.h"
 #include "adapters/qt/DesktopStyle.h"
+#include "adapters/qt/EndSignals.h"
 #include "adapters/qt/PlatformStart.h"
 #include "adapters/qt/QtGameWindow.h"
 #include "adapters/qt/QtMessageBox.h"
@@ -35,7 +36,7 @@ bool EnterGameFolder(const velmo::CommandLine& line) {
         {line.gameFolder, velmo::UserGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
          executable.empty() ? std::filesystem::path() : velmo::InstalledDataFolder(executable)});
     if (setup.error.empty()) return true;
-    std::cerr << "velmo: " << setup.error << "\n";
+    std::fprintf(stderr, "velmo: %s\n", setup.error.c_str());
     if (!StartedFromTerminal())
         velmo::ShowMessageBox(
             nullptr, {setup.error, "Error", velmo::MsgIcon::Warning, velmo::MsgButtons::Ok});
@@ -49,13 +50,13 @@ int main(int argc, char** argv) {
         velmo::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case velmo::CommandLine::Action::Help:
-            std::cout << velmo::USAGE;
+            std::fputs(velmo::USAGE, stdout);
             return 0;
         case velmo::CommandLine::Action::Version:
-            std::cout << "velmo " VELMO_VERSION "\n";
+            std::fputs("velmo " VELMO_VERSION "\n", stdout);
             return 0;
         case velmo::CommandLine::Action::UsageError:
-            std::cerr << "velmo: " << line.error << "\n" << velmo::USAGE;
+            std::fprintf(stderr, "velmo: %s\n%s", line.error.c_str(), velmo::USAGE);
             return 2;
         case velmo::CommandLine::Action::Play:
             break;
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     velmo::CQtGameWindow window;
     velmo::CGameApp game(window, media);
     window.Attach(game.Handlers());
+    velmo::CQtEndSignals endSignals(window);
     if (!window.Start()) return window.ExitCode();
     return window.RunEventLoop();
 }

@@ -40,6 +40,8 @@ std::span<const GameCommand> GameCommands() {
         {ID_SAVE_AS, "&Game", false, "Save &As...", NO_KEY, NO_BUTTON, AFTER, PLAYS, nullptr,
          &D::OnSaveAs},
         {ID_LOAD, "&Game", false, "L&oad...", NO_KEY, NO_BUTTON, AFTER, PLAYS, nullptr, &D::OnLoad},
+        {ID_FULL_SCREEN, "&Game", true, "&Full screen\tF11", VK_F11, NO_BUTTON, AFTER, PLAYS,
+         nullptr, &D::OnFullScreen},
         {ID_EXIT, "&Game", true, "&Exit\tEscape", VK_ESCAPE, BUTTON_EXIT, BEFORE, PLAYS, nullptr,
          &D::OnExit},
         {ID_HELP_INDEX, "&Help", false, "&Index\tF1", VK_F1, NO_BUTTON, AFTER, PLAYS, nullptr,

@@ -24,7 +24,8 @@ enum CommandId {
     ID_SKIN = 32794,
     ID_HELP_INDEX = 32796,
     ID_ABOUT = 32797,
-    ID_HINT = 32798,
+    ID_FULL_SCREEN = 32798,
+    ID_HINT = 32799,
 };
 
 inline constexpr int NO_KEY = 0;

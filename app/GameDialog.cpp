@@ -6,6 +6,7 @@
 
 #include "app/GameCommands.h"
 #include "audio/SoundFiles.h"
+#include "game/BoardPresses.h"
 #include "game/Spawning.h"
 #include "platform/FileIo.h"
 #include "settings/DifficultyInForce.h"
@@ -85,9 +86,12 @@ void CGameDialog::OnInitDialog() {
     backBuffer_ = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
     window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
     NewGame();  // between games: the idle picture
+    TakeUpKeptGame();
 }
 
+// Every end of the program comes here: Escape, Exit, the close box, a signal of the session.
 void CGameDialog::OnDestroy() {
+    KeepTheGame();
     music_.CloseMusic();
     records_.skin = SkinImages{};
     backBuffer_.reset();
@@ -121,15 +125,28 @@ TurnOutcome CGameDialog::NewGame() {
 
 void CGameDialog::StartGame() {
     records_.state.gameIdle = false;
-    ActOn(NewGame());
+    const TurnOutcome outcome = NewGame();
+    if (outcome == TurnOutcome::Continues) KeepTheGame();
+    ActOn(outcome);
 }
 
 TurnOutcome CGameDialog::Play(Turn turn) {
     return PlayTurn(records_.state, *this, *this, std::move(turn));
 }
 
+void CGameDialog::PressOnBoard(int col, int row) {
+    const Grid before = records_.state.board;
+    const TurnOutcome outcome = PressBoardCell(col, row, RoutePointKind::RouteEnd);
+    // Only a move changes the board: its balls have travelled and the new ones have come.
+    if (outcome == TurnOutcome::Continues && records_.state.board != before) KeepTheGame();
+    ActOn(outcome);
+}
+
+// A full board is not kept: a crash in the dialogs of game over must not bring it back.
 void CGameDialog::ActOn(TurnOutcome outcome) {
-    if (outcome == TurnOutcome::BoardFull) GameOver();
+    if (outcome != TurnOutcome::BoardFull) return;
+    kept_.Forget();
+    GameOver();
 }
 
 bool CGameDialog::MayEndCurrentGame() {
@@ -142,6 +159,10 @@ void CGameDialog::OnNewGame() {
 
 void CGameDialog::OnExit() {
     window_.PostQuitMessage(0);
+}
+
+void CGameDialog::OnFullScreen() {
+    window_.ToggleFullScreen();
 }
 
 void CGameDialog::PlayFile(const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include "app/GameCommands.h"
 #include "app/GameRecords.h"
+#include "app/KeptGame.h"
 #include "audio/MusicOperations.h"
 #include "game/BoardPresses.h"
 #include "game/GameEnv.h"
@@ -71,6 +72,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     bool MayEndCurrentGame();
     void OnNewGame();
     void OnExit();
+    void OnFullScreen();
     void OnOptions();
     void OnQuickSave();
     void OnQuickLoad();
@@ -88,6 +90,8 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void StartGame();
     // Plays a turn of the rules on the window; returns what it led to.
     TurnOutcome Play(Turn turn);
+    // A left press on a board cell, by the mouse or the keyboard; a completed turn is kept.
+    void PressOnBoard(int col, int row);
     void ActOn(TurnOutcome outcome);
     void GameOver();
 
@@ -128,6 +132,12 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.
     void LoadSavedGame(const std::string& path, bool askBeforeReading);
+    // As a load puts a checked saved game into force; the music starts when no game ran before.
+    void PutIntoForce(const SavedGame& saved, bool gameWasRunning);
+    // The kept game of the game folder goes on, unless another copy of the game holds it.
+    void TakeUpKeptGame();
+    // Keeps the game in play, or forgets the kept one between games.
+    void KeepTheGame();
     // level 0 only shows the tables; 1 to 3 places the result first.
     void RunBestPlayersDialog(const std::string& name, int32_t score, int32_t bestShot, int level);
 
@@ -137,6 +147,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     CRandom random_;
     CMusicOperations music_;
     std::unique_ptr<CBackBuffer> backBuffer_;
+    CKeptGame kept_;
 };
 
 }  // namespace velmo

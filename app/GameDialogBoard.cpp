@@ -10,7 +10,7 @@ void CGameDialog::OnBoardLButtonDown(int x, int y) {
     int col = 0, row = 0;
     if (records_.state.gameIdle || !BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    ActOn(PressBoardCell(col, row, RoutePointKind::RouteEnd));
+    PressOnBoard(col, row);
 }
 
 void CGameDialog::OnRButtonDown(int x, int y) {

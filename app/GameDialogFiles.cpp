@@ -43,7 +43,7 @@ void CGameDialog::OnSaveAs() {
 void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) {
     const bool gameWasRunning = !records_.state.gameIdle;
     if (askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
-    std::optional<Bytes> bytes = ReadWholeFile(path, MAX_GAME_FILE_BYTES);
+    std::optional<Bytes> bytes = ReadFilePrefix(path, MAX_GAME_FILE_BYTES);
     if (!bytes) {
         ShowMessage("Save game is absent", "Attention", MsgIcon::Information);
         return;
@@ -55,13 +55,17 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
         return;
     }
     if (!askBeforeReading && gameWasRunning && !AskCancelCurrentGame()) return;
+    PutIntoForce(*saved, gameWasRunning);
+    KeepTheGame();
+}
 
+void CGameDialog::PutIntoForce(const SavedGame& saved, bool gameWasRunning) {
     ForgetBoardFrames(records_);
-    records_.state = saved->state;
-    records_.options.difficulty = saved->difficulty;
-    records_.hintShown = saved->hintShown;
+    records_.state = saved.state;
+    records_.options.difficulty = saved.difficulty;
+    records_.hintShown = saved.hintShown;
     if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();
-    records_.state.gameIdle = saved->gameIdle;
+    records_.state.gameIdle = saved.gameIdle;
     if (!records_.state.gameIdle)
         window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
     RedrawAll();

@@ -34,7 +34,7 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(PressBoardCell(cursor.col, cursor.row, RoutePointKind::RouteEnd));
+        PressOnBoard(cursor.col, cursor.row);
     else if (state.ballSelected)
         PressBoardCell(cursor.col, cursor.row, RoutePointKind::Waypoint);
 }

@@ -1,8 +1,10 @@
 // How fast pictures reach the back buffer, each held against a plain memcpy of the bytes it
 // shows: the blitter per pixel format, a whole frame, one cell, the button strip.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "BenchSupport.h"
 #include "fakes/BmpFile.h"
@@ -16,8 +18,15 @@ namespace velmo::bench {
 
 namespace {
 
-void Memcpy(benchmark::State& st) {
-    size_t bytes = size_t(st.range(0));
+// The process's resident memory now, from the kernel's account of its pages.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+void CopyBytes(benchmark::State& st, size_t bytes) {
     std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
     for (auto _ : st) {
         std::memcpy(to.data(), from.data(), bytes);
@@ -25,6 +34,10 @@ void Memcpy(benchmark::State& st) {
         benchmark::ClobberMemory();
     }
     st.SetBytesProcessed(st.iterations() * int64_t(bytes));
+}
+
+void Memcpy(benchmark::State& st) {
+    CopyBytes(st, size_t(st.range(0)));
 }
 BENCHMARK(Memcpy)
     ->Arg(int64_t(CELL_BYTES))
@@ -127,6 +140,91 @@ void DrawPanelButtons(benchmark::State& st) {
     SetMemcpyRatio(st, BUTTON_STRIP_BYTES, start);
 }
 BENCHMARK(DrawPanelButtons)->Arg(0)->Arg(1);
+
+// The larger copy that a grown window shows, at 2 and 3 times the size: a plain copy of its
+// pixels (a whole frame, one cell) that the larger drawing is held against.
+void ScaledCopy(benchmark::State& st) {
+    const size_t factor = size_t(st.range(0));
+    const size_t bytes = (st.range(1) == 0 ? VISIBLE_PICTURE_BYTES : CELL_BYTES) * factor * factor;
+    st.SetLabel(std::to_string(factor) + "x " + (st.range(1) == 0 ? "frame" : "cell"));
+    CopyBytes(st, bytes);
+}
+BENCHMARK(ScaledCopy)->ArgsProduct({{2, 3}, {0, 1}});
+
+// A full redraw with the larger copy in step (the picture and its copy both), held against a
+// copy of the larger picture's pixels.
+void ScaledFrame(benchmark::State& st) {
+    FrameSetup setup(st);
+    BenchGame& game = setup.Game();
+    const GameRecords& r = game.records;
+    const int factor = int(st.range(1));
+    st.SetLabel(std::string(SKINS[st.range(0)].label) + " " + std::to_string(factor) + "x");
+    game.buffer.SetLargerCopy(factor, 382, 430);
+    velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game.buffer);
+    double start = NowNs();
+    for (auto _ : st) {
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game.buffer);
+        benchmark::DoNotOptimize(game.buffer.LargerCopy()->Data());
+    }
+    SetMemcpyRatio(st, VISIBLE_PICTURE_BYTES * size_t(factor * factor), start);
+}
+BENCHMARK(ScaledFrame)->ArgsProduct({{0, 1}, {2, 3}});
+
+// One cell of the bouncing ball with its larger copy, held against a copy of the larger cell.
+void ScaledCell(benchmark::State& st) {
+    FrameSetup setup(st);
+    BenchGame& game = setup.Game();
+    const int factor = int(st.range(1));
+    st.SetLabel(std::string(SKINS[st.range(0)].label) + " " + std::to_string(factor) + "x");
+    game.buffer.SetLargerCopy(factor, 382, 430);
+    Rect at = game.records.layout.CellRect(4, 4);
+    DrawTile(game.records.skin, SKIN_BALLS, 0, 3, game.buffer, at.left, at.top);
+    int step = 0;
+    double start = NowNs();
+    for (auto _ : st) {
+        DrawTile(game.records.skin, SKIN_BALLS, step % BOUNCE_FRAME_COUNT, 3, game.buffer, at.left,
+                 at.top);
+        benchmark::DoNotOptimize(game.buffer.LargerCopy()->Data());
+        ++step;
+    }
+    SetMemcpyRatio(st, CELL_BYTES * size_t(factor * factor), start);
+}
+BENCHMARK(ScaledCell)->ArgsProduct({{0, 1}, {2, 3}});
+
+// The pixels the larger copy and its art hold.
+double HeldBytes(const CBackBuffer& buffer, const SkinImages& skin) {
+    const CBackBuffer* copy = buffer.LargerCopy();
+    if (!copy) return 0;
+    double bytes = double(copy->Width()) * copy->Height() * sizeof(Pixel);
+    const CLargerArt& art = skin.LargerArt(buffer.LargerFactor());
+    for (int i = 0; i < SKIN_IMAGE_COUNT; ++i)
+        if (const DecodedDib* image = art.Image(SkinImage(i)))
+            bytes += double(image->pixels.size()) * sizeof(Pixel);
+    return bytes;
+}
+
+// What the process holds more once the standard skin is shown at a factor: the larger copy
+// and the art it is drawn from, as the pixels they hold and as resident memory after a full
+// redraw (which also counts what the reading left to the allocator).
+void ScaledMemory(benchmark::State& st) {
+    const int factor = int(st.range(0));
+    st.SetLabel(std::to_string(factor) + "x");
+    double more = 0, held = 0;
+    for (auto _ : st) {
+        auto game = std::make_unique<BenchGame>(st, GameFolder());
+        FillBoard(game->records.state);
+        const GameRecords& r = game->records;
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);
+        double before = ResidentBytes();
+        game->buffer.SetLargerCopy(factor, 382, 430);
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);
+        more = ResidentBytes() - before;
+        held = HeldBytes(game->buffer, r.skin);
+    }
+    st.counters["MiB_more"] = more / (1024.0 * 1024.0);
+    st.counters["MiB_held"] = held / (1024.0 * 1024.0);
+}
+BENCHMARK(ScaledMemory)->Arg(2)->Arg(3)->Iterations(1);
 
 }  // namespace
 

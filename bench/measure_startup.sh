@@ -6,7 +6,8 @@
 #     takes screenshots of the root window until the picture is no longer the empty screen and
 #     has stayed the same for STABLE_MS milliseconds; the time is that of the first screenshot
 #     showing it;
-#   - resident memory before the first game (VmHWM, VmRSS), CPU over IDLE_S seconds idle;
+#   - peak memory (VmHWM) of the bare window with a menu bar and of the game a second after their
+#     first frames; resident memory before the first game (VmRSS), CPU over IDLE_S seconds idle;
 #   - Start (game music on, as the default options have it): memory (with its anonymous and its
 #     file-backed part, the libraries) and CPU with music playing; with BASE_BUILD set, the same
 #     for the game built there (an earlier commit), side by side in each run;
@@ -120,6 +121,8 @@ for run in $(seq "$runs"); do
     read -r pid bare_ms < <(first_frame "$bare") && [ -n "$bare_ms" ] || fail "no bare window frame"
     stop "$pid"
     read -r pid menu_ms < <(first_frame "$bare" --menu) && [ -n "$menu_ms" ] || fail "no menu window frame"
+    sleep 1
+    menu_hwm=$(status_kib "$pid" VmHWM)
     stop "$pid"
 
     game=$work/game$run
@@ -159,7 +162,7 @@ for run in $(seq "$runs"); do
     bounce_cpu=$(cpu_percent "$pid")
     stop "$pid"
 
-    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_anon_kib": %s, "music_file_kib": %s, "music_cpu_pct": %s%s}' \
-        "$run" "$bare_ms" "$menu_ms" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_anon" "$music_file" "$music_cpu" "$base")
+    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "menu_hwm_kib": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_anon_kib": %s, "music_file_kib": %s, "music_cpu_pct": %s%s}' \
+        "$run" "$bare_ms" "$menu_ms" "$menu_hwm" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_anon" "$music_file" "$music_cpu" "$base")
     echo "$line" | tee -a "$results"
 done

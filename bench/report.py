@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
-Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR]]
+Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
+GAMES_JSONL holds one object per run of measure_games.sh.
 """
 import json
 import os
@@ -34,12 +35,27 @@ def micro_rows(path):
         elif "disagree" in reps[0]:
             rows.append((title + ": boards that disagree", "boards",
                          stats([r["disagree"] for r in reps]), 0))
+        elif "heap_growth_kib" in reps[0]:
+            rows.append(("heap growth, game 3 to game 50", "KiB",
+                         stats([r["heap_growth_kib"] for r in reps]), 256))
+            rows.append(("resident growth (VmRSS), game 3 to game 20", "KiB",
+                         stats([r["rss_growth_kib"] for r in reps]), 512))
         elif "x_memcpy" in reps[0]:
-            budget = 4.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
+            budget = 2.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
+            if name.startswith("ScaledFrame") and label.endswith("3x"):
+                budget = 4.0
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
+        elif "MiB_more" in reps[0]:
+            budget = 8.0 if label == "3x" else None
+            rows.append((title + " resident more than 1x", "MiB",
+                         stats([r["MiB_more"] for r in reps]), budget))
+            rows.append((title + " held by the copy and its art", "MiB",
+                         stats([r["MiB_held"] for r in reps]), budget))
         else:
             unit = reps[0]["time_unit"]
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
+            if name.startswith("KeepTurn") and unit == "us":
+                budget = 2000.0
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
 
@@ -63,14 +79,18 @@ def startup_rows(path):
     col = lambda key, scale=1.0: [r[key] / scale for r in runs]
     ratio = [r["velmo_first_frame_ms"] / r["bare_first_frame_ms"] for r in runs]
     menu_ratio = [r["velmo_first_frame_ms"] / r["menu_first_frame_ms"] for r in runs]
+    idle_over_menu = [(r["idle_hwm_kib"] - r["menu_hwm_kib"]) / MIB for r in runs]
     return [
         ("exec to first frame, bare Qt window", "ms", stats(col("bare_first_frame_ms")), None),
         ("exec to first frame, bare window with a menu bar", "ms",
          stats(col("menu_first_frame_ms")), None),
         ("exec to first frame, game", "ms", stats(col("velmo_first_frame_ms")), None),
-        ("  game over bare window", "x", stats(ratio), 1.3),
-        ("  game over bare window with a menu bar", "x", stats(menu_ratio), None),
+        ("  game over bare window", "x", stats(ratio), None),
+        # The game's window has a menu bar, whose text alone costs the bare window a third more.
+        ("  game over bare window with a menu bar", "x", stats(menu_ratio), 1.3),
         ("peak memory before the first game (VmHWM)", "MiB", stats(col("idle_hwm_kib", MIB)), 40),
+        ("  bare window with a menu bar (VmHWM)", "MiB", stats(col("menu_hwm_kib", MIB)), None),
+        ("  game over it, same run", "MiB", stats(idle_over_menu), 1.0),
         ("resident memory before the first game (VmRSS)", "MiB", stats(col("idle_rss_kib", MIB)), 40),
         ("CPU idle", "% core", stats(col("idle_cpu_pct")), 0.2),
         ("CPU with a ball bouncing", "% core", stats(col("bounce_cpu_pct")), 1.0),
@@ -94,6 +114,19 @@ def base_music_rows(runs):
          stats(col("base_music_rss_kib", MIB)), None),
         ("  anonymous (RssAnon)", "MiB", stats(col("base_music_anon_kib", MIB)), None),
         ("  file-backed (RssFile)", "MiB", stats(col("base_music_file_kib", MIB)), None),
+    ]
+
+
+def games_rows(path):
+    """The real game over games in a row: what it holds after the third game, grown by the
+    twentieth and by the last."""
+    runs = read_lines(path)
+    grown = lambda key, last: [r[key][last - 1] - r[key][2] for r in runs]
+    return [
+        ("real game: resident growth (VmRSS), game 3 to game 20", "KiB",
+         stats(grown("rss_kib", 20)), 512),
+        (f"real game: anonymous growth (RssAnon), game 3 to game {len(runs[0]['anon_kib'])}",
+         "KiB", stats(grown("anon_kib", len(runs[0]["anon_kib"]))), 256),
     ]
 
 
@@ -161,8 +194,9 @@ def sound_rows(folder):
             (f"{name}: most voices at once, base {b['max_voices']}", "voices", one(a["max_voices"]),
              a["polyphony"]),
             (f"{name}: most apart of 10 octave bands, offline", "dB diff", one(apart(a, b)), 1.0),
+            # The offline margin of a decibel and the half decibel the device adds.
             (f"{name}: device render peak, base {rb['peak_dbfs']:.2f} dBFS", "dB diff",
-             one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.0),
+             one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.5),
             (f"{name}: device render RMS, base {rb['rms_dbfs']:.2f} dBFS", "dB diff",
              one(abs(ra["rms_dbfs"] - rb["rms_dbfs"])), 0.5),
             (f"{name}: most apart of 10 octave bands, device", "dB diff", one(apart(ra, rb)), None),
@@ -171,7 +205,7 @@ def sound_rows(folder):
 
 
 def main(argv):
-    if len(argv) not in (2, 3, 4):
+    if len(argv) not in (2, 3, 4, 5):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
@@ -180,8 +214,10 @@ def main(argv):
         more, count = startup_rows(argv[2])
         rows += more
         runs_note = f", start-up over {count} runs"
-    if len(argv) == 4:
+    if len(argv) >= 4:
         rows += music_rows(argv[3])
+    if len(argv) == 5:
+        rows += games_rows(argv[4])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <optional>
 
 #include "platform/ByteOrder.h"
@@ -225,6 +226,46 @@ DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header, RunWindo
     return decoded;
 }
 
+// Where the rectangle starts inside its block when it lies inside one block of the decoded rows
+// and inside the target, as every tile of a skin does (then no row needs clipping); else -1.
+int64_t OffsetInOneBlock(DecodedView d, int srcX, int srcY, int width, int height,
+                         PixelTarget target, int destX, int destY) {
+    if (srcX < 0 || srcY < 0 || destX < 0 || destY < 0 || int64_t(srcX) + width > d.width ||
+        int64_t(srcY) + height > d.rows || int64_t(destX) + width > target.width ||
+        int64_t(destY) + height > target.height)
+        return -1;
+    int64_t offset = d.blockWidth == d.width ? srcX : srcX % d.blockWidth;
+    return offset + width <= d.blockWidth ? offset : -1;
+}
+
+// Rows of a width known when compiled copy as a few wide moves instead of a call to memcpy.
+template <int WIDTH>
+void CopyRowsOf(const Pixel* from, int64_t fromStep, Pixel* to, int64_t toStep, int rows) {
+    for (int j = 0; j < rows; ++j, from += fromStep, to += toStep)
+        std::memcpy(to, from, WIDTH * sizeof(Pixel));
+}
+
+void CopyRows(const Pixel* from, int64_t fromStep, Pixel* to, int64_t toStep, int width, int rows) {
+    switch (width) {
+        case 40:  // a cell: the board, the balls, the crosses
+            return CopyRowsOf<40>(from, fromStep, to, toStep, rows);
+        case 72:  // a button
+            return CopyRowsOf<72>(from, fromStep, to, toStep, rows);
+        default:
+            for (int j = 0; j < rows; ++j, from += fromStep, to += toStep)
+                std::memcpy(to, from, size_t(width) * sizeof(Pixel));
+    }
+}
+
+void CopyWholeRectangle(DecodedView d, int64_t offset, int srcX, int srcY, int width, int height,
+                        PixelTarget target, int destX, int destY) {
+    // The target's top row comes from the rectangle's last file row in a bottom-up bitmap.
+    int64_t firstRow = d.topDown ? srcY : int64_t(srcY) + height - 1;
+    const Pixel* from = d.pixels + (srcX - offset) * d.rows + firstRow * d.blockWidth + offset;
+    Pixel* to = target.pixels + int64_t(destY) * target.stride + destX;
+    CopyRows(from, d.topDown ? d.blockWidth : -d.blockWidth, to, target.stride, width, height);
+}
+
 }  // namespace
 
 bool CanDraw(const DibHeader& h) {
@@ -275,28 +316,43 @@ DecodedDib DecodeDib(const DibView& dib) {
     if (RunLength(*header))
         return DecodeRunLength(dib, *header, {0, 0, header->width, int64_t(header->Rows())});
     DecodedDib decoded;
-    Source src;
-    Geometry g;
-    RowFn convert = Inspect(dib, *header, src, g);
-    if (g.rowsHeld <= 0) return decoded;
-    decoded.pixels.resize(size_t(g.imageWidth * g.rowsHeld));
-    for (int64_t row = 0; row < g.rowsHeld; ++row)
-        convert(dib.bits + uint64_t(row) * g.stride, 0, int(g.imageWidth),
-                decoded.pixels.data() + row * g.imageWidth, src);
-    decoded.width = g.imageWidth;
-    decoded.rows = g.rowsHeld;
-    decoded.topDown = g.topDown;
+    int64_t rows =
+        std::min<int64_t>(int64_t(header->Rows()), int64_t(dib.bitsSize / header->Stride()));
+    if (rows <= 0) return decoded;
+    decoded.pixels.resize(size_t(header->width * rows));
+    decoded.rows = ConvertRows(dib, 0, header->width, decoded.pixels.data(), header->width);
+    decoded.width = header->width;
+    decoded.topDown = header->TopDown();
     return decoded;
 }
 
-void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
-                 PixelTarget target, int destX, int destY) {
+int64_t ConvertRows(const DibView& dib, int x, int count, Pixel* out, int64_t outStride) {
+    std::optional<DibHeader> header = DrawableHeader(dib);
+    if (!header || RunLength(*header)) return 0;
+    Source src;
+    Geometry g;
+    RowFn convert = Inspect(dib, *header, src, g);
+    for (int64_t row = 0; row < g.rowsHeld; ++row)
+        convert(dib.bits + uint64_t(row) * g.stride, x, count, out + row * outStride, src);
+    return std::max<int64_t>(g.rowsHeld, 0);
+}
+
+void BlitDecoded(DecodedView decoded, int srcX, int srcY, int width, int height, PixelTarget target,
+                 int destX, int destY) {
     if (!target.pixels || decoded.rows <= 0 || width <= 0 || height <= 0) return;
-    ForEachClippedRow(decoded.width, decoded.rows, decoded.topDown, srcX, srcY, width, height,
-                      target, destX, destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
-                          std::copy_n(decoded.pixels.data() + fileRow * decoded.width + x, count,
-                                      out);
-                      });
+    int64_t offset = OffsetInOneBlock(decoded, srcX, srcY, width, height, target, destX, destY);
+    if (offset >= 0)
+        return CopyWholeRectangle(decoded, offset, srcX, srcY, width, height, target, destX, destY);
+    ForEachClippedRow(
+        decoded.width, decoded.rows, decoded.topDown, srcX, srcY, width, height, target, destX,
+        destY, [&](int64_t fileRow, int x, int count, Pixel* out) {
+            // Piece by piece where the row crosses from block to block.
+            while (count > 0) {
+                int n = int(std::min<int64_t>(count, decoded.blockWidth - x % decoded.blockWidth));
+                out = std::copy_n(decoded.At(x, fileRow), n, out);
+                x += n, count -= n;
+            }
+        });
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 // The 1:1 copy of a rectangle of a device-independent bitmap into the 32-bit back buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,8 +53,35 @@ struct DecodedDib {
 
 DecodedDib DecodeDib(const DibView& dib);
 
+// Converts columns x to x + count - 1 of the whole rows that `dib.bits` holds, taken as
+// consecutive rows of the bitmap, into `out`, one row every `outStride` pixels; returns how many
+// rows. The columns must lie inside the bitmap. Run-length bitmaps have no rows to convert one
+// by one: they convert nothing here, only through DecodeDib.
+int64_t ConvertRows(const DibView& dib, int x, int count, Pixel* out, int64_t outStride);
+
+// Converted pixels wherever they are kept, in blocks of `blockWidth` columns (the last one
+// padded to that width): all rows of a block lie together, so that a tile of that width is one
+// piece of memory. A block as wide as the picture is the plain row order of DecodedDib.
+struct DecodedView {
+    const Pixel* pixels = nullptr;
+    int64_t width = 0;
+    int64_t rows = 0;
+    bool topDown = false;
+    int64_t blockWidth = 0;
+
+    const Pixel* At(int64_t x, int64_t fileRow) const {
+        return pixels + x / blockWidth * blockWidth * rows + fileRow * blockWidth + x % blockWidth;
+    }
+};
+
 // Draws what BlitDib would draw from the bitmap that `decoded` came from, pixel for pixel.
-void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
-                 PixelTarget target, int destX, int destY);
+void BlitDecoded(DecodedView decoded, int srcX, int srcY, int width, int height, PixelTarget target,
+                 int destX, int destY);
+inline void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
+                        PixelTarget target, int destX, int destY) {
+    BlitDecoded({decoded.pixels.data(), decoded.width, decoded.rows, decoded.topDown,
+                 std::max<int64_t>(decoded.width, 1)},
+                srcX, srcY, width, height, target, destX, destY);
+}
 
 }  // namespace velmo

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
 #include <new>
 
 #include "platform/HostPath.h"
@@ -22,6 +22,23 @@ bool IsRegularFile(const std::string& host) {
     return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Opened without blocking, so that a pipe put in a file's place cannot hold the game, and kept
+// only when it is a plain file.
+UniqueFd OpenRegularFile(const std::string& host) {
+    if (!IsRegularFile(host)) return UniqueFd();
+    UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (!fd || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
+    return fd;
+}
+
+ssize_t ReadSome(int fd, uint8_t* to, size_t count) {
+    ssize_t got;
+    do got = ::read(fd, to, count);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 }  // namespace
 
 bool FileOpensForReading(const std::string& path) {
@@ -33,27 +50,57 @@ bool FileOpensForReading(const std::string& path) {
     return true;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit) {
-    std::string host = HostPath(path);
-    if (!IsRegularFile(host)) return std::nullopt;
-    std::ifstream in(host, std::ios::binary);
-    if (!in) return std::nullopt;
+UniqueFd OpenPlainFile(const std::string& path) {
+    return OpenRegularFile(HostPath(path));
+}
+
+bool ReadAt(int fd, uint64_t offset, uint8_t* to, size_t count) {
+    while (count > 0) {
+        ssize_t got = ::pread(fd, to, count, off_t(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        to += got, offset += uint64_t(got), count -= size_t(got);
+    }
+    return true;
+}
+
+std::optional<Bytes> ReadFilePrefix(const std::string& path, size_t limit) {
+    UniqueFd fd = OpenRegularFile(HostPath(path));
+    struct stat st {};
+    if (!fd || ::fstat(fd.Get(), &st) != 0) return std::nullopt;
     Bytes bytes;
     try {
         // One block of the file's size, so a big file costs its size once, not a doubling.
-        std::error_code ec;
-        uintmax_t size = std::filesystem::file_size(host, ec);
-        if (!ec) bytes.reserve(size_t(std::min<uintmax_t>(size, limit)));
-        char chunk[65536];
-        while (in) {
-            in.read(chunk, sizeof chunk);
-            if (size_t(in.gcount()) > limit - bytes.size()) return Bytes{};
-            bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        bytes.resize(size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), limit)));
+        size_t held = 0;
+        while (held < limit) {
+            if (held < bytes.size()) {
+                ssize_t got = ReadSome(fd.Get(), bytes.data() + held, bytes.size() - held);
+                if (got < 0) return std::nullopt;
+                if (got == 0) break;
+                held += size_t(got);
+                continue;
+            }
+            // A file may hold more than its size says (one under /proc, one that grows). Some
+            // such files take only reads of whole records, so the step is not cut to the limit.
+            uint8_t more[4096];
+            ssize_t got = ReadSome(fd.Get(), more, sizeof more);
+            if (got < 0) return std::nullopt;
+            if (got == 0) break;
+            size_t kept = std::min(size_t(got), limit - held);
+            bytes.insert(bytes.end(), more, more + kept);
+            held += kept;
         }
+        bytes.resize(held);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit) {
+    std::optional<Bytes> bytes = ReadFilePrefix(path, limit == SIZE_MAX ? limit : limit + 1);
+    if (bytes && bytes->size() > limit) return Bytes{};
     return bytes;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/UniqueFd.h"
+
 namespace velmo {
 
 using Bytes = std::vector<uint8_t>;
@@ -14,10 +16,21 @@ using Bytes = std::vector<uint8_t>;
 // True when the file exists, is a plain file (no folder, device or pipe) and opens for reading.
 bool FileOpensForReading(const std::string& path);
 
-// The whole file, or nothing when it cannot be opened or read or is no plain file. A file
-// longer than `limit` bytes reads as empty, which every reader of the game refuses as damaged:
-// reading stops there, so a file that lies about its size (one under /proc, one that grows)
-// costs no more than the limit.
+// At most the first `limit` bytes of the file, or nothing when it cannot be opened or read or
+// is no plain file. Readers decode from this prefix and ignore what lies behind their values,
+// so only a file whose values run past the limit reads as damaged; a file that lies about its
+// size (one under /proc, one that grows) costs no more than the limit.
+std::optional<Bytes> ReadFilePrefix(const std::string& path, size_t limit);
+
+// The file opened for reading when it is a plain file (the stored name mapped as every read
+// maps it), else an empty descriptor.
+UniqueFd OpenPlainFile(const std::string& path);
+
+// Reads exactly `count` bytes at `offset`; false on an error or a file that ends before them.
+bool ReadAt(int fd, uint64_t offset, uint8_t* to, size_t count);
+
+// As ReadFilePrefix, for files used whole (copied, played): a file longer than `limit` bytes
+// reads as empty, which those readers refuse.
 std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit);
 
 // Far above any settings, tables, saved-game or skin file the game writes (a few hundred bytes

@@ -30,8 +30,8 @@ bool EqualNoCase(const std::string& a, const char* b) {
 }
 
 bool Exists(const std::string& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
 }
 
 // An open folder, from which the next component is looked up in one step however deep the

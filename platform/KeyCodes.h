@@ -17,7 +17,8 @@ enum KeyCode {
     VK_F2 = 0x71,
     VK_F3 = 0x72,
     VK_F4 = 0x73,
-    VK_F5 = 0x74
+    VK_F5 = 0x74,
+    VK_F11 = 0x7A
 };
 
 }  // namespace velmo

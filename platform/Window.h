@@ -37,6 +37,9 @@ class IWindow {
 
     virtual FileDialogResult FileDialog(const FileDialogRequest& request) = 0;
 
+    // Full screen, or back to the window as it was before.
+    virtual void ToggleFullScreen() = 0;
+
     // Shows the program's help page (beside the program) at its first topic; false when it
     // cannot be shown.
     virtual bool ShowHelp() = 0;

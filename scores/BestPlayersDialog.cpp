@@ -112,7 +112,7 @@ void CBestPlayersDialog::LoadPicture() {
     pictureBitmap = std::make_unique<CBackBuffer>(PICTURE_BITMAP_WIDTH, PICTURE_BITMAP_HEIGHT);
     PixelTarget target{pictureBitmap->Data(), pictureBitmap->Width(), pictureBitmap->Height(),
                        pictureBitmap->Stride()};
-    BlitDib(picture->View(), 0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, target, 0, 0);
+    picture->Draw(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, target, 0, 0);
 }
 
 void CBestPlayersDialog::ReleasePicture() {

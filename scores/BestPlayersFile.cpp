@@ -34,7 +34,7 @@ std::optional<BestPlayersTables> DecodeTables(const Bytes& bytes) {
 
 int LoadTables(const std::string& gameFolder, BestPlayersTables& tables) {
     const std::string path = gameFolder + TABLES_FILE_NAME;
-    if (std::optional<Bytes> bytes = ReadWholeFile(path, MAX_GAME_FILE_BYTES)) {
+    if (std::optional<Bytes> bytes = ReadFilePrefix(path, MAX_GAME_FILE_BYTES)) {
         if (std::optional<BestPlayersTables> read = DecodeTables(*bytes)) {
             tables = std::move(*read);
             return 1;

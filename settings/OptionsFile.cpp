@@ -47,7 +47,7 @@ std::optional<GameOptions> DecodeOptions(const Bytes& bytes) {
 
 int LoadOptions(const std::string& gameFolder, GameOptions& options) {
     const std::string path = gameFolder + OPTIONS_FILE_NAME;
-    std::optional<Bytes> bytes = ReadWholeFile(path, MAX_GAME_FILE_BYTES);
+    std::optional<Bytes> bytes = ReadFilePrefix(path, MAX_GAME_FILE_BYTES);
     if (!bytes) return 0;
     std::optional<GameOptions> read = DecodeOptions(*bytes);
     if (!read) {

@@ -1,6 +1,9 @@
 #include "skins/DibImage.h"
 #include "skins/SkinElements.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -22,15 +25,39 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
 
 }  // namespace
 
-std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path) {
-    std::optional<Bytes> bytes;
-    try {
-        bytes = ReadWholeFile(path, MAX_ELEMENT_FILE_BYTES);
-    } catch (const std::bad_alloc&) {
-        return std::make_unique<CDibImage>();  // it opened, but cannot be held
-    }
-    if (!bytes) return nullptr;
-    return std::make_unique<CDibImage>(FromBytes(*bytes));
+std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth) {
+    UniqueFd fd = OpenPlainFile(path);
+    struct stat st {};
+    if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
+    auto image = std::make_unique<CDibImage>();
+    // Only what lies within the bound counts, as if the file ended there.
+    size_t fileSize = size_t(
+        std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), MAX_ELEMENT_FILE_BYTES));
+    uint8_t fileHeader[BMP_FILE_HEADER_SIZE];
+    if (fileSize < BMP_FILE_HEADER_SIZE || !ReadAt(fd.Get(), 0, fileHeader, sizeof fileHeader) ||
+        !HasBmpFileHeader(fileHeader, sizeof fileHeader))
+        return image;
+    size_t size = fileSize - BMP_FILE_HEADER_SIZE;
+    // The fixed fields come first; they tell how long the header and its table are. They are
+    // parsed against the block's whole size, of which they hold every byte the parser reads.
+    uint8_t fields[DIB_MASKS_END];
+    size_t fieldBytes = std::min<size_t>(size, sizeof fields);
+    if (!ReadAt(fd.Get(), BMP_FILE_HEADER_SIZE, fields, fieldBytes)) return image;
+    std::optional<DibHeader> header = ParseDibHeader(fields, size);
+    if (!header || !CanDraw(*header)) return image;
+    size_t bitsOffset = BitsOffsetIn(*header, size);
+    if (bitsOffset == 0) return image;
+    std::unique_ptr<uint8_t[]> info(new (std::nothrow) uint8_t[bitsOffset]);
+    if (!info || !ReadAt(fd.Get(), BMP_FILE_HEADER_SIZE, info.get(), bitsOffset)) return image;
+    // Checked again on the bytes kept, in case the file changed between the two reads.
+    header = ParseDibHeader(info.get(), bitsOffset);
+    if (!header || !CanDraw(*header) || BitsOffsetIn(*header, size) != bitsOffset) return image;
+    image->Adopt(std::move(info), bitsOffset, *header);
+    image->fd_ = std::move(fd);
+    image->bitsSize_ = size - bitsOffset;
+    image->blockWidth_ = blockWidth > 0 && blockWidth < header->width ? blockWidth : header->width;
+    image->blocks_ = (header->width + image->blockWidth_ - 1) / image->blockWidth_;
+    return image;
 }
 
 CDibImage CDibImage::FromBytes(const Bytes& fileBytes) {
@@ -46,15 +73,19 @@ CDibImage CDibImage::FromBytes(const Bytes& fileBytes) {
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]);
     if (!data) return image;
     std::memcpy(data.get(), block, size);
-    // The header handed to drawing always states the size of its colour table.
-    header->colorsUsed = header->ColorCount();
-    for (int i = 0; i < 4; ++i)
-        data[DIB_COLORS_USED_OFFSET + i] = uint8_t(header->colorsUsed >> (8 * i));
-    image.data_ = std::move(data);
-    image.size_ = size;
-    image.bitsOffset_ = bitsOffset;
-    image.header_ = *header;
+    image.Adopt(std::move(data), bitsOffset, *header);
+    image.bitsSize_ = size - bitsOffset;
     return image;
+}
+
+void CDibImage::Adopt(std::unique_ptr<uint8_t[]> block, size_t bitsOffset, DibHeader header) {
+    // The header handed to drawing always states the size of its colour table.
+    header.colorsUsed = header.ColorCount();
+    for (int i = 0; i < 4; ++i)
+        block[DIB_COLORS_USED_OFFSET + i] = uint8_t(header.colorsUsed >> (8 * i));
+    data_ = std::move(block);
+    bitsOffset_ = bitsOffset;
+    header_ = header;
 }
 
 int32_t CDibImage::Width() const {
@@ -71,13 +102,85 @@ uint32_t CDibImage::ColorCount() const {
 
 DibView CDibImage::View() const {
     if (!data_) return {};
-    return {Info(), bitsOffset_, Bits(), size_ - bitsOffset_};
+    return {Info(), bitsOffset_, Bits(), fd_ ? 0 : bitsSize_};
+}
+
+bool CDibImage::RunLength() const {
+    return header_.compression == BI_RLE8 || header_.compression == BI_RLE4;
 }
 
 void CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
                      int destY) const {
-    if (!decoded_) decoded_ = DecodeDib(View());
-    BlitDecoded(*decoded_, srcX, srcY, width, height, target, destX, destY);
+    if (!data_) return;
+    if (!ReadsRowsLazily()) {
+        if (!decoded_) DecodeWhole();
+        if (decoded_) BlitDecoded(*decoded_, srcX, srcY, width, height, target, destX, destY);
+        return;
+    }
+    int64_t rows = int64_t(header_.Rows()), columns = header_.width;
+    int64_t first = std::clamp<int64_t>(srcY, 0, rows);
+    int64_t end = std::clamp<int64_t>(int64_t(srcY) + std::max(height, 0), 0, rows);
+    int64_t left = std::clamp<int64_t>(srcX, 0, columns);
+    int64_t right = std::clamp<int64_t>(int64_t(srcX) + std::max(width, 0), 0, columns);
+    if (first >= end || left >= right) return;
+    if (readyRows_ != blocks_ * rows) {
+        int lastBlock = int(right - 1) / int(blockWidth_);
+        for (int block = int(left) / int(blockWidth_); block <= lastBlock; ++block)
+            if (!EnsureRows(block, first, end)) return;
+    }
+    BlitDecoded(DecodedView{rows_.get(), columns, rows, header_.TopDown(), blockWidth_}, srcX, srcY,
+                width, height, target, destX, destY);
+}
+
+void CDibImage::DecodeWhole() const {
+    if (!fd_) {
+        decoded_ = DecodeDib(View());
+        return;
+    }
+    // Runs have no rows to find: the whole run-length data is read and played once.
+    std::unique_ptr<uint8_t[]> bits(new (std::nothrow) uint8_t[std::max<size_t>(bitsSize_, 1)]);
+    if (!bits || !ReadAt(fd_.Get(), BMP_FILE_HEADER_SIZE + bitsOffset_, bits.get(), bitsSize_))
+        return;
+    decoded_ = DecodeDib({data_.get(), bitsOffset_, bits.get(), bitsSize_});
+}
+
+bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
+    int64_t rows = int64_t(header_.Rows());
+    if (!rows_) {
+        rows_.reset(new (std::nothrow) Pixel[size_t(blocks_ * blockWidth_) * size_t(rows)]);
+        if (!rows_) return false;
+        rowReady_.assign(size_t(blocks_ * rows), 0);
+    }
+    uint8_t* ready = rowReady_.data() + block * rows;
+    if (!std::memchr(ready + first, 0, size_t(end - first))) return true;
+    for (int64_t row = first; row < end;) {
+        if (ready[row]) {
+            ++row;
+            continue;
+        }
+        int64_t runEnd = row;
+        while (runEnd < end && !ready[runEnd]) ++runEnd;
+        if (!ConvertRowsFromFile(block, row, runEnd)) return false;
+        row = runEnd;
+    }
+    return true;
+}
+
+bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const {
+    uint64_t stride = header_.Stride();
+    size_t bytes = size_t(uint64_t(end - first) * stride);
+    std::unique_ptr<uint8_t[]> band(new (std::nothrow) uint8_t[bytes]);
+    uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(first) * stride;
+    if (!band || !ReadAt(fd_.Get(), at, band.get(), bytes)) return false;
+    int64_t rows = int64_t(header_.Rows());
+    int64_t x = block * blockWidth_;
+    int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
+    Pixel* out = rows_.get() + block * blockWidth_ * rows + first * blockWidth_;
+    DibView view{data_.get(), bitsOffset_, band.get(), bytes};
+    if (ConvertRows(view, int(x), count, out, blockWidth_) != end - first) return false;
+    std::memset(rowReady_.data() + block * rows + first, 1, size_t(end - first));
+    readyRows_ += end - first;
+    return true;
 }
 
 }  // namespace velmo

@@ -1,4 +1,4 @@
-// One BMP file held in memory as a device-independent bitmap, ready to be drawn in place.
+// One BMP file as a device-independent bitmap, ready to be drawn.
 #pragma once
 
 #include <cstddef>
@@ -6,23 +6,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Blitter.h"
 #include "platform/DibHeader.h"
 #include "platform/FileIo.h"
+#include "platform/UniqueFd.h"
 
 namespace velmo {
 
-// Holds the file's bytes after its 14-byte file header in one block: the info header (with the
-// masks that follow a 40-byte header with bit fields), its colour table, the pixel rows. A file
-// that is not a BMP, that the drawing cannot show (CanDraw), or whose headers, colour table or
-// rows run past its end, gives an empty image (width and height 0).
+// Holds the info header (with the masks that follow a 40-byte header with bit fields) and its
+// colour table. An image made from bytes holds the pixel rows behind them in the same block; an
+// image read from a file keeps the file open instead and reads its rows when they are first
+// drawn, so that a skin costs only what the window shows. A file that is not a BMP, that the
+// drawing cannot show (CanDraw), or whose headers, colour table or rows run past its end (or
+// past MAX_ELEMENT_FILE_BYTES), gives an empty image (width and height 0).
 class CDibImage {
   public:
     CDibImage() = default;
 
     // Null when the file cannot be opened for reading; otherwise the image, possibly empty.
-    static std::unique_ptr<CDibImage> FromFile(const std::string& path);
+    // Only the headers and the colour table are read here. Its pixels are kept in blocks of
+    // `blockWidth` columns (its tiles' width; 0: the whole width), each converted on its own.
+    static std::unique_ptr<CDibImage> FromFile(const std::string& path, int blockWidth = 0);
     static CDibImage FromBytes(const Bytes& fileBytes);
 
     // As the header stores them: a top-down bitmap has a negative height.
@@ -33,22 +39,42 @@ class CDibImage {
 
     // The info header followed by the colour table, whose size biClrUsed always states.
     const uint8_t* Info() const { return data_.get(); }
-    // The pixel rows, taken to follow the colour table directly.
-    const uint8_t* Bits() const { return data_ ? data_.get() + bitsOffset_ : nullptr; }
+    // The pixel rows, taken to follow the colour table directly; null for an image read from a
+    // file, whose rows stay there until drawn.
+    const uint8_t* Bits() const { return data_ && !fd_ ? data_.get() + bitsOffset_ : nullptr; }
     bool Empty() const { return !data_; }
+    // The info and, for an image made from bytes, the rows (none for one read from a file).
     DibView View() const;
 
-    // Draws as BlitDib draws from View(). The pixels are converted on the first draw and kept,
-    // so every later tile is a plain copy of rows: frames are drawn far more often than
-    // skins are loaded, and images that are only read and checked are never converted.
+    // Draws as BlitDib draws from the whole file. The pixels are converted on the first draw of
+    // their rows (of their block) and kept, so every later tile is a plain copy of rows. Rows that
+    // can no longer be read from the file (it was cut short since) leave the target as it was.
     void Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
               int destY) const;
 
   private:
+    bool ReadsRowsLazily() const { return fd_ && !RunLength(); }
+    bool RunLength() const;
+    // The file rows [first, end) of a block converted; false when they cannot be read.
+    bool EnsureRows(int64_t block, int64_t first, int64_t end) const;
+    bool ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const;
+    void DecodeWhole() const;
+    void Adopt(std::unique_ptr<uint8_t[]> block, size_t bitsOffset, DibHeader header);
+
     std::unique_ptr<uint8_t[]> data_;
-    size_t size_ = 0;
     size_t bitsOffset_ = 0;
-    DibHeader header_;  // as the block's copy states it
+    DibHeader header_;     // as the block's copy states it
+    UniqueFd fd_;          // the file the rows are read from, when read from one
+    size_t bitsSize_ = 0;  // the rows' bytes, behind the info in data_ or in the file
+
+    // Uncompressed rows of a file, block by block, each block's rows converted as they are
+    // first drawn: the pages of tiles never drawn are never touched.
+    int64_t blockWidth_ = 0;
+    int64_t blocks_ = 0;
+    mutable std::unique_ptr<Pixel[]> rows_;
+    mutable std::vector<uint8_t> rowReady_;  // by block, then file row
+    mutable int64_t readyRows_ = 0;
+    // Everything else converted whole on the first draw.
     mutable std::optional<DecodedDib> decoded_;
 };
 

@@ -2,17 +2,36 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "skins/DibImage.h"
+#include "skins/LargerArt.h"
 #include "skins/SkinImage.h"
 
 namespace velmo {
 
 struct SkinImages {
-    std::array<CDibImage, SKIN_IMAGE_COUNT> images;  // in SkinImage order; empty before a load
+    std::array<CDibImage, SKIN_IMAGE_COUNT> images;   // in SkinImage order; empty before a load
+    std::array<std::string, SKIN_IMAGE_COUNT> paths;  // the full path each was read from
 
     const CDibImage& operator[](SkinImage image) const { return images[image]; }
     CDibImage& operator[](SkinImage image) { return images[image]; }
+
+    // The pictures at `factor` (2 or 3), read when a factor is first asked for; only the set
+    // of the last factor asked for is held.
+    const CLargerArt& LargerArt(int factor) const {
+        if (!larger_ || larger_->Factor() != factor) {
+            std::array<bool, SKIN_IMAGE_COUNT> topDown{};
+            for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) topDown[i] = images[i].Height() < 0;
+            larger_.reset();
+            larger_ = std::make_unique<CLargerArt>(CLargerArt::Read(paths, topDown, factor));
+        }
+        return *larger_;
+    }
+
+  private:
+    mutable std::unique_ptr<CLargerArt> larger_;
 };
 
 }  // namespace velmo

@@ -7,9 +7,10 @@ namespace velmo {
 namespace {
 
 // The element's image when it fits.
-ElementCheck ReadElement(const std::string& fullPath, int32_t width, int32_t height,
+ElementCheck ReadElement(const std::string& fullPath, const SkinElement& element,
                          CDibImage& image) {
-    std::unique_ptr<CDibImage> read = CDibImage::FromFile(fullPath);
+    std::unique_ptr<CDibImage> read = CDibImage::FromFile(fullPath, element.tile.width);
+    const int32_t width = element.width, height = element.height;
     if (!read) return ElementCheck::DoesNotOpen;
     if (read->Width() != width || read->Height() != height) return ElementCheck::OtherSize;
     image = std::move(*read);
@@ -21,12 +22,13 @@ ElementCheck ReadElement(const std::string& fullPath, int32_t width, int32_t hei
 ElementCheck CheckSkinElement(const std::string& gameFolder, const std::string& path, int32_t width,
                               int32_t height) {
     CDibImage image;
-    return ReadElement(gameFolder + path, width, height, image);
+    return ReadElement(gameFolder + path, {"", width, height, {width, height}, NOT_A_WINDOW_IMAGE},
+                       image);
 }
 
 SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName,
                         LoadedSkin& out) {
-    std::optional<Bytes> bytes = ReadWholeFile(gameFolder + skinFileName, MAX_GAME_FILE_BYTES);
+    std::optional<Bytes> bytes = ReadFilePrefix(gameFolder + skinFileName, MAX_GAME_FILE_BYTES);
     if (!bytes) return SKIN_FILE_NOT_FOUND;
     SkinFile file;
     if (SkinLoadResult r = ReadSkinFile(*bytes, file); r != SKIN_OK) return r;
@@ -36,12 +38,13 @@ SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFi
     for (int e = 0; e < SKIN_ELEMENT_COUNT; ++e) {
         const SkinElement& element = SKIN_ELEMENTS[e];
         CDibImage image;
-        ElementCheck check =
-            ReadElement(gameFolder + file.paths[e], element.width, element.height, image);
+        ElementCheck check = ReadElement(gameFolder + file.paths[e], element, image);
         if (check == ElementCheck::OtherSize) return SKIN_ELEMENT_CORRUPTED;
         if (check == ElementCheck::DoesNotOpen) return SKIN_ELEMENT_NOT_FOUND;
-        if (element.image != NOT_A_WINDOW_IMAGE)
+        if (element.image != NOT_A_WINDOW_IMAGE) {
             out.images.images[element.image] = std::move(image);
+            out.images.paths[element.image] = gameFolder + file.paths[e];
+        }
     }
     out.tableImagePath = file.paths[TABLE_ELEMENT];
     out.name = file.name;

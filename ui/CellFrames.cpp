@@ -1,14 +1,13 @@
 #include "ui/CellFrames.h"
 
+#include "ui/Enlarge.h"
+
 namespace velmo {
 
 namespace {
 
 void DrawRing(int left, int top, int right, int bottom, Pixel color, CBackBuffer& buffer) {
-    auto put = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < buffer.Width() && y < buffer.Height())
-            buffer.Data()[y * buffer.Stride() + x] = color;
-    };
+    auto put = [&](int x, int y) { PutPixel(buffer, x, y, color); };
     for (int x = left; x <= right; ++x) {
         put(x, top);
         put(x, bottom);

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <iostream>
+#include <cstdio>
 
 namespace velmo {
 
@@ -42,7 +42,7 @@ bool CLazyAudioMedia::EnsureAudio() {
     std::string error = "no audio module";
     for (const auto& module : candidates_)
         if (Load(module, error)) return true;
-    std::cerr << "velmo: no sound or music: " << error << "\n";
+    std::fprintf(stderr, "velmo: no sound or music: %s\n", error.c_str());
     return false;
 }
 

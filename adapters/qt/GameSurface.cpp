@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "platform/GameHandlers.h"
 #include "adapters/qt/QtGameWindow.h"
@@ -10,21 +9,15 @@
 
 namespace velmo {
 
-namespace {
-
-// Whole client pixels, also where the screen scales by a fraction.
-QPoint ClientPoint(const QMouseEvent& event) {
-    return {int(std::floor(event.position().x())), int(std::floor(event.position().y()))};
-}
-
-}  // namespace
-
 CQtGameSurface::CQtGameSurface(CQtGameWindow& window) : QWidget(&window), window_(window) {
     const Layout layout;
-    setFixedSize(layout.windowWidth, layout.windowHeight);
+    // The picture never shrinks below its own size; the window grows it to fit.
+    setMinimumSize(layout.windowWidth, layout.windowHeight);
+    resize(layout.windowWidth, layout.windowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the back buffer
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the picture and its background cover every pixel
 }
 
 void CQtGameSurface::paintEvent(QPaintEvent* event) {
@@ -32,23 +25,28 @@ void CQtGameSurface::paintEvent(QPaintEvent* event) {
     window_.PaintSurface(painter, event->rect());
 }
 
+void CQtGameSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    window_.FitPicture();
+}
+
 void CQtGameSurface::mousePressEvent(QMouseEvent* event) {
-    QPoint p = ClientPoint(*event);
+    PicturePoint p = window_.ToPicture(event->position());
     if (event->button() == Qt::LeftButton)
-        window_.Dispatch([p](IGameHandlers& h) { h.OnLButtonDown(p.x(), p.y()); });
+        window_.Dispatch([p](IGameHandlers& h) { h.OnLButtonDown(p.x, p.y); });
     if (event->button() == Qt::RightButton)
-        window_.Dispatch([p](IGameHandlers& h) { h.OnRButtonDown(p.x(), p.y()); });
+        window_.Dispatch([p](IGameHandlers& h) { h.OnRButtonDown(p.x, p.y); });
 }
 
 void CQtGameSurface::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint p = ClientPoint(*event);
+    PicturePoint p = window_.ToPicture(event->position());
     if (event->button() == Qt::LeftButton)
-        window_.Dispatch([p](IGameHandlers& h) { h.OnLButtonUp(p.x(), p.y()); });
+        window_.Dispatch([p](IGameHandlers& h) { h.OnLButtonUp(p.x, p.y); });
 }
 
 void CQtGameSurface::mouseMoveEvent(QMouseEvent* event) {
-    QPoint p = ClientPoint(*event);
-    window_.Dispatch([p](IGameHandlers& h) { h.OnMouseMove(p.x(), p.y()); });
+    PicturePoint p = window_.ToPicture(event->position());
+    window_.Dispatch([p](IGameHandlers& h) { h.OnMouseMove(p.x, p.y); });
 }
 
 }  // namespace velmo

@@ -1,5 +1,5 @@
-// The game window's client area: shows the back buffer and hands mouse input to the game in
-// client coordinates.
+// The game window's client area below the menu bar: shows the picture, grown to fit, and hands
+// mouse input to the game in the picture's own coordinates.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +14,7 @@ class CQtGameSurface : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

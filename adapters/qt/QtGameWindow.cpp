@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
@@ -18,8 +21,10 @@
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/ResourcePixmap.h"
+#include "adapters/qt/WindowPlacement.h"
 #include "platform/KeyCodes.h"
 #include "resources/ResourceImages.h"
+#include "ui/Layout.h"
 
 namespace velmo {
 
@@ -60,7 +65,6 @@ CQtGameWindow::CQtGameWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     menuBar_ = new QMenuBar(this);
     BuildGameMenu(*menuBar_, [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
     layout->setMenuBar(menuBar_);
@@ -84,10 +88,8 @@ bool CQtGameWindow::Start() {
     started_ = true;
     Dispatch([](IGameHandlers& h) { h.OnInitDialog(); });
     if (finished_) return false;
-    if (CBackBuffer* buffer = handlers_->BackBuffer())
-        picture_ =
-            QImage(reinterpret_cast<uchar*>(buffer->Data()), buffer->Width(), buffer->Height(),
-                   qsizetype(buffer->Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    FitPicture();
+    RestoreWindowPlacement(*this);
     show();
     surface_->setFocus();
     return true;
@@ -106,6 +108,7 @@ void CQtGameWindow::Finish() {
     finished_ = true;
     timer_.stop();
     picture_ = QImage();
+    if (started_ && isVisible()) SaveWindowPlacement(*this);
     if (started_ && handlers_) handlers_->OnDestroy();
     if (help_) help_->close();
     hide();
@@ -135,23 +138,93 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         DeliverActivation();
 }
 
+void CQtGameWindow::EndBySignal() {
+    if (finished_) return;
+    endedBySignal_ = true;
+    if (!handlerRunning_) return Dispatch([](IGameHandlers& h) { h.OnCancel(); });
+    // The handler that waits in its modal runs ends once they have returned.
+    Run([](IGameHandlers& h) { h.OnCancel(); });
+    for (int i = 0; i < 16; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+void CQtGameWindow::FitPicture() {
+    const Layout layout;
+    fitRatio_ = surface_->devicePixelRatioF();
+    fit_ = velmo::FitPicture(int(std::lround(surface_->width() * fitRatio_)),
+                             int(std::lround(surface_->height() * fitRatio_)), layout.windowWidth,
+                             layout.windowHeight, fitRatio_);
+    CBackBuffer* buffer = Picture();
+    if (!buffer) return;
+    const int factor = fit_.ArtFactor();
+    if (!picture_.isNull() && buffer->LargerFactor() == factor) return;
+    picture_ = QImage();  // before the memory it shows may go
+    buffer->SetLargerCopy(factor, layout.windowWidth, layout.windowHeight);
+    CBackBuffer& shown = factor > 1 ? *buffer->LargerCopy() : *buffer;
+    picture_ = QImage(reinterpret_cast<uchar*>(shown.Data()), shown.Width(), shown.Height(),
+                      qsizetype(shown.Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    surface_->update();  // a new copy is composed by the next paint
+}
+
+CBackBuffer* CQtGameWindow::Picture() const {
+    return started_ && !finished_ && handlers_ ? handlers_->BackBuffer() : nullptr;
+}
+
+PicturePoint CQtGameWindow::ToPicture(QPointF point) const {
+    return fit_.ToPicture(std::floor(point.x() * fitRatio_) + 0.5,
+                          std::floor(point.y() * fitRatio_) + 0.5);
+}
+
+void CQtGameWindow::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
+    if (surface_->devicePixelRatioF() != fitRatio_) FitPicture();  // on a screen of another scale
     if (!presenting_) {
         composingForPaint_ = true;
         DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
     }
-    if (picture_.isNull())
+    if (picture_.isNull()) {
         painter.fillRect(rect, Qt::black);
-    else
-        painter.drawImage(rect, picture_, rect);
+        return;
+    }
+    const Layout layout;
+    if (!presenting_)
+        if (const CBackBuffer* buffer = Picture())
+            background_ = QColor::fromRgb(
+                PictureEdgeColor(*buffer, layout.windowWidth, layout.windowHeight));
+    const double r = fitRatio_;
+    const QRectF target(fit_.left / r, fit_.top / r, layout.windowWidth * fit_.factor / r,
+                        layout.windowHeight * fit_.factor / r);
+    if (!target.contains(QRectF(rect))) painter.fillRect(rect, background_);
+    // The whole copy under the paint's clip: smoothing then reads the same neighbours for a
+    // presented cell as for the whole picture.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != fit_.ArtFactor());
+    const int k = fit_.ArtFactor();
+    painter.drawImage(target, picture_, QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
 }
 
 void CQtGameWindow::Present(const Rect& rect) {
     // A paint composes and then copies everything it covers itself.
     if (composingForPaint_ || !surface_->isVisible()) return;
+    const Rect d = fit_.ToArea(rect);
+    // Smoothing between factors reaches a pixel beyond the rectangle.
+    const int margin = fit_.factor == fit_.ArtFactor() ? 0 : 1;
+    const double r = fitRatio_;
+    const int left = int(std::floor(d.left / r)) - margin;
+    const int top = int(std::floor(d.top / r)) - margin;
+    const int right = int(std::ceil((d.left + d.width) / r)) + margin;
+    const int bottom = int(std::ceil((d.top + d.height) / r)) + margin;
     presenting_ = true;
-    surface_->repaint(rect.left, rect.top, rect.width, rect.height);
+    surface_->repaint(left, top, right - left, bottom - top);
     presenting_ = false;
 }
 
@@ -160,6 +233,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    if (endedBySignal_) return request.buttons == MsgButtons::YesNo ? IDNO : IDOK;
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return AskMessageBox(MessageParent(), request);
 }
@@ -182,10 +256,16 @@ int CQtGameWindow::RunModal(CDialog& dialog) {
     if (quitRequested_) return IDCANCEL;
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
-    return host.Run();
+    int result = host.Run();
+    // The style keeps each control's look drawn under the dialog's palette, which is new with
+    // every dialog: the looks of a closed dialog are never drawn again, and kept they add up
+    // game after game.
+    QPixmapCache::clear();
+    return result;
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
+    if (endedBySignal_) return {};
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);
 }

@@ -1,5 +1,6 @@
-// The game window on Qt: a menu bar over a fixed 382 by 430 surface that shows the game's back
-// buffer, the game's timer, message boxes, modal dialogs, file dialogs and help.
+// The game window on Qt: a menu bar over a surface that shows the game's picture, grown by one
+// factor to fit the window (resized, maximised or full screen), the game's timer, message
+// boxes, modal dialogs, file dialogs and help.
 #pragma once
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "platform/Window.h"
+#include "ui/PictureFit.h"
 
 class QMenuBar;
 
@@ -32,6 +34,10 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Ends the game once: the picture over the back buffer is dropped, then the game's
     // OnDestroy releases it; RunEventLoop then returns ExitCode().
     void Finish();
+    // The session ends the game as the close box would, also while the game waits in a modal
+    // run: its dialogs and boxes are cancelled (a question answered No), and those it opens
+    // afterwards end at once, so that the game keeps what it had before it is destroyed.
+    void EndBySignal();
     int ExitCode() const { return quitCode_; }
 
     // Runs one game handler for the window's input: presses, releases, moves, keys, menu
@@ -48,6 +54,14 @@ class CQtGameWindow : public QWidget, public IWindow {
     // The surface's paint: an exposed area is composed anew by the game, a presented one only
     // copied from the back buffer.
     void PaintSurface(QPainter& painter, const QRect& rect);
+
+    // Fits the picture to the surface as it now stands (its size and its screen's scale): the
+    // back buffer's larger copy takes the art factor, and a changed copy is composed anew.
+    void FitPicture();
+    const PictureFit& Fit() const { return fit_; }
+    // A point of the surface (Qt's logical pixels) as the picture pixel under the device pixel
+    // that holds it.
+    PicturePoint ToPicture(QPointF point) const;
 
     // Whether the application is in the foreground; Qt's application state unless a test
     // stands in for it (offscreen Qt never changes that state).
@@ -70,6 +84,8 @@ class CQtGameWindow : public QWidget, public IWindow {
     int RunModal(CDialog& dialog) override;
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
     bool ShowHelp() override;
+    // Full screen, and back to the window as it was (normal or maximised).
+    void ToggleFullScreen() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +97,7 @@ class CQtGameWindow : public QWidget, public IWindow {
 
   private:
     void Run(const std::function<void(IGameHandlers&)>& handler);
+    CBackBuffer* Picture() const;  // the game's back buffer while the game runs
     void DeliverActivation();
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
 
@@ -88,7 +105,10 @@ class CQtGameWindow : public QWidget, public IWindow {
     QMenuBar* menuBar_ = nullptr;
     std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
     QTimer timer_;
-    QImage picture_;  // over the back buffer's memory, never a copy
+    QImage picture_;  // over the back buffer's memory (or its larger copy's), never a copy
+    PictureFit fit_;
+    double fitRatio_ = 1;           // the screen's scale fit_ was made for
+    QColor background_{Qt::black};  // around the grown picture, as its edge
     bool started_ = false;
     bool loopRunning_ = false;
     bool handlerRunning_ = false;
@@ -96,6 +116,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool presenting_ = false;
     bool composingForPaint_ = false;
     bool quitRequested_ = false;
+    bool endedBySignal_ = false;
     int quitCode_ = 0;
     bool activeDelivered_ = true;  // the game starts active
     bool activationMissed_ = false;

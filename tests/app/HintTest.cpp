@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KeptGame.h"
 #include "fakes/GameFixture.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
@@ -179,8 +180,9 @@ TEST(Hint, AHintedGameEndsWithoutTheTables) {
     EXPECT_FALSE(RecordsOf(*t.g).hintShown) << "the next game starts unhinted";
 }
 
-// A hinted game's file is the record and behind it "hint" and 1 as a 32-bit little-endian
-// number; a game with no hint, or a file of an older version, has none and loads unhinted.
+// A hinted game's file, saved or kept, is the record and behind it "hint" and 1 as a 32-bit
+// little-endian number; a game with no hint, or a file of an older version, has none and loads
+// unhinted.
 TEST(Hint, TheMarkGoesWithTheSavedGameAndComesBackWithIt) {
     HintGame t(BOARD);
     Handlers(t.g).OnCommand(ID_QUICK_SAVE);
@@ -188,6 +190,11 @@ TEST(Hint, TheMarkGoesWithTheSavedGameAndComesBackWithIt) {
     ASSERT_EQ(plain.size(), 1632u);
 
     t.Hint();
+    const Bytes kept = t.folder.Read(KEPT_GAME_FILE);
+    ASSERT_EQ(kept.size(), 1640u);
+    EXPECT_EQ(Bytes(kept.begin() + 1632, kept.end()),
+              (Bytes{0x68, 0x69, 0x6E, 0x74, 0x01, 0x00, 0x00, 0x00}))
+        << "kept with its mark as soon as the hint is shown";
     Handlers(t.g).OnCommand(ID_QUICK_SAVE);
     const Bytes hinted = t.folder.Read(QUICK_SAVE_FILE);
     ASSERT_EQ(hinted.size(), 1640u);

@@ -9,17 +9,9 @@ set -euo pipefail
 velmo=$(realpath "$1")
 data=$(realpath "$2")
 
-if [ -z "${VELMO_E2E_INSIDE:-}" ]; then
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    mkdir -p "$work/game" "$work/config" "$work/runtime"
-    chmod 700 "$work/runtime"
-    cp -r "$data"/. "$work/game/"
-    rm -f "$work/game/velmo.dat" "$work/game/velmot.dat" "$work/game/velmo.vsv"
-    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_E2E_INSIDE=$work \
-        xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-    exit $?
-fi
+# shellcheck source=../x11/virtual_display.sh
+source "$(dirname "$0")/../x11/virtual_display.sh"
+run_under_virtual_display "$data" "$0" "$@"
 
 work=$VELMO_E2E_INSIDE
 game=$work/game

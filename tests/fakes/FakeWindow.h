@@ -31,6 +31,7 @@ class FakeWindow : public IWindow {
     void KillTimer() override { timerPeriod = 0; }
     int RunModal(CDialog& dialog) override;
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
+    void ToggleFullScreen() override { fullScreen = !fullScreen; }
     bool ShowHelp() override {
         ++helpShown;
         return helpWorks;
@@ -50,6 +51,7 @@ class FakeWindow : public IWindow {
     std::vector<int> dialogsRun;  // template ids, in order
     std::vector<FileDialogRequest> fileRequests;
     std::deque<FileDialogResult> fileResults;  // empty: cancelled
+    bool fullScreen = false;
     bool helpWorks = true;
     int helpShown = 0;
 };

@@ -39,7 +39,7 @@ TEST(FuzzRegression, FakeFolderSkinsLoadOrFailAsMeant) {
                             SKIN_ELEMENT_NOT_FOUND,
                             SKIN_ELEMENT_NOT_FOUND,
                             SKIN_ELEMENT_CORRUPTED,  // endless
-                            SKIN_ELEMENT_CORRUPTED,  // a gigabyte
+                            SKIN_OK,  // a gigabyte behind a whole picture, never read
                             SKIN_ELEMENT_CORRUPTED};
     std::vector<Bytes> seeds = fuzz::SkinSeeds();
     ASSERT_EQ(seeds.size(), std::size(expected));

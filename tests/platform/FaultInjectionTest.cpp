@@ -14,6 +14,7 @@
 #include <random>
 
 #include "app/GameCommands.h"
+#include "app/KeptGame.h"
 #include "fakes/FaultyChild.h"
 #include "platform/FileIo.h"
 #include "scores/BestPlayersFile.h"
@@ -98,7 +99,12 @@ const SaveCase SAVE_CASES[] = {
      [](const GameFixture& f) {
          return Expected{"I/O Error accessing file " + f.folder.Path() + "mine.vsv", "Warning"};
      }},
-    {"GameOverResult", PlayerFolder,
+    // Without a kept game, whose removal at game over would give a full disk room again.
+    {"GameOverResult",
+     [](GameFixture& f) {
+         PlayerFolder(f);
+         std::filesystem::remove(f.folder / KEPT_GAME_FILE);
+     },
      [](GameFixture& f) {
          GameState& s = RecordsOf(*f.game).state;
          s.curColorCount = 6, s.curBallsPerTurn = 3, s.curMinJumpBalls = 2;  // Normal
@@ -272,7 +278,7 @@ struct Rewritten {
 // What the game leaves of a save cut short: a file beside the game's own and the skins.
 bool IsLeftOver(const std::string& name) {
     return name != "velmo.dat" && name != "velmo.vsv" && name != "velmot.dat" &&
-           name != "standart.vsn" && name != "skins" && name[0] != 'k';
+           name != KEPT_GAME_FILE && name != "standart.vsn" && name != "skins" && name[0] != 'k';
 }
 
 // Leftovers in the folder; with `age`, each is made that much older, as if the next start
@@ -303,26 +309,26 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     std::filesystem::remove(f.folder / "autumn.vsn");
     const std::string folder = f.folder.Path();
 
-    GameOptions optionsB = g.Records().options;
+    GameOptions optionsB = RecordsOf(g).options;
     optionsB.ballsAnimationDelay = 777;
     optionsB.selectBallSound = 0;
-    GameState gameB = g.Records().state;
+    GameState gameB = RecordsOf(g).state;
     gameB.curMinJumpBalls = 3;
     gameB.score = 4321;
     gameB.bestShot = 7;
     BestPlayersTables tablesB;
     tablesB.Of(DIFFICULTY_EASY)[0] = {"Ann", 90, 6};
     tablesB.Of(DIFFICULTY_HARD)[9] = {"Bob", 3, 3};
-    const GameOptions options[2] = {g.Records().options, optionsB};
-    const GameState games[2] = {g.Records().state, gameB};
+    const GameOptions options[2] = {RecordsOf(g).options, optionsB};
+    const GameState games[2] = {RecordsOf(g).state, gameB};
     const BestPlayersTables tables[2] = {BestPlayersTables{}, tablesB};
-    const int32_t difficulty = g.Records().options.difficulty;
+    const int32_t difficulty = RecordsOf(g).options.difficulty;
     std::vector<Rewritten> files = {
         {"velmo.dat",
          {EncodeOptions(options[0]), EncodeOptions(options[1])},
          [&](int v) {
              RecordsOf(g).options = options[v];
-             velmo::SaveOptions(g.Records().gameFolder, g.Records().options);
+             velmo::SaveOptions(RecordsOf(g).gameFolder, RecordsOf(g).options);
          }},
         {"velmo.vsv",
          {EncodeSavedGame(games[0], difficulty), EncodeSavedGame(games[1], difficulty)},
@@ -407,10 +413,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
     if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);
     EXPECT_TRUE(window.messages.empty());
-    EXPECT_TRUE(next.Records().options.ballsAnimationDelay == 100 ||
-                next.Records().options.ballsAnimationDelay == 777);
-    EXPECT_TRUE(next.Records().state.score == games[0].score ||
-                next.Records().state.score == games[1].score);
+    EXPECT_TRUE(RecordsOf(next).options.ballsAnimationDelay == 100 ||
+                RecordsOf(next).options.ballsAnimationDelay == 777);
+    EXPECT_TRUE(RecordsOf(next).state.score == games[0].score ||
+                RecordsOf(next).state.score == games[1].score);
     BestPlayersTables read;
     EXPECT_EQ(LoadTables(folder, read), 1);
     EXPECT_TRUE(read == tables[0] || read == tables[1]);

@@ -13,6 +13,7 @@
 
 #include "fakes/GameFixture.h"
 #include "platform/Archive.h"
+#include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 #include "skins/DibImage.h"
@@ -97,20 +98,15 @@ Bytes BmpHeaders(uint32_t headerSize, int32_t width, int32_t height, uint16_t bi
 }  // namespace
 
 // Each huge file is made by the test before the measurement starts.
-// Every read stops at a bound far above any real file of its kind: a longer file is damaged, as
-// one that ends too soon, and costs no more memory than the bound, however long it is.
-TEST(HugeFile, FilesBeyondTheirBoundAreDamagedAndCostNoMoreThanTheBound) {
+// Every read stops at a bound far above any real file of its kind: a file whose values run past
+// it is damaged, as one that ends too soon, and costs no more memory than the bound, however
+// long it is.
+TEST(HugeFile, ValuesRunningPastTheBoundAreDamagedAndCostNoMoreThanTheBound) {
     struct Case {
         const char* name;
         void (*write)(TempFolder&);
         void (*expectRefused)(TempFolder&);
     } cases[] = {
-        {"options with 100 MB behind their values",
-         [](TempFolder& dir) { dir.Write("velmo.dat", Padded(EncodeOptions({}), HUGE_SIZE)); },
-         [](TempFolder& dir) {
-             GameOptions read;
-             EXPECT_EQ(LoadOptions(dir.Path(), read), 0);
-         }},
         {"options with a 100 MB skin name",
          [](TempFolder& dir) {
              GameOptions mine;
@@ -159,19 +155,42 @@ TEST(HugeFile, FilesBeyondTheirBoundAreDamagedAndCostNoMoreThanTheBound) {
     }
 }
 
-TEST(HugeFile, ASavedGameBeyondItsBoundIsNoSaveFile) {
+// Bytes behind the last value are not looked at, however many: the settings, the tables and
+// a saved game read from the bound's prefix as they stand, and nothing is kept as damaged.
+TEST(HugeFile, ValuesWithinTheBoundAreReadWhateverFollowsThem) {
+    TempFolder dir;
+    GameOptions mine;
+    mine.ballsAnimationDelay = 321;
+    dir.Write("velmo.dat", Padded(EncodeOptions(mine), 5 * MB));
+    BestPlayersTables tables;
+    tables.Of(1)[0].playerName = "Far ahead";
+    dir.Write("velmot.dat", Padded(EncodeTables(tables), 5 * MB));
+    GameOptions read;
+    BestPlayersTables readTables;
+    long growth = PeakGrowth([&] {
+        EXPECT_EQ(LoadOptions(dir.Path(), read), 1);
+        EXPECT_EQ(LoadTables(dir.Path(), readTables), 1);
+    });
+    EXPECT_EQ(read, mine);
+    EXPECT_EQ(readTables.Of(1)[0].playerName, "Far ahead");
+    EXPECT_FALSE(dir.Exists("velmo.dat.bak"));
+    EXPECT_FALSE(dir.Exists("velmot.dat.bak"));
+    EXPECT_EQ(dir.Read("velmot.dat").size(), 5 * MB) << "left as it stands";
+    ExpectBoundedGrowth(growth);
+}
+
+TEST(HugeFile, ASavedGameWithAHundredMegabytesBehindItLoads) {
     GameFixture f;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    const GameState running = g.Records().state;
-    Bytes file = EncodeSavedGame(running, 2);
-    f.folder.Write("velmo.vsv", Padded(file, HUGE_SIZE));
+    GameState saved = g.Records().state;
+    saved.score = 4321;
+    f.folder.Write("velmo.vsv", Padded(EncodeSavedGame(saved, 2), HUGE_SIZE));
+    Handlers(g).OnCommand(ID_NEW_GAME);
     f.window.messages.clear();
+    f.window.answers.push_back(IDYES);  // cancel the running game
     long growth = PeakGrowth([&] { Handlers(g).OnCommand(ID_QUICK_LOAD); });
-    EXPECT_EQ(
-        f.window.MessageTexts(),
-        std::vector<std::string>{"File " + f.folder.Path() + "velmo.vsv is not Velmo save file"});
-    EXPECT_TRUE(g.Records().state == running);
+    EXPECT_EQ(g.Records().state.score, 4321);
     ExpectBoundedGrowth(growth);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/GameCommands.h"
+#include "app/KeptGame.h"
 #include "fakes/GameFixture.h"
 #include "settings/SavedGame.h"
 
@@ -180,6 +181,39 @@ TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
     }
 }
 
+// The hint's tail: "hint" and 1 behind the record, written only for a game that showed a hint.
+// A reader takes the record and looks at nothing else behind it.
+TEST(SavedGameRecord, AHintShownAddsItsTailAndReadersTakeTheRecordWhateverFollows) {
+    GameState s;
+    s.gameIdle = false;
+    const Bytes plain = EncodeSavedGame(s, 2);
+    const Bytes hinted = EncodeSavedGame(s, 2, true);
+    ASSERT_EQ(plain.size(), 1632u);
+    ASSERT_EQ(hinted.size(), 1640u);
+    EXPECT_EQ(Bytes(hinted.begin(), hinted.begin() + 1632), plain);
+    EXPECT_EQ(HexAt(hinted, 1632, 8), "68696e7401000000");
+
+    const struct {
+        const char* name;
+        Bytes behind;
+        bool hint;
+    } tails[] = {
+        {"nothing", {}, false},
+        {"the tail", Hex("68696e74 01000000"), true},
+        {"the tail and more", Hex("68696e74 01000000 ff"), true},
+        {"the tail cut short", Hex("68696e74 010000"), false},
+        {"another mark", Hex("68696e74 02000000"), false},
+        {"another word", Hex("48494e54 01000000"), false},
+        {"junk", Text("notes"), false},
+    };
+    for (const auto& t : tails) {
+        std::optional<SavedGame> saved = DecodeSavedGame(Concat({plain, t.behind}));
+        ASSERT_TRUE(saved) << t.name;
+        EXPECT_EQ(saved->hintShown, t.hint) << t.name;
+        EXPECT_EQ(saved->state.board, s.board) << t.name;
+    }
+}
+
 TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
     for (bool quick : {true, false}) {
         SCOPED_TRACE(quick ? "quick" : "named");
@@ -187,7 +221,7 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
         RecordsOf(game).state.curColorCount = 5;
         RecordsOf(game).state.curMinJumpBalls = 3;
         RecordsOf(game).options.difficulty = DIFFICULTY_CUSTOM;
-        const GameState saved = game.Records().state;
+        const GameState saved = RecordsOf(game).state;
         const Bytes optionsFile = f.folder.Read("velmo.dat");
         std::string path = quick ? QuickPath() : f.folder / "mine.vsv";
         if (quick) {
@@ -218,8 +252,8 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
             Handlers(game).OnCommand(ID_LOAD);
         }
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
-        ExpectSameGame(game.Records().state, saved);
-        EXPECT_EQ(game.Records().options.difficulty, DIFFICULTY_CUSTOM);
+        ExpectSameGame(RecordsOf(game).state, saved);
+        EXPECT_EQ(RecordsOf(game).options.difficulty, DIFFICULTY_CUSTOM);
         EXPECT_EQ(f.folder.Read("velmo.dat"), optionsFile)
             << "the level reaches the file only with a save";
         EXPECT_FALSE(f.window.presents.empty()) << "redrawn";
@@ -229,14 +263,14 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
 TEST_F(SavedGames, QuickLoadWhileIdleLoadsWithoutAQuestion) {
     CGameDialog& game = StartKnownGame();
     Handlers(game).OnCommand(ID_QUICK_SAVE);
-    const GameState saved = game.Records().state;
+    const GameState saved = RecordsOf(game).state;
     RecordsOf(game).state.gameIdle = 1;  // the game has ended
     WriteIdlePicture(RecordsOf(game).state);
     ResetGameState(RecordsOf(game).state);
     Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_TRUE(f.window.messages.empty());
-    ExpectSameGame(game.Records().state, saved);
-    EXPECT_EQ(game.Records().state.gameIdle, 0);
+    ExpectSameGame(RecordsOf(game).state, saved);
+    EXPECT_EQ(RecordsOf(game).state.gameIdle, 0);
 }
 
 TEST_F(SavedGames, SavingIsRefusedWhileNoGameRuns) {
@@ -269,7 +303,9 @@ TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
     }
     EXPECT_TRUE(f.window.messages.empty());
     for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))
-        EXPECT_NE(entry.path().extension(), ".vsv") << "a cancelled dialog saves nothing";
+        if (entry.path().filename() != KEPT_GAME_FILE) {
+            EXPECT_NE(entry.path().extension(), ".vsv") << "a cancelled dialog saves nothing";
+        }
 }
 
 TEST_F(SavedGames, QuickSaveReplacesItsFileWithoutAQuestion) {
@@ -318,7 +354,7 @@ TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 
 TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
     CGameDialog& game = StartKnownGame();
-    const GameState running = game.Records().state;
+    const GameState running = RecordsOf(game).state;
     Bytes good = EncodeSavedGame(running, 2);
     Bytes foreign = good;
     foreign[1] = 'v';  // "vELMO_SAVE_FILE": the magic is case-sensitive
@@ -361,8 +397,8 @@ TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
                               : question ? MsgIcon::Question
                                          : MsgIcon::Information);
         }
-        ExpectSameGame(game.Records().state, running);
-        EXPECT_EQ(game.Records().options.difficulty, DIFFICULTY_NORMAL);
+        ExpectSameGame(RecordsOf(game).state, running);
+        EXPECT_EQ(RecordsOf(game).options.difficulty, DIFFICULTY_NORMAL);
     }
 }
 
@@ -372,7 +408,7 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
     const Bytes good = f.folder.Read("velmo.vsv");
     ASSERT_EQ(good.size(), 1632u);
     RecordsOf(game).state.score = 500;  // the running game differs from the file
-    const GameState running = game.Records().state;
+    const GameState running = RecordsOf(game).state;
 
     struct Damage {
         const char* name;
@@ -414,7 +450,7 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
         Handlers(game).OnCommand(ID_QUICK_LOAD);
         EXPECT_EQ(f.window.MessageTexts(),
                   std::vector<std::string>{"File " + QuickPath() + " is not Velmo save file"});
-        ExpectSameGame(game.Records().state, running);
+        ExpectSameGame(RecordsOf(game).state, running);
     };
     for (const Damage& d : damages) {
         Bytes file = good;
@@ -438,6 +474,6 @@ TEST_F(SavedGames, ValuesTheGameNeverUsesAreNotChecked) {
     f.window.answers = {IDYES};
     Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
-    EXPECT_EQ(game.Records().state.score, 21);
-    EXPECT_EQ(game.Records().state.waypointCol[50], 12345);
+    EXPECT_EQ(RecordsOf(game).state.score, 21);
+    EXPECT_EQ(RecordsOf(game).state.waypointCol[50], 12345);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "fakes/BmpFile.h"
 #include "fakes/TempFolder.h"
 #include "skins/DibImage.h"
 
@@ -180,6 +181,62 @@ TEST(DibImage, FromFileIsNullOnlyWhenTheFileDoesNotOpen) {
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->Width(), 3);
     EXPECT_EQ(good->Height(), 2);
+}
+
+Pixel Shade(int x, int y) {
+    return Rgb(uint8_t(10 + 10 * x), uint8_t(20 + 20 * y), 7);
+}
+
+// What the image draws of the whole 3 x 4 picture over a target filled with `ground`.
+std::vector<Pixel> Drawn(const CDibImage& image, int srcY, int height, Pixel ground = 0) {
+    std::vector<Pixel> shown(12, ground);
+    image.Draw(0, srcY, 3, height, {shown.data(), 3, 4, 3}, 0, 4 - srcY - height);
+    return shown;
+}
+
+std::vector<Pixel> Expected(int firstTopRow, int rows, Pixel ground = 0) {
+    std::vector<Pixel> shown(12, ground);
+    for (int y = firstTopRow; y < firstTopRow + rows; ++y)
+        for (int x = 0; x < 3; ++x) shown[size_t(y) * 3 + x] = Shade(x, y);
+    return shown;
+}
+
+// The load reads the headers only; the rows come on their first draw from the file the load
+// opened, whatever has been put under its name since. Kept in blocks of columns, whole or
+// narrower than the picture, with a last block cut short, they draw the same.
+TEST(DibImage, AFileImageReadsItsRowsWhenFirstDrawnFromTheFileItOpened) {
+    for (int blockWidth : {0, 1, 2}) {
+        SCOPED_TRACE(blockWidth);
+        TempFolder dir;
+        dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
+        std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp", blockWidth);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->Height(), 4);
+        EXPECT_EQ(image->Bits(), nullptr);
+        dir.Write("other.bmp", MakeBmp(3, 4, 24, [](int, int) { return Rgb(1, 1, 1); }));
+        std::filesystem::rename(dir / "other.bmp", dir / "p.bmp");
+        EXPECT_EQ(Drawn(*image, 0, 2), Expected(2, 2)) << "the bottom rows";
+        EXPECT_EQ(Drawn(*image, 0, 4), Expected(0, 4)) << "the rest joins them";
+        Pixel corner = 0;
+        image->Draw(2, 3, 1, 1, {&corner, 1, 1, 1}, 0, 0);
+        EXPECT_EQ(corner, Shade(2, 0)) << "the top right pixel alone";
+    }
+}
+
+// A file cut short after the load: what was drawn draws as before, the rest leaves the target
+// as it was.
+TEST(DibImage, RowsThatCanNoLongerBeReadLeaveTheTargetAsItWas) {
+    TempFolder dir;
+    dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
+    std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Drawn(*image, 2, 2), Expected(0, 2)) << "the top rows";
+    std::filesystem::resize_file(dir / "p.bmp", 14 + 40);
+    const Pixel ground = Rgb(9, 9, 9);
+    EXPECT_EQ(Drawn(*image, 2, 2, ground), Expected(0, 2, ground));
+    EXPECT_EQ(Drawn(*image, 0, 2, ground), std::vector<Pixel>(12, ground));
+    EXPECT_EQ(Drawn(*image, 0, 4, ground), std::vector<Pixel>(12, ground))
+        << "a tile partly unreadable is not drawn at all";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fakes/GameFixture.h"
 #include "platform/Blitter.h"
 #include "skins/DibImage.h"
+#include "skins/LargerArt.h"
 #include "skins/SkinElements.h"
 
 using namespace velmo;
@@ -22,7 +23,7 @@ namespace {
 // The visible 382 x 430 pixels of a BMP, top row first.
 std::vector<Pixel> Picture(const CDibImage& image, int width, int height) {
     std::vector<Pixel> pixels(size_t(width) * height, 0);
-    BlitDib(image.View(), 0, 0, width, height, {pixels.data(), width, height, width}, 0, 0);
+    image.Draw(0, 0, width, height, {pixels.data(), width, height, width}, 0, 0);
     return pixels;
 }
 
@@ -33,7 +34,7 @@ Pixel TilePixel(const std::string& element, int tileW, int tileH, int col, int r
         CDibImage::FromFile(std::string(VELMO_GAME_DIR) + "/skins/standart/" + element);
     EXPECT_TRUE(image);
     Pixel p = 0;
-    BlitDib(image->View(), col * tileW + x, row * tileH + tileH - 1 - y, 1, 1, {&p, 1, 1, 1}, 0, 0);
+    image->Draw(col * tileW + x, row * tileH + tileH - 1 - y, 1, 1, {&p, 1, 1, 1}, 0, 0);
     return p;
 }
 
@@ -51,6 +52,12 @@ struct StandardSkin : GameFixture {
                 *ReadWholeFile((STANDARD_ELEMENTS / e.fileName).string(), MAX_ELEMENT_FILE_BYTES);
             folder.Write(std::string("skins/standart/") + e.fileName,
                          reEncode ? reEncode(e.fileName, original) : original);
+            for (int factor : {2, 3}) {
+                std::string larger = LargerArtPath(e.fileName, factor);
+                if (fs::exists(STANDARD_ELEMENTS / larger))
+                    fs::copy_file(STANDARD_ELEMENTS / larger,
+                                  folder / ("skins/standart/" + larger));
+            }
         }
         Start();
     }
@@ -173,4 +180,50 @@ TEST(StandardSkinPicture, ChosenPixelsFollowTheTileRules) {
     EXPECT_EQ(b.At(301 + 30, 400 + 10), TilePixel("bexit.bmp", 72, 25, 0, 0, 30, 10));
     EXPECT_EQ(b.At(17 + 70, 6 + 10), TilePixel("uperp.bmp", 382, 34, 0, 0, 87, 16));
     EXPECT_EQ(b.At(121 + 9, 7 + 9), TilePixel("uperp.bmp", 382, 34, 0, 0, 130, 16));
+}
+
+// At twice the size every picture of the idle frame comes from the skin's art drawn at twice
+// the size, placed as the frame places the small one: not the small picture enlarged.
+TEST(StandardSkinPicture, TwiceTheSizeIsComposedFromTheArtAtTwiceTheSize) {
+    StandardSkin t;
+    CBackBuffer& b = *Handlers(t.game).BackBuffer();
+    b.SetLargerCopy(2, 382, 430);
+    Handlers(t.game).OnPaint();
+
+    std::vector<Pixel> expected(size_t(764) * 860, 0);
+    PixelTarget target{expected.data(), 764, 860, 764};
+    auto draw = [&](const char* element, int srcX, int srcY, int w, int h, int x, int y) {
+        std::optional<Bytes> file =
+            ReadWholeFile((STANDARD_ELEMENTS / LargerArtPath(element, 2)).string(), 8 << 20);
+        ASSERT_TRUE(file) << element;
+        CDibImage art = CDibImage::FromBytes(*file);
+        ASSERT_FALSE(art.Empty()) << element;
+        BlitDib(art.View(), 2 * srcX, 2 * srcY, 2 * w, 2 * h, target, 2 * x, 2 * y);
+    };
+    draw("leftp.bmp", 0, 0, 11, 360, 0, 34);
+    draw("downp.bmp", 0, 0, 382, 36, 0, 394);
+    draw("rghtp.bmp", 0, 0, 11, 360, 371, 34);
+    draw("uperp.bmp", 0, 0, 382, 34, 0, 0);
+    const GameState& s = t.game->Records().state;
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row) {
+            int32_t ball = s.Cell(col, row);
+            if (ball == EMPTY_CELL)
+                draw("field.bmp", 0, 0, 40, 40, 11 + 40 * col, 34 + 40 * row);
+            else
+                draw("balls.bmp", 0, 40 * ball, 40, 40, 11 + 40 * col, 34 + 40 * row);
+        }
+    const char* const buttons[5] = {"bstart.bmp", "boptions.bmp", "bsave.bmp", "bload.bmp",
+                                    "bexit.bmp"};
+    for (int i = 0; i < 5; ++i) draw(buttons[i], 0, 0, 72, 25, 9 + 73 * i, 400);
+
+    const CBackBuffer& larger = *b.LargerCopy();
+    int differing = 0, unlikeEnlarged = 0;
+    for (int y = 0; y < 860; ++y)
+        for (int x = 0; x < 764; ++x) {
+            differing += larger.At(x, y) != expected[size_t(y) * 764 + x];
+            unlikeEnlarged += larger.At(x, y) != b.At(x / 2, y / 2);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(unlikeEnlarged, 764 * 860 / 4) << "drawn anew, not the small picture enlarged";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "resources/ResourceImages.h"
+#include "skins/DibImage.h"
 
 namespace {
 
@@ -119,6 +121,45 @@ TEST_P(SkinArt, BallBandsHoldTheColoursInOrder) {
         SCOPED_TRACE(k);
         EXPECT_EQ(nearest(balls, 54 + (40 * k + 15) * 1440 + 11 * 3), k);
         EXPECT_EQ(nearest(small, 54 + (19 * k + 7) * 60 + 5 * 3), k);
+    }
+}
+
+// The window's pictures at twice and three times the size: the same design painted on every
+// pixel of the larger picture, so each block of factor x factor pixels averages out close to
+// the small picture's pixel, and yet the larger picture is no small one enlarged.
+TEST_P(SkinArt, LargerPicturesAreTheSameDesignDrawnAnew) {
+    for (const Element& e : ELEMENTS) {
+        if (std::string(e.name) == "table") continue;  // the dialogs keep their sizes
+        std::string folder = std::string("skins/") + GetParam() + "/";
+        velmo::DecodedDib small = velmo::DecodeDib(
+            velmo::CDibImage::FromBytes(ReadGameFile(folder + e.name + ".bmp")).View());
+        for (int k : {2, 3}) {
+            SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(k));
+            Bytes file = ReadGameFile(folder + e.name + "@" + std::to_string(k) + "x.bmp");
+            ExpectBmp(file, k * e.width, k * e.height, file.size() > 28 ? file[28] : 0);
+            velmo::DecodedDib large = velmo::DecodeDib(velmo::CDibImage::FromBytes(file).View());
+            ASSERT_EQ(large.width, k * e.width);
+            ASSERT_EQ(large.rows, k * e.height);
+            double error = 0;
+            int64_t unlike = 0;
+            for (int y = 0; y < e.height; ++y)
+                for (int x = 0; x < e.width; ++x) {
+                    uint32_t p = small.pixels[size_t(y) * e.width + x];
+                    for (int shift : {0, 8, 16}) {
+                        double sum = 0;
+                        for (int j = 0; j < k; ++j)
+                            for (int i = 0; i < k; ++i) {
+                                uint32_t q =
+                                    large.pixels[size_t(y * k + j) * k * e.width + x * k + i];
+                                sum += (q >> shift) & 0xFF;
+                                unlike += shift == 0 && (q & 0xFFFFFF) != (p & 0xFFFFFF);
+                            }
+                        error += std::abs(sum / (k * k) - ((p >> shift) & 0xFF));
+                    }
+                }
+            EXPECT_LT(error / (3.0 * e.width * e.height), 3.0) << "the mean difference of a block";
+            EXPECT_GT(unlike, 0);
+        }
     }
 }
 

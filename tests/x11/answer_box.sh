@@ -3,7 +3,7 @@
 # caller defines fail().
 answer_box() {
     local box
-    box=$(timeout 30 xdotool search --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1) ||
+    box=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$1" --name "^$2\$" | head -n 1) ||
         fail "no \"$2\" box appeared"
     # Without a window manager the key goes to whatever holds the focus: focus the box and
     # repeat the key until the box is gone.
@@ -11,7 +11,7 @@ answer_box() {
         xdotool windowfocus --sync "$box" 2>/dev/null || true
         xdotool key Return
         for _ in $(seq 20); do
-            xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | grep -qx "$box" || return 0
+            xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | grep -qx "$box" || return 0
             sleep 0.1
         done
     done

@@ -14,9 +14,9 @@ uint8_t Byte(double v) {
 
 std::vector<Rgb8> Pixels(const Canvas& picture) {
     std::vector<Rgb8> out;
-    out.reserve(static_cast<size_t>(picture.Width()) * picture.Height());
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
+    out.reserve(static_cast<size_t>(picture.PixelWidth()) * picture.PixelHeight());
+    for (int y = 0; y < picture.PixelHeight(); ++y)
+        for (int x = 0; x < picture.PixelWidth(); ++x) {
             const Rgba& c = picture.At(x, y);
             out.push_back({Byte(c.r), Byte(c.g), Byte(c.b)});
         }
@@ -28,7 +28,7 @@ uint32_t Stride(int width, int bits) {
 }
 
 Bytes Headers(const Canvas& picture, int bits, uint32_t tableBytes) {
-    uint32_t imageBytes = Stride(picture.Width(), bits) * picture.Height();
+    uint32_t imageBytes = Stride(picture.PixelWidth(), bits) * picture.PixelHeight();
     uint32_t offset = 14 + 40 + tableBytes;
     // Not PutText: at -O2 GCC 12 warns wrongly about that insert into an empty vector.
     Bytes out = {'B', 'M'};
@@ -36,8 +36,8 @@ Bytes Headers(const Canvas& picture, int bits, uint32_t tableBytes) {
     PutLe32(out, 0);
     PutLe32(out, offset);
     PutLe32(out, 40);
-    PutLe32(out, picture.Width());
-    PutLe32(out, picture.Height());
+    PutLe32(out, picture.PixelWidth());
+    PutLe32(out, picture.PixelHeight());
     PutLe16(out, 1);
     PutLe16(out, bits);
     PutLe32(out, 0);  // no compression
@@ -52,10 +52,10 @@ Bytes Headers(const Canvas& picture, int bits, uint32_t tableBytes) {
 // Rows bottom first, each padded to four bytes.
 template <typename PutPixel>
 void Rows(Bytes& out, const Canvas& picture, int bits, PutPixel put) {
-    uint32_t stride = Stride(picture.Width(), bits);
-    for (int y = picture.Height() - 1; y >= 0; --y) {
+    uint32_t stride = Stride(picture.PixelWidth(), bits);
+    for (int y = picture.PixelHeight() - 1; y >= 0; --y) {
         size_t start = out.size();
-        for (int x = 0; x < picture.Width(); ++x) put(x, y);
+        for (int x = 0; x < picture.PixelWidth(); ++x) put(x, y);
         out.resize(start + stride, 0);
     }
 }
@@ -66,7 +66,7 @@ Bytes Bmp24(const Canvas& picture) {
     Bytes out = Headers(picture, 24, 0);
     std::vector<Rgb8> px = Pixels(picture);
     Rows(out, picture, 24, [&](int x, int y) {
-        Rgb8 c = px[static_cast<size_t>(y) * picture.Width() + x];
+        Rgb8 c = px[static_cast<size_t>(y) * picture.PixelWidth() + x];
         out.insert(out.end(), {c.b, c.g, c.r});
     });
     return out;
@@ -80,7 +80,7 @@ Bytes Bmp8(const Canvas& picture) {
         out.insert(out.end(), {c.b, c.g, c.r, 0});
     }
     Rows(out, picture, 8, [&](int x, int y) {
-        out.push_back(q.indices[static_cast<size_t>(y) * picture.Width() + x]);
+        out.push_back(q.indices[static_cast<size_t>(y) * picture.PixelWidth() + x]);
     });
     return out;
 }

@@ -37,7 +37,7 @@ void BounceFrame(Canvas& tile, int colour, int frame) {
 Canvas ColourStrip(const Canvas& background, int frames,
                    const std::function<void(Canvas& tile, int colour, int frame)>& draw) {
     int w = background.Width(), h = background.Height();
-    Canvas strip(w * frames, h * BALL_COLOURS);
+    Canvas strip(w * frames, h * BALL_COLOURS, {0, 0, 0, 0}, background.Scale());
     for (int colour = 0; colour < BALL_COLOURS; ++colour) {
         for (int frame = 0; frame < frames; ++frame) {
             Canvas tile = background;
@@ -48,10 +48,9 @@ Canvas ColourStrip(const Canvas& background, int frames,
     return strip;
 }
 
-Canvas FieldCell(const Theme& theme) {
-    Canvas cell(40, 40);
-    for (int y = 0; y < 40; ++y)
-        cell.FillRect(0, y, 40, 1, Mix(theme.cellTop, theme.cellBottom, y / 39.0));
+Canvas FieldCell(const Theme& theme, int scale) {
+    Canvas cell(40, 40, {0, 0, 0, 0}, scale);
+    cell.VerticalGradient(0, 0, 40, 40, theme.cellTop, theme.cellBottom, 39.0);
     // Light top and left edges against the dark right and bottom edges of the neighbours make
     // a groove between the cells.
     cell.FillRect(0, 0, 40, 1, theme.cellLight);
@@ -101,7 +100,7 @@ Canvas ArrivingBalls(const Canvas& field) {
 }
 
 Canvas RouteCross(const Canvas& field, const Theme& theme) {
-    Canvas strip(160, 40);
+    Canvas strip(160, 40, {0, 0, 0, 0}, field.Scale());
     for (int frame = 0; frame < 4; ++frame) {
         Canvas tile = field;
         double a = frame * std::numbers::pi / 8;

@@ -14,7 +14,8 @@ namespace art {
 Canvas ColourStrip(const Canvas& background, int frames,
                    const std::function<void(Canvas& tile, int colour, int frame)>& draw);
 
-Canvas FieldCell(const Theme& theme);
+// Every picture takes the scale of the canvas it is drawn over.
+Canvas FieldCell(const Theme& theme, int scale = 1);
 Canvas BouncingBalls(const Canvas& field);  // 12 frames, frame 0 at rest
 Canvas MarkedBalls(const Canvas& field, const Theme& theme);
 Canvas ComingBalls(const Canvas& field);

@@ -21,12 +21,15 @@ Rgba WithAlpha(const Rgba& c, double alpha) {
     return {c.r, c.g, c.b, alpha};
 }
 
-Canvas::Canvas(int width, int height, Rgba fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+Canvas::Canvas(int width, int height, Rgba fill, int scale)
+    : width_(width),
+      height_(height),
+      scale_(scale),
+      pixels_(static_cast<size_t>(width) * scale * height * scale, fill) {}
 
-void Canvas::Blend(int x, int y, const Rgba& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || c.a <= 0) return;
-    Rgba& d = At(x, y);
+void Canvas::Blend(int px, int py, const Rgba& c) {
+    if (px < 0 || py < 0 || px >= PixelWidth() || py >= PixelHeight() || c.a <= 0) return;
+    Rgba& d = At(px, py);
     double a = std::clamp(c.a, 0.0, 1.0);
     double outA = a + d.a * (1 - a);
     if (outA <= 0) return;
@@ -35,19 +38,33 @@ void Canvas::Blend(int x, int y, const Rgba& c) {
 }
 
 void Canvas::FillRect(int x, int y, int w, int h, const Rgba& c) {
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) Blend(i, j, c);
+    for (int j = y * scale_; j < (y + h) * scale_; ++j)
+        for (int i = x * scale_; i < (x + w) * scale_; ++i) Blend(i, j, c);
+}
+
+void Canvas::VerticalGradient(int x, int y, int w, int h, const Rgba& from, const Rgba& to,
+                              double span) {
+    for (int j = y * scale_; j < (y + h) * scale_; ++j) {
+        // At scale 1 the centre offsets cancel exactly: row j takes t = (j - y) / span.
+        double row = (j + 0.5) / scale_ - 0.5 - y;
+        Rgba c = Mix(from, to, std::clamp(row, 0.0, h - 1.0) / span);
+        for (int i = x * scale_; i < (x + w) * scale_; ++i) Blend(i, j, c);
+    }
 }
 
 void Canvas::Paint(int x, int y, int w, int h, const Shader& shader, int samples) {
     double n = static_cast<double>(samples) * samples;
-    for (int j = y; j < y + h; ++j) {
-        for (int i = x; i < x + w; ++i) {
+    double step = 1.0 / (samples * scale_);
+    for (int j = y * scale_; j < (y + h) * scale_; ++j) {
+        for (int i = x * scale_; i < (x + w) * scale_; ++i) {
             // Premultiplied sums, so that transparent samples do not darken the edge.
             Rgba sum{0, 0, 0, 0};
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    Rgba c = shader(i + (sx + 0.5) / samples, j + (sy + 0.5) / samples);
+                    Rgba c = scale_ == 1
+                                 ? shader(i + (sx + 0.5) / samples, j + (sy + 0.5) / samples)
+                                 : shader(i / double(scale_) + (sx + 0.5) * step,
+                                          j / double(scale_) + (sy + 0.5) * step);
                     double a = std::clamp(c.a, 0.0, 1.0);
                     sum.r += c.r * a;
                     sum.g += c.g * a;
@@ -62,14 +79,16 @@ void Canvas::Paint(int x, int y, int w, int h, const Shader& shader, int samples
 }
 
 void Canvas::Draw(const Canvas& source, int x, int y) {
-    for (int j = 0; j < source.height_; ++j)
-        for (int i = 0; i < source.width_; ++i) Blend(x + i, y + j, source.At(i, j));
+    for (int j = 0; j < source.PixelHeight(); ++j)
+        for (int i = 0; i < source.PixelWidth(); ++i)
+            Blend(x * scale_ + i, y * scale_ + j, source.At(i, j));
 }
 
 Canvas Canvas::Crop(int x, int y, int w, int h) const {
-    Canvas out(w, h);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) out.At(i, j) = At(x + i, y + j);
+    Canvas out(w, h, {0, 0, 0, 0}, scale_);
+    for (int j = 0; j < out.PixelHeight(); ++j)
+        for (int i = 0; i < out.PixelWidth(); ++i)
+            out.At(i, j) = At(x * scale_ + i, y * scale_ + j);
     return out;
 }
 

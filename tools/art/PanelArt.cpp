@@ -108,11 +108,10 @@ void ButtonLook(Canvas& tile, const Theme& theme, const std::string& label, int 
 
 }  // namespace
 
-Canvas Chrome(const Theme& theme) {
+Canvas Chrome(const Theme& theme, int scale) {
     const int w = 382, h = 430;
-    Canvas c(w, h);
-    for (int y = 0; y < h; ++y)
-        c.FillRect(0, y, w, 1, Mix(theme.panelTop, theme.panelBottom, y / (h - 1.0)));
+    Canvas c(w, h, {0, 0, 0, 0}, scale);
+    c.VerticalGradient(0, 0, w, h, theme.panelTop, theme.panelBottom, h - 1.0);
     // The window's edge stands out; the board, the wells and the button bay are sunk.
     c.FillRect(0, 0, w, 1, theme.bevelLight);
     c.FillRect(0, 1, 1, h - 1, theme.bevelLight);
@@ -133,8 +132,8 @@ Canvas Chrome(const Theme& theme) {
     return c;
 }
 
-Canvas Digits(const Theme& theme, const Rgba& well) {
-    Canvas strip(176, 21, well);
+Canvas Digits(const Theme& theme, const Rgba& well, int scale) {
+    Canvas strip(176, 21, well, scale);
     for (int glyph = 0; glyph < 11; ++glyph) {
         strip.Paint(glyph * 16, 0, 16, 21, [&](double x, double y) {
             double lx = x - glyph * 16, best = 1e9;
@@ -150,14 +149,14 @@ Canvas Digits(const Theme& theme, const Rgba& well) {
     return strip;
 }
 
-Canvas SmallBalls(const Rgba& well) {
-    return ColourStrip(Canvas(19, 19, well), 1, [](Canvas& tile, int colour, int) {
+Canvas SmallBalls(const Rgba& well, int scale) {
+    return ColourStrip(Canvas(19, 19, well, scale), 1, [](Canvas& tile, int colour, int) {
         DrawBall(tile, {colour, 9.5, 9.5, 8.2, 8.2});
     });
 }
 
 Canvas Button(const Theme& theme, const std::string& label, const Canvas& background) {
-    Canvas strip(3 * BUTTON_WIDTH, BUTTON_HEIGHT);
+    Canvas strip(3 * BUTTON_WIDTH, BUTTON_HEIGHT, {0, 0, 0, 0}, background.Scale());
     for (int state = 0; state < 3; ++state) {
         Canvas tile = background;
         ButtonLook(tile, theme, label, state);

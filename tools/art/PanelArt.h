@@ -10,7 +10,7 @@
 namespace art {
 
 // The whole 382 x 430 window behind the board and the buttons.
-Canvas Chrome(const Theme& theme);
+Canvas Chrome(const Theme& theme, int scale = 1);
 
 // Where the numbers and the coming balls stand on the top panel.
 struct Well {
@@ -24,9 +24,9 @@ constexpr int BUTTON_LEFT = 9, BUTTON_STEP = 73, BUTTON_TOP = 400, BUTTON_WIDTH 
               BUTTON_HEIGHT = 25;
 
 // 11 glyphs of 16 x 21: 0 to 9, then the blank glyph, on the well's colour.
-Canvas Digits(const Theme& theme, const Rgba& well);
+Canvas Digits(const Theme& theme, const Rgba& well, int scale = 1);
 // 7 balls of 19 x 19 on the well's colour, colour 0 the lowest.
-Canvas SmallBalls(const Rgba& well);
+Canvas SmallBalls(const Rgba& well, int scale = 1);
 // The normal, hover and pressed looks side by side; background is the 72 x 25 of the panel
 // behind the button.
 Canvas Button(const Theme& theme, const std::string& label, const Canvas& background);

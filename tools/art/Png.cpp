@@ -66,14 +66,14 @@ uint32_t Adler32(const Bytes& data) {
 Bytes Png(const Canvas& picture) {
     Bytes out{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes header;
-    PutBe32(header, picture.Width());
-    PutBe32(header, picture.Height());
+    PutBe32(header, picture.PixelWidth());
+    PutBe32(header, picture.PixelHeight());
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
     Chunk(out, "IHDR", header);
     Bytes raw;
-    for (int y = 0; y < picture.Height(); ++y) {
+    for (int y = 0; y < picture.PixelHeight(); ++y) {
         raw.push_back(0);
-        for (int x = 0; x < picture.Width(); ++x) {
+        for (int x = 0; x < picture.PixelWidth(); ++x) {
             const Rgba& c = picture.At(x, y);
             raw.insert(raw.end(), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
         }

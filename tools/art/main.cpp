@@ -2,6 +2,7 @@
 // the program. Usage: velmo_artgen <game folder> <generated source folder>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "Bmp.h"
@@ -23,16 +24,32 @@ namespace {
 constexpr int IDI_ICON = 128;
 constexpr int IDB_LOGO = 148;
 
-void WriteSkin(const std::string& game, const Theme& theme) {
-    std::string folder = game + "/skins/" + theme.folder + "/";
+// The name of the element's picture at `scale`: the skin's own file at 1, "balls@2x.bmp"
+// beside it at 2 and 3.
+std::string ScaledName(SkinImage image, int scale) {
+    std::string name = ElementOf(image).fileName;
+    if (scale == 1) return name;
+    return name.insert(name.rfind('.'), "@" + std::to_string(scale) + "x");
+}
+
+// The pictures of the game window at one scale. The larger ones keep 8 bits where the design
+// still fits a palette at that size.
+void WriteWindowPictures(const std::string& folder, const Theme& theme, int scale) {
     auto bmp8 = [&](SkinImage image, const Canvas& c) {
-        WriteBytes(folder + ElementOf(image).fileName, Bmp8(c));
+        Bytes bytes;
+        try {
+            bytes = Bmp8(c);
+        } catch (const std::runtime_error&) {
+            if (scale == 1) throw;
+            bytes = Bmp24(c);
+        }
+        WriteBytes(folder + ScaledName(image, scale), bytes);
     };
     auto bmp24 = [&](SkinImage image, const Canvas& c) {
-        WriteBytes(folder + ElementOf(image).fileName, Bmp24(c));
+        WriteBytes(folder + ScaledName(image, scale), Bmp24(c));
     };
 
-    Canvas field = FieldCell(theme);
+    Canvas field = FieldCell(theme, scale);
     bmp8(SKIN_FIELD, field);
     bmp24(SKIN_BALLS, BouncingBalls(field));
     bmp24(SKIN_BLSCR, MarkedBalls(field, theme));
@@ -41,7 +58,7 @@ void WriteSkin(const std::string& game, const Theme& theme) {
     bmp24(SKIN_CROSS, RouteCross(field, theme));
 
     // Each panel is the part of the window picture that it covers in the game.
-    Canvas chrome = Chrome(theme);
+    Canvas chrome = Chrome(theme, scale);
     const Layout l;
     auto panel = [&](SkinImage image, int x, int y) {
         return chrome.Crop(x, y, ElementOf(image).width, ElementOf(image).height);
@@ -51,8 +68,8 @@ void WriteSkin(const std::string& game, const Theme& theme) {
     bmp8(SKIN_LEFTP, panel(SKIN_LEFTP, 0, l.boardTop));
     bmp8(SKIN_RGHTP, panel(SKIN_RGHTP, l.boardLeft + l.boardWidth, l.boardTop));
     bmp8(SKIN_DOWNP, panel(SKIN_DOWNP, 0, l.boardTop + l.boardHeight));
-    bmp8(SKIN_DIGIT, Digits(theme, upper.At(SCORE_WELL.x, SCORE_WELL.y)));
-    bmp24(SKIN_SBALLS, SmallBalls(upper.At(NEXT_WELL.x + 19, NEXT_WELL.y)));
+    bmp8(SKIN_DIGIT, Digits(theme, upper.AtUnit(SCORE_WELL.x, SCORE_WELL.y), scale));
+    bmp24(SKIN_SBALLS, SmallBalls(upper.AtUnit(NEXT_WELL.x + 19, NEXT_WELL.y), scale));
 
     const char* const labels[5] = {"Start", "Options", "Quick Save", "Quick Load", "Exit"};
     for (int i = 0; i < 5; ++i) {
@@ -60,6 +77,11 @@ void WriteSkin(const std::string& game, const Theme& theme) {
         bmp8(ButtonImage(i),
              Button(theme, labels[i], chrome.Crop(r.left, r.top, r.width, r.height)));
     }
+}
+
+void WriteSkin(const std::string& game, const Theme& theme) {
+    std::string folder = game + "/skins/" + theme.folder + "/";
+    for (int scale : {1, 2, 3}) WriteWindowPictures(folder, theme, scale);
     WriteBytes(folder + SKIN_ELEMENTS[TABLE_ELEMENT].fileName, Bmp24(TablePicture(theme)));
     WriteBytes(game + "/" + theme.fileName, SkinFile(theme.name, theme.author, theme.folder));
 }

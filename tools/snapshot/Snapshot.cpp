@@ -29,6 +29,7 @@ class NullWindow : public IWindow {
     void KillTimer() override {}
     int RunModal(CDialog&) override { return IDCANCEL; }
     FileDialogResult FileDialog(const FileDialogRequest&) override { return {}; }
+    void ToggleFullScreen() override {}
     bool ShowHelp() override { return false; }
 
   private:

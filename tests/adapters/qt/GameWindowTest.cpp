@@ -6,14 +6,18 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <filesystem>
 
 #include "QtTestWindow.h"
+#include "adapters/qt/EndSignals.h"
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HelpPlacement.h"
 #include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "app/GameFolderSetup.h"
+#include "app/KeptGame.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/GameFixture.h"
 #include "fakes/TempFolder.h"
@@ -151,6 +155,55 @@ TEST_F(GameWindowFixture, CloseBoxEndsTheProgramLikeExit) {
     EXPECT_TRUE(window.Finished());
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(Handlers().BackBuffer(), nullptr);
+}
+
+// The session's end while the game asks a question or shows a dialog: the box is answered No,
+// the dialog cancelled, those asked afterwards end at once, and the game in play is kept
+// before the window closes as through its close box.
+TEST_F(GameWindowFixture, EndSignalsKeepTheGameAndEndLikeTheCloseBoxBehindAnyModal) {
+    const struct {
+        int signal;
+        int command;
+    } cases[] = {{SIGTERM, ID_NEW_GAME}, {SIGHUP, ID_ABOUT}, {SIGINT, ID_LOAD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        TempFolder here;
+        FakeMedia media;
+        TestWindow window;
+        window.realBoxes = true;
+        CGameDialog game(window, media);
+        CQtEndSignals endSignals(window);
+        WriteTestSkin(here);
+        window.Attach(game);
+        ASSERT_TRUE(window.Start());
+        window.Dispatch([](IGameHandlers& h) { h.OnCommand(ID_NEW_GAME); });
+        const GameState played = RecordsOf(game).state;
+        QTimer::singleShot(100, [&] { ::raise(c.signal); });
+        const int command = c.command;
+        window.Dispatch([command](IGameHandlers& h) {
+            h.OnCommand(command);
+            h.OnCommand(ID_QUICK_LOAD);  // its "Save game is absent" ends at once
+        });
+        EXPECT_TRUE(window.Finished());
+        EXPECT_EQ(window.ExitCode(), 0);
+        const GameState& now = RecordsOf(game).state;
+        EXPECT_EQ(now.board, played.board) << "No to the question, nothing loaded";
+        EXPECT_EQ(now.nextColor, played.nextColor);
+        std::optional<SavedGame> kept = DecodeSavedGame(here.Read(KEPT_GAME_FILE));
+        ASSERT_TRUE(kept);
+        kept->state.gameIdle = kept->gameIdle;  // handed back apart
+        EXPECT_EQ(kept->state, now);
+    }
+}
+
+TEST_F(GameWindowFixture, AnEndSignalWhileIdleEndsAndLeavesNothingKept) {
+    CQtEndSignals endSignals(window);
+    ASSERT_TRUE(Start());
+    ::raise(SIGTERM);
+    for (int i = 0; i < 100 && !window.Finished(); ++i) QTest::qWait(10);
+    EXPECT_TRUE(window.Finished());
+    EXPECT_EQ(window.ExitCode(), 0);
+    EXPECT_FALSE(folder.Exists(KEPT_GAME_FILE));
 }
 
 TEST_F(GameWindowFixture, AStartUpFailureEndsWithCodeZeroAfterItsMessage) {

@@ -1,0 +1,25 @@
+// The end of the desktop session and a terminal's interrupt: SIGTERM, SIGHUP and SIGINT end
+// the game as its close box does, so that it keeps the game in play first. A second one ends
+// the program at once.
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace velmo {
+
+class CQtGameWindow;
+
+class CQtEndSignals : public QObject {
+  public:
+    // One at a time. Signals that were ignored when the program started (nohup) stay ignored.
+    explicit CQtEndSignals(CQtGameWindow& window);
+    // The signals' former handling comes back.
+    ~CQtEndSignals() override;
+
+  private:
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace velmo

@@ -1,0 +1,14 @@
+// The game window's size and state (maximised, full screen) between runs, in the desktop's
+// usual place for an application's settings (~/.config/velmo/velmo.conf), not in the game
+// folder.
+#pragma once
+
+class QWidget;
+
+namespace velmo {
+
+// Before the window first shows; a first run keeps the size the window has.
+void RestoreWindowPlacement(QWidget& window);
+void SaveWindowPlacement(const QWidget& window);
+
+}  // namespace velmo

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Whether the real game grows over games, under a virtual X server: in a fresh game folder whose
+# options start every game with 81 balls, GAMES games in a row, each begun with the Start button
+# and ended at once at game over through the name dialog and the best-players dialog (Return in
+# each), music on as the default options have it. After each game: resident memory (VmRSS) and
+# its anonymous part (RssAnon: the heap and the other private memory).
+# Usage: measure_games.sh BUILD_DIR RUNS RESULTS_FILE   (one JSON object per run is appended)
+set -euo pipefail
+
+build=$(realpath "$1")
+runs=${2:-1}
+results=$(realpath -m "$3")
+GAMES=${GAMES:-50}
+
+if [ -z "${VELMO_MEASURE_INSIDE:-}" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/config" "$work/runtime"
+    chmod 700 "$work/runtime"
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_MEASURE_INSIDE=$work \
+        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 400x480x24 -nolisten tcp" "$0" "$@"
+    exit $?
+fi
+
+work=$VELMO_MEASURE_INSIDE
+fail() { echo "measure_games: $*" >&2; exit 1; }
+status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+stop() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+game_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name '^Velmo$' | head -n 1
+}
+
+for run in $(seq "$runs"); do
+    folder=$work/games$run
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    cp -r "$build/game/." "$folder/"
+    rm -f "$folder/velmo.dat" "$folder/velmot.dat" "$folder/velmo.vsv"
+    cd "$folder"
+    "$build/velmo" &
+    pid=$!
+    game_window > /dev/null || fail "the game window did not map"
+    stop "$pid"
+    [ -s velmo.dat ] || fail "the game wrote no options"
+    # The initial ball count: the seventh number after the one-byte length, the 18 letters of
+    # "VELMO_OPTIONS_FILE" and the version, all 32-bit little-endian.
+    printf '\x51\0\0\0' | dd of=velmo.dat bs=1 seek=47 conv=notrunc status=none
+    "$build/velmo" &
+    pid=$!
+    wid=$(game_window) || fail "the game window did not map"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    top=$((HEIGHT - 430))
+    sleep 1
+    rss=() anon=()
+    for _ in $(seq "$GAMES"); do
+        xdotool mousemove --window "$wid" 45 $((412 + top)) click 1  # Start: the board fills
+        sleep 1.2
+        xdotool key Return  # the name dialog
+        sleep 0.8
+        xdotool key Return  # the best-players dialog
+        sleep 0.8
+        rss+=("$(status_kib "$pid" VmRSS)")
+        anon+=("$(status_kib "$pid" RssAnon)")
+    done
+    [ -s velmot.dat ] || fail "no game reached the best-players table"
+    stop "$pid"
+    join() { local IFS=,; echo "$*"; }
+    echo "{\"run\": $run, \"rss_kib\": [$(join "${rss[@]}")], \"anon_kib\": [$(join "${anon[@]}")]}" |
+        tee -a "$results"
+done

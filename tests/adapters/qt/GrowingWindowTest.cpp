@@ -1,0 +1,138 @@
+// The game window at any size: the picture grows by one factor to fit, centred on a background
+// that matches its edge; presses land where they are drawn; F11 goes full screen and back; the
+// size comes back at the next start.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTest>
+
+#include "QtTestWindow.h"
+#include "adapters/qt/GameSurface.h"
+#include "app/GameDialog.h"
+#include "fakes/FakeMedia.h"
+#include "fakes/TempFolder.h"
+#include "fakes/TestSkin.h"
+#include "platform/GameHandlers.h"
+
+using namespace velmo;
+using namespace velmo::test;
+
+namespace {
+
+struct GrowingWindow : testing::Test {
+    TempFolder folder;
+    FakeMedia media;
+    TestWindow window;
+    CGameDialog game{window, media};
+
+    CBackBuffer* Buffer() { return static_cast<IGameHandlers&>(game).BackBuffer(); }
+    void SetUp() override {
+        WriteTestSkin(folder);
+        window.Attach(game);
+        ASSERT_TRUE(window.Start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    // Resizes the window so that its surface is `width` by `height`.
+    void ResizeSurface(int width, int height) {
+        window.resize(width, height + window.MenuBar()->height());
+        for (int i = 0; i < 100 && window.Surface()->size() != QSize(width, height); ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(window.Surface()->size(), QSize(width, height));
+    }
+    void Key(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+    }
+    // Where the middle of a picture rectangle is drawn on the surface.
+    QPoint Drawn(const Rect& r) {
+        const PictureFit& fit = window.Fit();
+        return {fit.left + int((r.left + r.width / 2.0) * fit.factor),
+                fit.top + int((r.top + r.height / 2.0) * fit.factor)};
+    }
+};
+
+}  // namespace
+
+TEST_F(GrowingWindow, StartsAtThePicturesSizeWhichIsAlsoTheSmallest) {
+    EXPECT_EQ(window.Surface()->size(), QSize(382, 430));
+    EXPECT_EQ(window.Surface()->minimumSize(), QSize(382, 430));
+    EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the window can grow";
+    EXPECT_EQ(window.Fit().factor, 1);
+    EXPECT_EQ(Buffer()->LargerCopy(), nullptr) << "nothing more held at its own size";
+}
+
+// At twice the size the screen shows the larger copy pixel for pixel, centred in the wider
+// area on the colour of the picture's edge, and a click on a ball's drawn square selects it.
+TEST_F(GrowingWindow, AtTwiceTheSizeShowsTheLargerCopyAndClicksLandOnTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(ResizeSurface(764 + 100, 860));
+    EXPECT_EQ(window.Fit().factor, 2);
+    EXPECT_EQ(window.Fit().left, 50);
+    const CBackBuffer* larger = Buffer()->LargerCopy();
+    ASSERT_NE(larger, nullptr);
+    QImage shown = window.Surface()->grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(401, 123), QPoint(763, 859)})
+        EXPECT_EQ(shown.pixel(p + QPoint(50, 0)), larger->At(p.x(), p.y()));
+    EXPECT_EQ(QColor(shown.pixel(10, 400)), QColor::fromRgb(PictureEdgeColor(*Buffer(), 382, 430)));
+
+    Key(Qt::Key_F2);
+    const GameState& s = game.Records().state;
+    int col = 0, row = 0;
+    while (s.Cell(col, row) == EMPTY_CELL) (++col == 9) ? (col = 0, ++row) : 0;
+    QTest::mouseClick(window.Surface(), Qt::LeftButton, {},
+                      Drawn(game.Records().layout.CellRect(col, row)));
+    EXPECT_TRUE(s.ballSelected);
+    EXPECT_EQ(s.selCol, col);
+    EXPECT_EQ(s.selRow, row);
+}
+
+// Between whole factors the copy at the next one is scaled down smoothly: a tile of one colour
+// keeps its colour inside, and the hover edge of a button moves with its drawn edge.
+TEST_F(GrowingWindow, BetweenFactorsTheNextLargerCopyIsScaledDown) {
+    ASSERT_NO_FATAL_FAILURE(ResizeSurface(573, 645));
+    EXPECT_DOUBLE_EQ(window.Fit().factor, 1.5);
+    EXPECT_EQ(Buffer()->LargerFactor(), 2);
+    QImage shown = window.Surface()->grab().toImage();
+    const Rect field = game.Records().layout.CellRect(0, 0);
+    EXPECT_EQ(shown.pixel(Drawn(field)), TileColor(SKIN_FIELD, 0, 0));
+
+    const Rect start = game.Records().layout.buttonRects[0];
+    QTest::mouseMove(window.Surface(), QPoint(int((start.left + start.width) * 1.5), 610));
+    EXPECT_EQ(game.Records().buttonStates[0], BUTTON_HOVER);
+    QTest::mouseMove(window.Surface(), QPoint(int((start.left + start.width + 1) * 1.5) + 1, 610));
+    EXPECT_EQ(game.Records().buttonStates[0], BUTTON_NORMAL);
+}
+
+TEST_F(GrowingWindow, F11GoesFullScreenAndBackAndEscapeStillEndsTheGame) {
+    Key(Qt::Key_F11);
+    EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
+    Key(Qt::Key_F11);
+    EXPECT_FALSE(window.windowState() & Qt::WindowFullScreen);
+    Key(Qt::Key_F11);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(window.Finished());
+}
+
+TEST(WindowPlacement, TheSizeComesBackAtTheNextStart) {
+    for (QSize size : {QSize(900, 1000), QSize(500, 600)}) {
+        TempFolder folder;
+        FakeMedia media;
+        WriteTestSkin(folder);
+        {
+            TestWindow window;
+            CGameDialog game{window, media};
+            window.Attach(game);
+            ASSERT_TRUE(window.Start());
+            window.resize(size);
+            for (int i = 0; i < 100 && window.size() != size; ++i) QTest::qWait(10);
+            window.Finish();
+        }
+        TestWindow window;
+        CGameDialog game{window, media};
+        window.Attach(game);
+        ASSERT_TRUE(window.Start());
+        EXPECT_EQ(window.size(), size);
+        window.Finish();
+    }
+}

@@ -1,0 +1,16 @@
+// Keeping the back buffer's larger copy in step where no larger art exists.
+#pragma once
+
+#include "platform/BackBuffer.h"
+#include "platform/Geometry.h"
+
+namespace velmo {
+
+// Copies the rectangle of the picture into its larger copy, each pixel a square of
+// factor x factor: pixel-exact at every whole factor. Clipped to both; nothing without a copy.
+void EnlargeRect(CBackBuffer& buffer, const Rect& rect);
+
+// Sets one pixel of the picture and its square in the larger copy; outside points are ignored.
+void PutPixel(CBackBuffer& buffer, int x, int y, Pixel color);
+
+}  // namespace velmo
