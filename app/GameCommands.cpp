@@ -26,6 +26,7 @@ std::span<const GameCommand> GameCommands() {
     static const GameCommand table[] = {
         {ID_NEW_GAME, "&Game", false, "&New game\tF2", VK_F2, BUTTON_START, BEFORE, PLAYS,
          &D::MayEndCurrentGame, &D::OnNewGame},
+        {ID_HINT, "&Game", false, "&Hint\tH", VK_H, NO_BUTTON, AFTER, PLAYS, nullptr, &D::OnHint},
         {ID_SKIN, "&Game", true, "S&kin...\tF3", VK_F3, NO_BUTTON, AFTER, PLAYS, nullptr,
          &D::OnSkin},
         {ID_SKIN_WIZARD, "&Game", false, "Velmo Skin &Wizard...\tF4", VK_F4, NO_BUTTON, AFTER,

@@ -25,6 +25,7 @@ enum CommandId {
     ID_HELP_INDEX = 32796,
     ID_ABOUT = 32797,
     ID_FULL_SCREEN = 32798,
+    ID_HINT = 32799,
 };
 
 inline constexpr int NO_KEY = 0;

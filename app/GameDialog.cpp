@@ -104,7 +104,7 @@ void CGameDialog::OnCancel() {
 
 TurnOutcome CGameDialog::NewGame() {
     GameState& state = records_.state;
-    records_.cursor.shown = false;
+    ForgetBoardFrames(records_);
     if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
     if (!state.gameIdle) {
@@ -136,7 +136,7 @@ TurnOutcome CGameDialog::Play(Turn turn) {
 
 void CGameDialog::PressOnBoard(int col, int row) {
     const Grid before = records_.state.board;
-    const TurnOutcome outcome = Play(BoardLeftPress(records_.state, *this, col, row));
+    const TurnOutcome outcome = PressBoardCell(col, row, RoutePointKind::RouteEnd);
     // Only a move changes the board: its balls have travelled and the new ones have come.
     if (outcome == TurnOutcome::Continues && records_.state.board != before) KeepTheGame();
     ActOn(outcome);

@@ -10,6 +10,7 @@
 #include "app/GameRecords.h"
 #include "app/KeptGame.h"
 #include "audio/MusicOperations.h"
+#include "game/BoardPresses.h"
 #include "game/GameEnv.h"
 #include "platform/BackBuffer.h"
 #include "platform/GameHandlers.h"
@@ -82,6 +83,7 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void OnHelpIndex();
     void OnAbout();
     void OnBestScores();
+    void OnHint();
 
     // Game flow. NewGame reports a board that its first balls filled.
     TurnOutcome NewGame();
@@ -116,9 +118,15 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void OnBoardKey(const KeyPress& key);
     void MoveBoardCursor(int dCol, int dRow);
     void HideBoardCursor();
-    // Draws a board cell anew as it looks now, with the cursor when it is there, and shows it.
+    // A left or right press on a board cell, by mouse or key: the hint's frame goes, and a
+    // refused route point frames the cell that broke the rule.
+    TurnOutcome PressBoardCell(int col, int row, RoutePointKind kind);
+    void ShowFrame(CellFrame& frame, CellPos cell);
+    void HideFrame(CellFrame& frame);
+    // Draws a board cell anew as it looks now, with its frames, and shows it.
     void RedrawBoardCell(int col, int row);
-    void DrawCursorIfOn(int col, int row);
+    // The cell's frames over what it shows: the hint's, a refusal's, the cursor on top.
+    void DrawFramesOn(int col, int row);
     void SettleMusicAfterOptions(bool musicWasPaused);
     void WriteSavedGame(const std::string& path);
     // Reads and checks the file, asks before a running game is replaced (before reading when

@@ -1,6 +1,7 @@
-// Presses on the board: selection, routes and moves.
+// Presses on the board: selection, routes and moves, and the frames that answer them.
 #include "app/GameDialog.h"
 #include "game/BoardPresses.h"
+#include "game/RouteRefusal.h"
 #include "ui/BoardHitTest.h"
 
 namespace velmo {
@@ -18,7 +19,31 @@ void CGameDialog::OnRButtonDown(int x, int y) {
     if (!state.appActive || state.gameIdle || !state.ballSelected) return;
     if (!BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    Play(BoardRightPress(records_.state, *this, col, row));
+    PressBoardCell(col, row, RoutePointKind::Waypoint);
+}
+
+TurnOutcome CGameDialog::PressBoardCell(int col, int row, RoutePointKind kind) {
+    HideFrame(records_.hintEnd);
+    HideFrame(records_.refusal);
+    GameState& state = records_.state;
+    const std::optional<RouteRefusal> refusal = RefusalOfPress(state, col, row, kind);
+    const TurnOutcome outcome =
+        Play(kind == RoutePointKind::RouteEnd ? BoardLeftPress(state, *this, col, row)
+                                              : BoardRightPress(state, *this, col, row));
+    if (refusal) ShowFrame(records_.refusal, refusal->cell);
+    return outcome;
+}
+
+void CGameDialog::ShowFrame(CellFrame& frame, CellPos cell) {
+    HideFrame(frame);
+    frame = {true, cell.col, cell.row, Now()};
+    RedrawBoardCell(cell.col, cell.row);
+}
+
+void CGameDialog::HideFrame(CellFrame& frame) {
+    if (!frame.shown) return;
+    frame.shown = false;
+    RedrawBoardCell(frame.col, frame.row);
 }
 
 }  // namespace velmo

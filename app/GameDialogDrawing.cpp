@@ -16,16 +16,22 @@ void CGameDialog::ComposeFrame(const GameState& state) {
     velmo::ComposeFrame(
         {records_.skin, records_.layout, state, records_.options, records_.buttonStates},
         *backBuffer_);
-    DrawCursorIfOn(records_.cursor.col, records_.cursor.row);
+    for (const CellFrame* frame : {&records_.hintEnd, &records_.refusal})
+        if (frame->shown) DrawFramesOn(frame->col, frame->row);
+    DrawFramesOn(records_.cursor.col, records_.cursor.row);
 }
 
-// Every animation frame redraws its cell here, so the cursor stays on top of the bounce, the
+// Every animation frame redraws its cell here, so the frames stay on top of the bounce, the
 // crosses, the travel and the new balls.
-void CGameDialog::DrawCursorIfOn(int col, int row) {
-    const BoardCursor& cursor = records_.cursor;
-    if (!backBuffer_ || !cursor.shown || records_.state.gameIdle) return;
-    if (cursor.col == col && cursor.row == row)
-        DrawCursorFrame(records_.layout.CellRect(col, row), *backBuffer_);
+void CGameDialog::DrawFramesOn(int col, int row) {
+    if (!backBuffer_ || records_.state.gameIdle) return;
+    const Rect cell = records_.layout.CellRect(col, row);
+    const auto on = [&](const auto& frame) {
+        return frame.shown && frame.col == col && frame.row == row;
+    };
+    if (on(records_.hintEnd)) DrawCellFrame(cell, HINT_FRAME_COLOR, *backBuffer_);
+    if (on(records_.refusal)) DrawCellFrame(cell, REFUSAL_FRAME_COLOR, *backBuffer_);
+    if (on(records_.cursor)) DrawCursorFrame(cell, *backBuffer_);
 }
 
 void CGameDialog::RedrawBoardCell(int col, int row) {
@@ -33,7 +39,7 @@ void CGameDialog::RedrawBoardCell(int col, int row) {
         DrawCellNow({records_.skin, records_.layout, records_.state, records_.options,
                      records_.buttonStates},
                     col, row, *backBuffer_);
-        DrawCursorIfOn(col, row);
+        DrawFramesOn(col, row);
     }
     window_.Present(records_.layout.CellRect(col, row));
 }
@@ -51,7 +57,7 @@ void CGameDialog::UpdateCell(SkinImage image, int tileCol, int tileRow, int col,
     Rect cell = records_.layout.CellRect(col, row);
     if (backBuffer_)
         DrawTile(records_.skin, image, tileCol, tileRow, *backBuffer_, cell.left, cell.top);
-    DrawCursorIfOn(col, row);
+    DrawFramesOn(col, row);
     window_.Present(cell);
 }
 
@@ -77,6 +83,8 @@ void CGameDialog::OnTimer() {
         window_.KillTimer();
         return;
     }
+    const CellFrame& refusal = records_.refusal;
+    if (refusal.shown && Now() - refusal.shownAt >= REFUSAL_FRAME_MS) HideFrame(records_.refusal);
     std::optional<Turn> tick = AnimationTick(records_.state, *this);
     if (!tick) return;
     Play(std::move(*tick));

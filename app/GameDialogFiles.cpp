@@ -60,7 +60,7 @@ void CGameDialog::LoadSavedGame(const std::string& path, bool askBeforeReading) 
 }
 
 void CGameDialog::PutIntoForce(const SavedGame& saved, bool gameWasRunning) {
-    records_.cursor.shown = false;
+    ForgetBoardFrames(records_);
     records_.state = saved.state;
     records_.options.difficulty = saved.difficulty;
     records_.hintShown = saved.hintShown;

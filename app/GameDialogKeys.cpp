@@ -36,7 +36,7 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     if (key.code == VK_SPACE && !key.shift)
         PressOnBoard(cursor.col, cursor.row);
     else if (state.ballSelected)
-        Play(BoardRightPress(records_.state, *this, cursor.col, cursor.row));
+        PressBoardCell(cursor.col, cursor.row, RoutePointKind::Waypoint);
 }
 
 // The first arrow shows the cursor on the selected ball, or on the centre; later ones move it.

@@ -16,9 +16,11 @@ void CGameDialog::GameOver() {
     // The numbers in force decide, not the difficulty chosen since the game began.
     const int level =
         LevelOfNumbers(state.curColorCount, state.curBallsPerTurn, state.curMinJumpBalls);
-    if (level == 0) {
+    if (level == 0 || records_.hintShown) {
         // The game-over tune plays on to its end.
-        ShowMessage("Playing the custom difficulty you can not get in the best players table",
+        ShowMessage(records_.hintShown
+                        ? "A hint was used in this game: you can not get in the best players table"
+                        : "Playing the custom difficulty you can not get in the best players table",
                     "Game Over", MsgIcon::Information);
     } else {
         CPlayerNameDialog nameDialog;

@@ -10,6 +10,7 @@
 #include "settings/GameOptions.h"
 #include "skins/SkinImages.h"
 #include "ui/BoardCursor.h"
+#include "ui/CellFrames.h"
 #include "ui/Layout.h"
 
 namespace velmo {
@@ -33,6 +34,17 @@ struct GameRecords {
     std::string skinAuthor;
     // The keyboard's cursor on the board; shown only during a game.
     BoardCursor cursor;
+    // The hint's route end, framed until the next press, and the cell that made a press fail,
+    // framed for a moment.
+    CellFrame hintEnd;
+    CellFrame refusal;
 };
+
+// Before a whole new board is drawn: the cursor and the frames of the game before are gone.
+inline void ForgetBoardFrames(GameRecords& records) {
+    records.cursor.shown = false;
+    records.hintEnd.shown = false;
+    records.refusal.shown = false;
+}
 
 }  // namespace velmo

@@ -30,7 +30,12 @@ def micro_rows(path):
         title = name.split("/")[0] + (f" ({label})" if label else "")
         if "/" in name and not label:
             title = name
-        if "heap_growth_kib" in reps[0]:
+        if "median_ms" in reps[0]:
+            rows += hint_rows(name, label, reps)
+        elif "disagree" in reps[0]:
+            rows.append((title + ": boards that disagree", "boards",
+                         stats([r["disagree"] for r in reps]), 0))
+        elif "heap_growth_kib" in reps[0]:
             rows.append(("heap growth, game 3 to game 50", "KiB",
                          stats([r["heap_growth_kib"] for r in reps]), 256))
             rows.append(("resident growth (VmRSS), game 3 to game 20", "KiB",
@@ -53,6 +58,19 @@ def micro_rows(path):
                 budget = 2000.0
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
+
+
+def hint_rows(name, label, reps):
+    """A hint's time on its median and its worst board, and the hints its budget cut short: on
+    random boards none may be, on crafted worst cases the count is shown."""
+    title = name.split("/iterations")[0] + (f" ({label})" if label else "")
+    random_boards = name.startswith("HintRandomBoards/")
+    return [
+        (title + ": median hint", "ms", stats([r["median_ms"] for r in reps]), 50.0),
+        (title + ": worst hint", "ms", stats([r["max_ms"] for r in reps]), 200.0),
+        (title + ": cut by the budget", "hints", stats([r["cut"] for r in reps]),
+         0 if random_boards else None),
+    ]
 
 
 def startup_rows(path):

@@ -6,14 +6,10 @@
 
 namespace velmo {
 
-namespace {
-
 bool IsNeighbour(const GameState& s, int col, int row) {
     int dc = std::abs(col - s.selCol), dr = std::abs(row - s.selRow);
     return dc <= 1 && dr <= 1 && (dc | dr) != 0;
 }
-
-}  // namespace
 
 Turn BoardLeftPress(GameState& s, IGameEnv& env, int col, int row) {
     if (!OnBoard(col, row)) return {};

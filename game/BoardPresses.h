@@ -13,6 +13,9 @@ namespace velmo {
 // Whether a route point is offered as a waypoint, or as the route's end that starts the move.
 enum class RoutePointKind { Waypoint, RouteEnd };
 
+// Whether (col, row) is one of the eight cells around the selected ball.
+bool IsNeighbour(const GameState& s, int col, int row);
+
 // A left press on cell (col, row): a ball is selected (the route starts over; there is no
 // deselection), an empty cell goes to OnEmptyCellClick when a ball is selected.
 Turn BoardLeftPress(GameState& s, IGameEnv& env, int col, int row);

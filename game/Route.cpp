@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/SegmentWalk.h"
+
 namespace velmo {
 
 namespace {
@@ -43,22 +45,10 @@ void AddPoint(GameState& s, CellPos t) {
 }
 
 bool TestSegment(GameState& s, CellPos from, CellPos to) {
-    const CellPos ballCell{s.selCol, s.selRow};
-    bool prevJumped = false, jumpsNew = false;
-    for (CellPos c : SegmentCells(from, to)) {
-        int32_t v = s.Cell(c.col, c.row);
-        // The ball has left its own cell, and balls jumped before may be passed over again.
-        if (v == EMPTY_CELL || c == ballCell || s.Mark(c.col, c.row) == MARK_JUMPED) {
-            prevJumped = false;
-            continue;
-        }
-        if (!IsBallColor(v)) return false;
-        if (s.jumpColor == EMPTY_CELL) s.jumpColor = v;
-        if (v != s.jumpColor || prevJumped) return false;  // two balls in a row cannot be jumped
-        s.Mark(c.col, c.row) = MARK_TENTATIVE;
-        prevJumped = jumpsNew = true;
-    }
-    return jumpsNew;
+    const SegmentVerdict verdict = WalkSegment(s, from, to);
+    s.jumpColor = verdict.jumpColor;
+    for (CellPos c : verdict.jumped) s.Mark(c.col, c.row) = MARK_TENTATIVE;
+    return verdict.accepted;
 }
 
 void TruncateRoute(GameState& s, int k) {

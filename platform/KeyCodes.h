@@ -12,6 +12,7 @@ enum KeyCode {
     VK_RIGHT = 0x27,
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
+    VK_H = 'H',
     VK_F1 = 0x70,
     VK_F2 = 0x71,
     VK_F3 = 0x72,

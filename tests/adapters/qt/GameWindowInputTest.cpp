@@ -73,15 +73,15 @@ TEST_F(InputFixture, MouseReachesTheGameInClientCoordinates) {
     EXPECT_TRUE(Surface()->hasMouseTracking());
 }
 
-TEST_F(InputFixture, FunctionKeysAndEscapeAreTheGameKeysAndRepeat) {
-    for (Qt::Key k :
-         {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F11, Qt::Key_Escape})
+TEST_F(InputFixture, TheCommandKeysAreTheGameKeysAndRepeat) {
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F11,
+                      Qt::Key_Escape, Qt::Key_H})
         Key(k);
     Key(Qt::Key_F2, true);
     Key(Qt::Key_F2, true);
-    EXPECT_EQ(handlers.calls,
-              (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115", "KeyDown 116",
-                     "KeyDown 122", "KeyDown 27", "KeyDown 113 repeat", "KeyDown 113 repeat"}));
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 112", "KeyDown 113", "KeyDown 114", "KeyDown 115",
+                                     "KeyDown 116", "KeyDown 122", "KeyDown 27", "KeyDown 72",
+                                     "KeyDown 113 repeat", "KeyDown 113 repeat"}));
 }
 
 // The board keys come with Shift and with the keyboard's repeat, for the game to weigh.
@@ -111,11 +111,26 @@ TEST_F(InputFixture, TheMenuBarShowsTheGameTextsInOrder) {
         for (QAction* a : top->menu()->actions())
             shown.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "[&Game]", "&New game\tF2", "-", "S&kin...\tF3",
-                         "Velmo Skin &Wizard...\tF4", "O&ptions...\tF5", "-", "Quick &Save",
-                         "Quick &Load", "Save &As...", "L&oad...", "-", "&Full screen\tF11", "-",
-                         "&Exit\tEscape", "[&Help]", "&Index\tF1", "-", "&About..."}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"[&Game]",
+                                               "&New game\tF2",
+                                               "&Hint\tH",
+                                               "-",
+                                               "S&kin...\tF3",
+                                               "Velmo Skin &Wizard...\tF4",
+                                               "O&ptions...\tF5",
+                                               "-",
+                                               "Quick &Save",
+                                               "Quick &Load",
+                                               "Save &As...",
+                                               "L&oad...",
+                                               "-",
+                                               "&Full screen\tF11",
+                                               "-",
+                                               "&Exit\tEscape",
+                                               "[&Help]",
+                                               "&Index\tF1",
+                                               "-",
+                                               "&About..."}));
     auto* best = qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(best->text(), "&Best scores");

@@ -1,0 +1,27 @@
+// The hint: the best jump move on the board, laid as the player's own presses would lay it
+// but for its last point, which is framed for the player to press.
+#include "app/GameDialog.h"
+#include "game/BestRoute.h"
+#include "game/BoardPresses.h"
+
+namespace velmo {
+
+void CGameDialog::OnHint() {
+    GameState& state = records_.state;
+    // Shown already: a held key lays nothing twice.
+    if (state.gameIdle || !state.appActive || records_.hintEnd.shown) return;
+    const BestRoute best = FindBestRoute(state);
+    if (!best.found) {
+        ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);
+        return;
+    }
+    records_.hintShown = true;
+    HideFrame(records_.refusal);
+    Play(BoardLeftPress(state, *this, best.ball.col, best.ball.row));
+    for (size_t i = 0; i + 1 < best.points.size(); ++i)
+        Play(BoardRightPress(state, *this, best.points[i].col, best.points[i].row));
+    ShowFrame(records_.hintEnd, best.points.back());
+    KeepTheGame();  // the mark must survive the program's end before the next turn
+}
+
+}  // namespace velmo

@@ -1,0 +1,122 @@
+// The hint's search: time per hint on random boards at every fill level and colour count and
+// on crafted worst cases, how often its budget cut it short, and its answers held against
+// every route laid by presses on thousands of random boards.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "fakes/RouteEnumerator.h"
+#include "game/BestRoute.h"
+
+namespace velmo::bench {
+
+namespace {
+
+constexpr int BOARDS_PER_LEVEL = 200;
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Hints on `boards`, one by one: sets median_ms, max_ms and cut (hints the budget cut short).
+void TimeHints(benchmark::State& st, const std::vector<GameState>& boards) {
+    std::vector<double> times;
+    int cut = 0;
+    for (auto _ : st)
+        for (const GameState& s : boards) {
+            const auto start = std::chrono::steady_clock::now();
+            const BestRoute hint = FindBestRoute(s);
+            times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+            cut += !hint.complete;
+            benchmark::DoNotOptimize(hint);
+        }
+    std::sort(times.begin(), times.end());
+    st.counters["median_ms"] = times[times.size() / 2];
+    st.counters["max_ms"] = times.back();
+    st.counters["cut"] = cut;
+    st.counters["boards"] = double(boards.size());
+}
+
+// Arg: the balls on the board. Boards of every colour count, the minimum from 2 to 5.
+void HintRandomBoards(benchmark::State& st) {
+    const int balls = int(st.range(0));
+    std::vector<GameState> boards;
+    for (int colors = 2; colors <= MAX_COLORS; ++colors)
+        for (int i = 0; i < BOARDS_PER_LEVEL; ++i)
+            boards.push_back(test::RandomBoard(uint32_t(i * 7919 + balls * 131 + colors), colors,
+                                               balls, 2 + i % 4));
+    TimeHints(st, boards);
+}
+BENCHMARK(HintRandomBoards)->DenseRange(8, 80, 8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+GameState OneColour(bool (*ball)(int col, int row), int minJump) {
+    GameState s;
+    s.gameIdle = false;
+    s.curMinJumpBalls = minJump;
+    for (int col = 0; col < BOARD_SIZE; ++col)
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            if (ball(col, row)) s.Cell(col, row) = 0;
+    return s;
+}
+
+// Single balls of one colour: on every other cell (both ways round), and on every other cell
+// of every other row and column; and crowded boards of one colour, the hardest there are.
+void HintWorstCase(benchmark::State& st) {
+    static bool (*const kinds[])(int, int) = {
+        [](int c, int r) { return (c + r) % 2 == 0; },
+        [](int c, int r) { return (c + r) % 2 == 1; },
+        [](int c, int r) { return c % 2 == 1 && r % 2 == 1; },
+        [](int c, int r) { return c % 2 == 0 && r % 2 == 0; },
+    };
+    static const char* const names[] = {"checkerboard of 41", "checkerboard of 40", "16 apart",
+                                        "25 apart", "one colour, 24 to 40 balls"};
+    std::vector<GameState> boards;
+    const int kind = int(st.range(0));
+    for (int minJump = 2; minJump <= 5; ++minJump)
+        if (kind < 4) boards.push_back(OneColour(kinds[kind], minJump));
+    for (int i = 0; kind == 4 && i < 60; ++i)
+        boards.push_back(test::RandomBoard(uint32_t(i), 1, 24 + i % 3 * 8, 2 + i % 4));
+    st.SetLabel(names[kind]);
+    TimeHints(st, boards);
+}
+BENCHMARK(HintWorstCase)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The search against every route laid by presses, on boards of every fill level, colour count
+// and minimum (1 to 7): counts the boards compared, those with a move, those with too many
+// routes to lay them all, and the disagreements, which must be none.
+void HintAgreesWithPresses(benchmark::State& st) {
+    int compared = 0, withMove = 0, tooMany = 0, disagree = 0;
+    for (auto _ : st)
+        for (uint32_t seed = 0; seed < 6000; ++seed) {
+            const int colors = 2 + int(seed % 6), minJump = 1 + int(seed / 6 % 7);
+            const int balls = 2 + int(seed / 36 % 79);
+            const GameState s = test::RandomBoard(seed, colors, balls, minJump);
+            const std::optional<BestRoute> expected = test::EnumerateBestRoute(s, 300'000);
+            if (!expected) {
+                ++tooMany;
+                continue;
+            }
+            const BestRoute found = FindBestRoute(s);
+            ++compared;
+            withMove += expected->found;
+            const bool same = found.found == expected->found &&
+                              (!found.found ||
+                               (found.ball == expected->ball && found.points == expected->points &&
+                                found.cells == expected->cells));
+            disagree += !same || !found.complete;
+        }
+    st.counters["compared"] = compared;
+    st.counters["with_a_move"] = withMove;
+    st.counters["too_many_routes"] = tooMany;
+    st.counters["disagree"] = disagree;
+    if (disagree > 0) st.SkipWithError("the search and the presses disagree");
+}
+BENCHMARK(HintAgreesWithPresses)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+}  // namespace velmo::bench
