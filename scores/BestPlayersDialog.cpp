@@ -155,7 +155,7 @@ void CBestPlayersDialog::ShowLevel(int32_t level) {
 
 void CBestPlayersDialog::OnClear() {
     MessageBoxRequest question{"Are you sure you want to clear the table?", "Attention",
-                               MsgIcon::Question, MsgButtons::YesNo};
+                               MsgIcon::Question, MsgButtons::YesNo, true};
     if (Host().MessageBox(question) != IDYES) return;
     if (ClearTable(gameFolder, tables, shownLevel) == 0) {
         ReportFileError();

@@ -271,6 +271,7 @@ TEST(BestPlayersDialog, ClearAskedAndConfirmedResetsOnlyTheTableShown) {
     EXPECT_EQ(run.messages[0].caption, "Attention");
     EXPECT_EQ(run.messages[0].icon, MsgIcon::Question);
     EXPECT_EQ(run.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(run.messages[0].defaultNo) << "Enter keeps the table";
     BestPlayersTables expected = tables;
     expected.Of(2).fill(DefaultPlayerEntry());
     EXPECT_EQ(FileTables(run.folder), expected);
