@@ -49,7 +49,7 @@ std::string SkinFailureText(SkinLoadResult result, const std::string& skin) {
 void CGameDialog::OnSkin() {
     FileDialogResult chosen = window_.FileDialog(
         {false, "vsn", "untitled", "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||",
-         records_.gameFolder});
+         records_.gameFolder, "Choose Skin"});
     if (!chosen.ok) return;
     if (!LiesDirectlyIn(records_.gameFolder, chosen.fileName, chosen.pathName)) {
         ShowMessage("Skin file must be situated in the game folder", "Attention",

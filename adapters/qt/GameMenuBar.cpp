@@ -1,7 +1,6 @@
 #include "adapters/qt/GameMenuBar.h"
 
 #include <QMenuBar>
-#include <QToolButton>
 
 #include "adapters/qt/QtText.h"
 
@@ -22,14 +21,14 @@ void BuildGameMenu(QMenuBar& bar, const MenuBar& menu, const std::function<void(
                              [onCommand, command] { onCommand(command); });
         }
     }
-    // A menu bar has no right-aligned item of its own; a flat button in its corner stands in.
-    auto* right = new QToolButton(&bar);
-    right->setText(ToQString(menu.rightItem.text));
-    right->setAutoRaise(true);
-    right->setFocusPolicy(Qt::NoFocus);
-    right->setProperty("command", menu.rightItem.command);
+    // A menu bar has no right-aligned item of its own; a bar of one item in its corner stands
+    // in, drawn and aligned as the items at the left.
+    auto* right = new QMenuBar(&bar);
+    right->setNativeMenuBar(false);
+    QAction* action = right->addAction(ToQString(menu.rightItem.text));
+    action->setData(menu.rightItem.command);
     int command = menu.rightItem.command;
-    QObject::connect(right, &QToolButton::clicked, &bar,
+    QObject::connect(action, &QAction::triggered, &bar,
                      [onCommand, command] { onCommand(command); });
     bar.setCornerWidget(right, Qt::TopRightCorner);
 }

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
@@ -120,10 +119,12 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
         EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << texts[i];  // keys come as key presses
         actions[i]->trigger();
     }
-    auto* best = qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
-    ASSERT_NE(best, nullptr);
+    auto* right = qobject_cast<QMenuBar*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr);
+    ASSERT_EQ(right->actions().size(), 1);
+    QAction* best = right->actions()[0];
     EXPECT_EQ(best->text(), "&Best scores");
-    best->click();
+    best->trigger();
     expected.push_back("Command " + std::to_string(ID_BEST_SCORES));
     EXPECT_EQ(handlers.calls, expected);
     ASSERT_EQ(window.MenuBar()->actions().size(), 2);
@@ -172,7 +173,8 @@ TEST_F(InputFixture, BehindEveryModalRunTheGameLivesAndTakesNoInput) {
         {"dialog", [&] { window.RunModal(probe); }},
         {"file dialog",
          [&] {
-             window.FileDialog({false, "vsv", "untitled", "All Files (*.*)|*.*||", folder.Path()});
+             window.FileDialog(
+                 {false, "vsv", "untitled", "All Files (*.*)|*.*||", folder.Path(), "Load Game"});
          }},
     };
     window.realBoxes = true;
