@@ -16,8 +16,9 @@ if [ -z "${VELMO_E2E_INSIDE:-}" ]; then
     chmod 700 "$work/runtime"
     cp -r "$data"/. "$work/game/"
     rm -f "$work/game/velmo.dat" "$work/game/velmot.dat" "$work/game/velmo.vsv"
-    # A session bus that is not there: nothing may start one for the game.
-    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_E2E_INSIDE=$work \
+    # X11 alone, and a session bus that is not there: nothing may start one for the game.
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/config" \
+        XDG_RUNTIME_DIR="$work/runtime" VELMO_E2E_INSIDE="$work" \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus" \
         xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
     exit $?
