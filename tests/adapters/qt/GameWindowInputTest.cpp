@@ -132,6 +132,23 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
     EXPECT_EQ(window.MenuBar()->actions()[1]->text(), "&Help");
 }
 
+// The right-hand entry is drawn as the bar's own items are: on their line, as high, in their
+// font.
+TEST_F(InputFixture, TheRightHandEntryStandsOnTheLineOfTheOthers) {
+    QMenuBar* bar = window.MenuBar();
+    auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    ASSERT_EQ(right->actions().size(), 1);
+    QRect game = bar->actionGeometry(bar->actions()[0]);
+    QRect best = right->actionGeometry(right->actions()[0]);
+    best.moveTopLeft(right->mapTo(bar, best.topLeft()));
+    EXPECT_EQ(best.top(), game.top());
+    EXPECT_EQ(best.height(), game.height());
+    EXPECT_EQ(right->font(), bar->font());
+    EXPECT_LE(best.right(), bar->width() - 1) << "wholly on the bar";
+}
+
 TEST_F(InputFixture, TicksRunWhileAHandlerWaitsInAMessageBoxInputDoesNot) {
     window.SetTimer(10);
     handlers.onCommand = [&](int) {
