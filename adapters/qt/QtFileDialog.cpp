@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTreeView>
@@ -36,24 +37,33 @@ bool AgreesToReplace(QWidget* parent, const QString& caption, const std::string&
 }
 
 // Qt's own dialog asks about a file found in other letter case before it closes, so No
-// returns to it; the desktop's dialog has closed by then, and the question comes after it.
+// returns to it. The desktop's dialog (a platform theme's or the portal's) has closed by the
+// time it accepts: the name it confirmed is kept, and the question comes after it.
 class GameFileDialog : public QFileDialog {
   public:
     GameFileDialog(QWidget* parent, std::string defaultExt)
         : QFileDialog(parent), defaultExt_(std::move(defaultExt)) {}
 
-    // The chosen file with the default extension added; the existing file it stands for.
+    // The chosen file: the name the desktop's dialog returned as it stands, or Qt's own
+    // dialog's with the default extension added (the existing file it stands for).
     std::string ChosenPath() const {
+        if (!desktopReturned_.empty()) return desktopReturned_;
         if (!standsFor_.empty()) return standsFor_;
         return WithDefaultExtension(FromQString(selectedFiles().value(0)), defaultExt_);
     }
 
-    // Where the desktop brings a dialog of its own, Qt makes none of its widgets.
-    bool DesktopDialog() const { return findChild<QTreeView*>() == nullptr; }
-
     void accept() override {
         standsFor_.clear();
-        if (DesktopDialog() || !AsksBeforeReplacing()) return QFileDialog::accept();
+        desktopReturned_.clear();
+        if (ShownByTheDesktop()) {
+            // Without the default suffix Qt hands back the very name the desktop confirmed.
+            const QString suffix = defaultSuffix();
+            setDefaultSuffix(QString());
+            desktopReturned_ = FromQString(selectedFiles().value(0));
+            setDefaultSuffix(suffix);
+            return QFileDialog::accept();
+        }
+        if (!AsksBeforeReplacing()) return QFileDialog::accept();
         const std::string found = UnconfirmedTarget(ChosenPath(), defaultExt_);
         if (found.empty()) return QFileDialog::accept();
         if (!AgreesToReplace(this, windowTitle(), found)) return;
@@ -61,13 +71,20 @@ class GameFileDialog : public QFileDialog {
         QDialog::accept();
     }
 
+  private:
+    // Qt keeps its own widgets off the screen while a desktop's dialog stands in for them.
+    bool ShownByTheDesktop() const {
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        return !name || !name->isVisible() || testAttribute(Qt::WA_DontShowOnScreen);
+    }
+
     bool AsksBeforeReplacing() const {
         return acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite);
     }
 
-  private:
     std::string defaultExt_;
     std::string standsFor_;
+    std::string desktopReturned_;
 };
 
 // The dialog's own column widths are sized for another face and date form: the size and date
@@ -108,28 +125,23 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
     GameFileDialog dialog(parent, request.defaultExt);
     const QString caption = ToQString(request.caption);
     dialog.setWindowTitle(caption);
-    const bool desktopDialog = dialog.DesktopDialog();
-    if (!desktopDialog) {
-        dialog.resize(760, 480);  // room for the size and date columns beside the names
-        WidenColumns(dialog);
-        // The desktop's dialog is given none: the name it confirmed is then the one it returns.
-        dialog.setDefaultSuffix(ToQString(request.defaultExt));
-    }
+    dialog.resize(760, 480);  // room for the size and date columns beside the names
+    WidenColumns(dialog);
+    dialog.setDefaultSuffix(ToQString(request.defaultExt));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(ToQString(request.initialFolder));
     dialog.setNameFilter(ToQString(NameFilterList(request.filter)));
     dialog.selectFile(ToQString(request.initialName));
 
+    // Qt's own dialog has settled the name already: nothing more is asked about its choice.
     std::optional<std::string> path = ChooseUntilSettled(
-        parent, caption, request.defaultExt, request.save && desktopDialog,
-        [&]() -> std::optional<std::string> {
+        parent, caption, request.defaultExt, request.save, [&]() -> std::optional<std::string> {
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return std::nullopt;
-            if (!desktopDialog) return dialog.ChosenPath();
-            const QString returned = dialog.selectedFiles().value(0);
-            dialog.selectFile(returned);  // shown again as the player left it after a No
-            return FromQString(returned);
+            const std::string chosen = dialog.ChosenPath();
+            dialog.selectFile(ToQString(chosen));  // shown again as the player left it after a No
+            return chosen;
         });
     if (!path) return {};
     FileDialogResult result;

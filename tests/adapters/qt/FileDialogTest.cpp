@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
@@ -177,5 +178,37 @@ TEST(FileDialog, AfterTheDesktopsDialogANameThatStandsForAnotherFileIsAskedAbout
         EXPECT_EQ(chosen, c.expected) << c.returned[0];
         EXPECT_EQ(questions, c.questions) << c.returned[0];
     }
+    EXPECT_EQ(folder.Read("mysave.vsv"), Text("the player's"));
+}
+
+// As Qt runs a desktop's dialog: its own widgets kept off the screen. The name the desktop
+// confirmed stands for another file here, so the question follows its closing, and No brings
+// the dialog back with that name.
+TEST(FileDialog, TheDesktopsDialogIsAskedAboutAfterItClosesAndNoShowsItAgain) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "the player's");
+    int shown = 0;
+    QString asked, shownAgainWith;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        if (++shown == 1) {
+            dialog->selectFile("mysave");
+            AnswerQuestion(QMessageBox::No, &asked);
+            QTimer::singleShot(0, answer);
+        } else {
+            shownAgainWith = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile("fresh");
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QTimer::singleShot(0, answer);
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(asked, "mysave.vsv already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shownAgainWith, "mysave.vsv") << "the name as the player left it";
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "fresh.vsv");
     EXPECT_EQ(folder.Read("mysave.vsv"), Text("the player's"));
 }
