@@ -29,6 +29,8 @@ fi
 
 work=$VELMO_WAYLAND_INSIDE
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../x11/end_with_escape.sh
+source "$here/../x11/end_with_escape.sh"
 command -v weston >/dev/null || fail "weston is not installed (scripts/packages.txt lists it)"
 
 # No panel: nothing on the screen that a stray click would start.
@@ -79,18 +81,7 @@ done
 [ "$differing" -gt 0 ] || fail "the board did not change after F2"
 echo "F2 changed $differing board pixels"
 
-for _ in $(seq 5); do
-    xdotool key Escape
-    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null || break
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "Escape did not end the program"
-fi
-code=0
-wait "$pid" || code=$?
-[ "$code" -eq 0 ] || fail "the program ended with code $code: $(cat "$work/game.err")"
+end_with_escape "$pid"
 echo "Escape ended the program with code 0"
 if grep -i -E "fail|could not" "$work/game.err"; then
     fail "the game's standard error reports a failure"
