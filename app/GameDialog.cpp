@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "app/GameCommands.h"
 #include "audio/SoundFiles.h"
 #include "game/Spawning.h"
 #include "platform/FileIo.h"
-#include "resources/ResourceIds.h"
 #include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
 
@@ -109,10 +110,8 @@ TurnOutcome CGameDialog::NewGame() {
         TakeDelaysIntoForce(false);
         if (records_.options.GameMusicOn()) music_.StartRandomTrack();
         window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
-        PlaceInitialBalls(state, *this, state.curInitialBallCount);
         // A board that the first balls fill has been drawn full, and the game ends at once.
-        if (BringNewBalls(state, *this, state.curBallsPerTurn, Arrival::FirstOfGame) ==
-            TurnOutcome::BoardFull)
+        if (Play(PlaceFirstBalls(state, *this)) == TurnOutcome::BoardFull)
             return TurnOutcome::BoardFull;
     }
     RedrawAll();
@@ -124,12 +123,19 @@ void CGameDialog::StartGame() {
     ActOn(NewGame());
 }
 
+TurnOutcome CGameDialog::Play(Turn turn) {
+    return PlayTurn(records_.state, *this, *this, std::move(turn));
+}
+
 void CGameDialog::ActOn(TurnOutcome outcome) {
     if (outcome == TurnOutcome::BoardFull) GameOver();
 }
 
+bool CGameDialog::MayEndCurrentGame() {
+    return records_.state.gameIdle || AskCancelCurrentGame();
+}
+
 void CGameDialog::OnNewGame() {
-    if (!records_.state.gameIdle && !AskCancelCurrentGame()) return;
     StartGame();
 }
 
@@ -142,18 +148,8 @@ void CGameDialog::PlayFile(const std::string& name) {
 }
 
 void CGameDialog::PlaySound(GameSound sound) {
-    const GameOptions& o = records_.options;
-    switch (sound) {
-        case GameSound::Select:
-            if (o.SelectBallSoundOn()) PlayFile(SOUND_SELECT);
-            break;
-        case GameSound::Move:
-            if (o.MoveBallSoundOn()) PlayFile(SOUND_MOVE);
-            break;
-        case GameSound::NewBalls:
-            if (o.NewBallsSoundOn()) PlayFile(SOUND_NEW_BALLS);
-            break;
-    }
+    const SoundEffect& effect = EffectOf(sound);
+    if (effect.PlaysWith(records_.options)) PlayFile(effect.file);
 }
 
 void CGameDialog::Sleep(int32_t ms) {
@@ -172,88 +168,17 @@ void CGameDialog::OnLButtonUp(int x, int y) {
 }
 
 void CGameDialog::PressPanelButtons(int x, int y) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < PANEL_BUTTON_COUNT; ++i) {
         if (!HitsButton(records_.layout.buttonRects[i], x, y)) continue;
         records_.buttonStates[i] = BUTTON_PRESSED;
         DrawPanelButtons();
-        PlayFile(SOUND_CLICK);  // the click plays whatever the sound settings are
+        PlayFile(CLICK_SOUND.file);
     }
 }
 
 void CGameDialog::ReleasePanelButtons(int x, int y) {
-    auto release = [&](int i) {
-        records_.buttonStates[i] = BUTTON_HOVER;
-        DrawPanelButtons();
-    };
-    for (int i = 0; i < 5; ++i) {
-        if (!HitsButton(records_.layout.buttonRects[i], x, y)) continue;
-        switch (i) {
-            case BUTTON_START:
-                if (!records_.state.gameIdle && !AskCancelCurrentGame()) return;
-                release(i);
-                StartGame();
-                break;
-            case BUTTON_OPTIONS:
-                OnOptions();
-                release(i);
-                break;
-            case BUTTON_QUICK_SAVE:
-                OnQuickSave();
-                release(i);
-                break;
-            case BUTTON_QUICK_LOAD:
-                OnQuickLoad();
-                release(i);
-                break;
-            case BUTTON_EXIT:
-                release(i);
-                window_.PostQuitMessage(0);
-                break;
-        }
-    }
-}
-
-void CGameDialog::OnCommand(int commandId) {
-    switch (commandId) {
-        case ID_NEW_GAME:
-            OnNewGame();
-            break;
-        case ID_SKIN:
-            OnSkin();
-            break;
-        case ID_SKIN_WIZARD:
-            OnSkinWizard();
-            break;
-        case ID_OPTIONS:
-            OnOptions();
-            break;
-        case ID_QUICK_SAVE:
-            OnQuickSave();
-            break;
-        case ID_QUICK_LOAD:
-            OnQuickLoad();
-            break;
-        case ID_SAVE_AS:
-            OnSaveAs();
-            break;
-        case ID_LOAD:
-            OnLoad();
-            break;
-        case ID_EXIT:
-            OnExit();
-            break;
-        case ID_HELP_INDEX:
-            OnHelpIndex();
-            break;
-        case ID_ABOUT:
-            OnAbout();
-            break;
-        case ID_BEST_SCORES:
-            OnBestScores();
-            break;
-        default:
-            break;
-    }
+    for (int i = 0; i < PANEL_BUTTON_COUNT; ++i)
+        if (HitsButton(records_.layout.buttonRects[i], x, y)) RunCommand(*CommandOfButton(i), i);
 }
 
 }  // namespace velmo

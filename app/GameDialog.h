@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameRecords.h"
 #include "audio/MusicOperations.h"
 #include "game/GameEnv.h"
@@ -15,19 +16,22 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "skins/SkinLoadResult.h"
+#include "ui/ScenePlayer.h"
 
 namespace velmo {
 
 inline constexpr unsigned ANIMATION_TIMER_PERIOD_MS = 50;
 
-class CGameDialog final : public IGameHandlers, private IGameEnv {
+class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoardScreen {
   public:
     CGameDialog(IWindow& window, IMedia& media);
     ~CGameDialog() override;
 
-    // The game's records, for tests and tools that set up or look at a game.
-    GameRecords& Records() { return records_; }
+    // The game's records, for tests and tools that look at a game.
     const GameRecords& Records() const { return records_; }
+
+    // Tests set up a game through it.
+    friend struct CGameDialogPeer;
 
   private:
     // IGameHandlers.
@@ -47,15 +51,23 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
 
     // IGameEnv.
     const AnimationDelays& Delays() const override { return records_.delays; }
-    void RedrawAll() override;
-    void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override;
-    void PlaySound(GameSound sound) override;
-    void Sleep(int32_t ms) override;
     uint32_t Now() override { return media_.TimeGetTime(); }
     int64_t CalendarSeconds() override { return media_.CalendarSeconds(); }
     CRandom& Random() override { return random_; }
 
-    // Commands.
+    // IBoardScreen.
+    void ShowWhole(const GameState& board) override;
+    void UpdateCell(SkinImage image, int tileCol, int tileRow, int col, int row) override;
+    void PlaySound(GameSound sound) override;
+    void Sleep(int32_t ms) override;
+
+    // Commands, reached through their rows of the command table.
+    friend std::span<const GameCommand> GameCommands();
+    // `releasedButton` is the panel button whose release runs the command, or NO_BUTTON.
+    void RunCommand(const GameCommand& command, int releasedButton = NO_BUTTON);
+    void RunWithMusic(const GameCommand& command);
+    void ShowButtonReleased(int button);
+    bool MayEndCurrentGame();
     void OnNewGame();
     void OnExit();
     void OnOptions();
@@ -72,10 +84,13 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     // Game flow. NewGame reports a board that its first balls filled.
     TurnOutcome NewGame();
     void StartGame();
+    // Plays a turn of the rules on the window; returns what it led to.
+    TurnOutcome Play(Turn turn);
     void ActOn(TurnOutcome outcome);
     void GameOver();
 
-    void ComposeFrame();
+    void ComposeFrame(const GameState& state);
+    void RedrawAll();
     void DrawPanelButtons();
     void PlayFile(const std::string& name);
     void ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon);
@@ -101,7 +116,6 @@ class CGameDialog final : public IGameHandlers, private IGameEnv {
     void RedrawBoardCell(int col, int row);
     void DrawCursorIfOn(int col, int row);
     void SettleMusicAfterOptions(bool musicWasPaused);
-    bool PauseMusicForDialog();
     void WriteSavedGame(const std::string& path);
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.

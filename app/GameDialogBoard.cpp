@@ -1,6 +1,6 @@
 // Presses on the board: selection, routes and moves.
 #include "app/GameDialog.h"
-#include "game/Routes.h"
+#include "game/BoardPresses.h"
 #include "ui/BoardHitTest.h"
 
 namespace velmo {
@@ -9,7 +9,7 @@ void CGameDialog::OnBoardLButtonDown(int x, int y) {
     int col = 0, row = 0;
     if (records_.state.gameIdle || !BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    ActOn(BoardLeftPress(records_.state, *this, col, row));
+    ActOn(Play(BoardLeftPress(records_.state, *this, col, row)));
 }
 
 void CGameDialog::OnRButtonDown(int x, int y) {
@@ -18,7 +18,7 @@ void CGameDialog::OnRButtonDown(int x, int y) {
     if (!state.appActive || state.gameIdle || !state.ballSelected) return;
     if (!BoardCellAt(records_.layout, x, y, col, row)) return;
     HideBoardCursor();
-    BoardRightPress(records_.state, *this, col, row);
+    Play(BoardRightPress(records_.state, *this, col, row));
 }
 
 }  // namespace velmo

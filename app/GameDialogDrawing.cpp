@@ -1,17 +1,20 @@
 // The game window's drawing: composing the back buffer and showing parts of it, the timer's
 // animations and the buttons' looks.
+#include <optional>
+#include <utility>
+
 #include "app/GameDialog.h"
-#include "ui/AnimationTimer.h"
+#include "game/AnimationTick.h"
 #include "ui/FrameComposer.h"
 #include "ui/PanelButtons.h"
 #include "ui/Tiles.h"
 
 namespace velmo {
 
-void CGameDialog::ComposeFrame() {
+void CGameDialog::ComposeFrame(const GameState& state) {
     if (!backBuffer_) return;
     velmo::ComposeFrame(
-        {records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates},
+        {records_.skin, records_.layout, state, records_.options, records_.buttonStates},
         *backBuffer_);
     DrawCursorIfOn(records_.cursor.col, records_.cursor.row);
 }
@@ -36,7 +39,11 @@ void CGameDialog::RedrawBoardCell(int col, int row) {
 }
 
 void CGameDialog::RedrawAll() {
-    ComposeFrame();
+    ShowWhole(records_.state);
+}
+
+void CGameDialog::ShowWhole(const GameState& board) {
+    ComposeFrame(board);
     window_.Present({0, 0, records_.layout.windowWidth, records_.layout.windowHeight});
 }
 
@@ -70,7 +77,9 @@ void CGameDialog::OnTimer() {
         window_.KillTimer();
         return;
     }
-    if (!AnimationTick(records_.state, *this)) return;
+    std::optional<Turn> tick = AnimationTick(records_.state, *this);
+    if (!tick) return;
+    Play(std::move(*tick));
     music_.MusicClockTick();
 }
 

@@ -1,28 +1,14 @@
-// Keys: the F-keys and Escape run their commands; the arrows move a cursor over the board, and
+// Keys: the command keys run their commands; the arrows move a cursor over the board, and
 // Space and Insert press on its cell as the mouse buttons do.
 #include "app/GameDialog.h"
-#include "game/Routes.h"
-#include "resources/ResourceIds.h"
+#include "game/BoardPresses.h"
+#include "platform/KeyCodes.h"
 
 namespace velmo {
 
 void CGameDialog::OnKeyDown(const KeyPress& key) {
-    switch (key.code) {
-        case VK_F1:
-            return OnHelpIndex();
-        case VK_F2:
-            return OnNewGame();
-        case VK_F3:
-            return OnSkin();
-        case VK_F4:
-            return OnSkinWizard();
-        case VK_F5:
-            return OnOptions();
-        case VK_ESCAPE:
-            return OnExit();
-        default:
-            return OnBoardKey(key);
-    }
+    if (const GameCommand* command = CommandForKey(key.code)) return RunCommand(*command);
+    OnBoardKey(key);
 }
 
 // Like the mouse, the keys play only in a running game of the active window. A held Space or
@@ -48,9 +34,9 @@ void CGameDialog::OnBoardKey(const KeyPress& key) {
     }
     if (key.repeat || !cursor.shown) return;
     if (key.code == VK_SPACE && !key.shift)
-        ActOn(BoardLeftPress(records_.state, *this, cursor.col, cursor.row));
+        ActOn(Play(BoardLeftPress(records_.state, *this, cursor.col, cursor.row)));
     else if (state.ballSelected)
-        BoardRightPress(records_.state, *this, cursor.col, cursor.row);
+        Play(BoardRightPress(records_.state, *this, cursor.col, cursor.row));
 }
 
 // The first arrow shows the cursor on the selected ball, or on the centre; later ones move it.

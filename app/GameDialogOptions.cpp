@@ -6,7 +6,6 @@
 namespace velmo {
 
 void CGameDialog::OnOptions() {
-    bool paused = PauseMusicForDialog();
     COptionsDialog dialog;
     ReadOrWriteOptions();  // after a failure here the dialog closes at once, as if cancelled
     dialog.settings = records_.options;
@@ -20,7 +19,6 @@ void CGameDialog::OnOptions() {
         TakeDelaysIntoForce(true);
         RedrawAll();
     }
-    SettleMusicAfterOptions(paused);
 }
 
 // Game music switched off closes the device; a paused track plays on; game music that was not

@@ -45,9 +45,7 @@ void CGameDialog::RunBestPlayersDialog(const std::string& name, int32_t score, i
 }
 
 void CGameDialog::OnBestScores() {
-    const bool paused = PauseMusicForDialog();
     RunBestPlayersDialog("", 0, 0, 0);
-    music_.ResumeAfterDialog(paused);
 }
 
 }  // namespace velmo

@@ -1,4 +1,4 @@
-// The skin commands of the game window: choosing a skin, the skin wizard and the About box.
+// The skin commands of the game window: choosing a skin and the skin wizard.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -6,9 +6,8 @@
 #include "app/GameDialog.h"
 #include "platform/HostPath.h"
 #include "settings/OptionsFile.h"
-#include "skins/SkinLoadResult.h"
+#include "skins/SkinFailureText.h"
 #include "skins/SkinWizardDialog.h"
-#include "ui/AboutDialog.h"
 
 namespace velmo {
 
@@ -31,19 +30,6 @@ bool LiesDirectlyIn(const std::string& folder, const std::string& fileName,
            SameFolder(chosen.parent_path().string(), folder);
 }
 
-std::string SkinFailureText(SkinLoadResult result, const std::string& skin) {
-    switch (result) {
-        case SKIN_FILE_CORRUPTED:
-            return "File " + skin + " is corrupted !";
-        case SKIN_FILE_NOT_FOUND:
-            return "File " + skin + " was not founded !";
-        case SKIN_ELEMENT_CORRUPTED:
-            return "Some element of " + skin + " is corrupted or has wrong size!";
-        default:
-            return "Some element of " + skin + " was not founded !";
-    }
-}
-
 }  // namespace
 
 void CGameDialog::OnSkin() {
@@ -60,7 +46,8 @@ void CGameDialog::OnSkin() {
     records_.options.skinFileName = Lower(chosen.fileName);
     SkinLoadResult result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName),
+        ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName,
+                                    SkinLoadMoment::SkinCommand),
                     "Warning", MsgIcon::Warning);
         records_.options.skinFileName = previous;
         return;
@@ -70,18 +57,9 @@ void CGameDialog::OnSkin() {
 }
 
 void CGameDialog::OnSkinWizard() {
-    bool paused = PauseMusicForDialog();
     CSkinWizardDialog wizard;
     wizard.gameFolder = records_.gameFolder;
     window_.RunModal(wizard);
-    music_.ResumeAfterDialog(paused);
-}
-
-void CGameDialog::OnAbout() {
-    CAboutDialog about;
-    about.skinNameText = records_.skinName;
-    about.skinAuthorText = records_.skinAuthor;
-    window_.RunModal(about);
 }
 
 }  // namespace velmo

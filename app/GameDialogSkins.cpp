@@ -1,38 +1,23 @@
 // The skin in force: the load, and the start-up's fall-back to the standard skin.
 #include "app/GameDialog.h"
+#include "skins/SkinFailureText.h"
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
 
 namespace velmo {
 
-namespace {
-
-// The start-up's wording; `skinFile` is the full path of the skin file.
-std::string StartupSkinMessage(SkinLoadResult result, const std::string& skinFile) {
-    switch (result) {
-        case SKIN_FILE_CORRUPTED:
-            return "File " + skinFile + " is corrupted !";
-        case SKIN_FILE_NOT_FOUND:
-            return "File " + skinFile + " was not founded !";
-        case SKIN_ELEMENT_CORRUPTED:
-            return "Some element of " + skinFile + " is corrupted !";
-        default:
-            return "Some element of " + skinFile + " was not founded !";
-    }
-}
-
-}  // namespace
-
 void CGameDialog::LoadSkinAtStartup() {
     SkinLoadResult result = LoadSkin();
     if (result == SKIN_OK) return;
-    ShowMessage(StartupSkinMessage(result, records_.gameFolder + records_.options.skinFileName) +
+    ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName,
+                                SkinLoadMoment::Startup) +
                     " \nStandart skin will be loaded now",
                 "Warning", MsgIcon::Warning);
     records_.options.skinFileName = STANDARD_SKIN_FILE;
     result = LoadSkin();
     if (result != SKIN_OK) {
-        ShowMessage(StartupSkinMessage(result, records_.gameFolder + records_.options.skinFileName),
+        ShowMessage(SkinFailureText(result, records_.gameFolder + records_.options.skinFileName,
+                                    SkinLoadMoment::Startup),
                     "Warning", MsgIcon::Warning);
         window_.PostQuitMessage(0);
         return;

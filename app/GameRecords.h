@@ -23,8 +23,7 @@ struct GameRecords {
     MusicState music;
     // Ends with '/'; every data file is this followed by its name.
     std::string gameFolder;
-    int32_t buttonStates[5] = {BUTTON_NORMAL, BUTTON_NORMAL, BUTTON_NORMAL, BUTTON_NORMAL,
-                               BUTTON_NORMAL};
+    int32_t buttonStates[PANEL_BUTTON_COUNT] = {};  // all BUTTON_NORMAL
     // The skin in force and what its file says of itself.
     SkinImages skin;
     std::string tableImagePath;

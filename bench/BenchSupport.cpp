@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "game/Routes.h"
+#include "game/BoardPresses.h"
 #include "skins/SkinLoadResult.h"
 #include "skins/SkinLoader.h"
 
@@ -86,7 +86,7 @@ GameState SnakeGame() {
     GameState s;
     QuietEnv env;
     SnakeBoard(s);
-    SelectBall(s, env, 0, 0);
+    test::PlayHeadless(s, env, SelectBall(s, 0, 0), false);
     for (CellPos p : SnakeRoute()) BoardRightPress(s, env, p.col, p.row);
     return s;
 }

@@ -11,9 +11,9 @@
 
 #include "app/GameRecords.h"
 #include "fakes/FakeMedia.h"
+#include "fakes/FakeRulesEnv.h"
 #include "fakes/FakeWindow.h"
-#include "fakes/RecordingEnv.h"
-#include "game/Segment.h"
+#include "game/Route.h"
 #include "platform/BackBuffer.h"
 
 namespace velmo::bench {
@@ -29,10 +29,8 @@ class ScreenlessWindow : public test::FakeWindow {
     void Present(const Rect&) override {}
 };
 
-// The rules with nothing to draw, hear or wait for.
-struct QuietEnv : test::RecordingEnv {
-    QuietEnv() { keep = false; }
-};
+// The rules on a clock that moves only when told.
+using QuietEnv = test::FakeRulesEnv;
 
 // The game's records with the skin `skinFile` from `folder` in force, and a back buffer; the
 // options file is neither read nor written. Aborts the benchmark when the skin does not load.

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "game/Routes.h"
+#include "game/BoardPresses.h"
 
 namespace velmo::bench {
 
@@ -14,7 +14,7 @@ void LongRoute(benchmark::State& st) {
     SnakeBoard(s);
     const std::vector<CellPos> route = SnakeRoute();
     for (auto _ : st) {
-        SelectBall(s, env, 0, 0);
+        test::PlayHeadless(s, env, SelectBall(s, 0, 0), false);
         for (CellPos p : route) BoardRightPress(s, env, p.col, p.row);
         if (s.waypointCount != int(route.size())) st.SkipWithError("the route was refused");
         BoardRightPress(s, env, route[1].col, route[1].row);  // takes back all but the first

@@ -2,7 +2,7 @@ cmake_policy(SET CMP0057 NEW)
 # Fails when a file of the core includes a Qt, SDL or FluidSynth header, or when any folder
 # includes one that is not below it. Each folder includes only itself and those before it,
 # lowest first: the core's folders, then the adapters over the whole core.
-set(core platform resources skins game settings audio scores ui app)
+set(core platform resources game skins settings audio scores ui app)
 set(adapters adapters/sdl adapters/media adapters/qt)
 set(layers ${core} ${adapters})
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[<\"]")

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <utility>
 
-#include "game/Routes.h"
+#include "game/AnimationTick.h"
+#include "game/BoardPresses.h"
 #include "game/Spawning.h"
 #include "platform/Archive.h"
 #include "platform/BackBuffer.h"
@@ -20,8 +23,7 @@
 #include "skins/DibImage.h"
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
-#include "tests/fakes/RecordingEnv.h"
-#include "ui/AnimationTimer.h"
+#include "tests/fakes/FakeRulesEnv.h"
 #include "ui/FrameComposer.h"
 #include "ui/Layout.h"
 #include "ui/Tiles.h"
@@ -43,13 +45,14 @@ void Compose(const GameState& state, const GameOptions& options) {
 }
 
 // Each byte is one press; the animation timer ticks between presses.
-void PlayPresses(GameState& state, test::RecordingEnv& env, const GameOptions& options,
+void PlayPresses(GameState& state, test::FakeRulesEnv& env, const GameOptions& options,
                  const uint8_t* presses, size_t count) {
     Compose(state, options);
     for (size_t i = 0; i < count; ++i) {
         if (PlayPress(state, env, presses[i]) == TurnOutcome::BoardFull) break;
-        env.Sleep(150);  // longer than the default animation delays
-        AnimationTick(state, env);
+        env.now += 150;  // longer than the default animation delays
+        if (std::optional<Turn> tick = AnimationTick(state, env))
+            test::PlayHeadless(state, env, std::move(*tick), false);
     }
     Compose(state, options);
 }
@@ -174,9 +177,9 @@ std::vector<Bytes> SkinSeeds() {
 TurnOutcome PlayPress(GameState& state, IGameEnv& env, uint8_t press) {
     int cell = press & 0x7F;
     int col = cell % 11 - 1, row = cell / 11 - 1;
-    if (!(press & 0x80)) return BoardLeftPress(state, env, col, row);
-    BoardRightPress(state, env, col, row);
-    return TurnOutcome::Continues;
+    Turn turn =
+        press & 0x80 ? BoardRightPress(state, env, col, row) : BoardLeftPress(state, env, col, row);
+    return FinishTurn(state, env, std::move(turn), [](const Scene&) {});
 }
 
 void FuzzArchive(const uint8_t* data, size_t size) {
@@ -214,16 +217,14 @@ void FuzzOptions(const uint8_t* data, size_t size) {
     EncodeOptions(*options);
     // A game started with these settings as the Start button starts one, then played with
     // the bytes behind the record as presses.
-    test::RecordingEnv env;
-    env.keep = false;
+    test::FakeRulesEnv env;
     TakeDelaysIntoForce(env.delays, *options, true);
     GameState state;
     state.gameIdle = 0;
     ResetGameState(state);
     state.board.fill(EMPTY_CELL);
     TakeDifficultyIntoForce(state, *options, true);
-    PlaceInitialBalls(state, env, state.curInitialBallCount);
-    if (BringNewBalls(state, env, state.curBallsPerTurn, Arrival::FirstOfGame) ==
+    if (test::PlayHeadless(state, env, PlaceFirstBalls(state, env), false).outcome ==
         TurnOutcome::BoardFull)
         return Compose(state, *options);
     size_t end = OptionsRecordEnd(data, size);
@@ -241,8 +242,7 @@ void FuzzSavedGame(const uint8_t* data, size_t size) {
     ReadGameRecord(in, skipped);
     size_t end = in.Position();
     saved->state.gameIdle = 0;
-    test::RecordingEnv env;
-    env.keep = false;
+    test::FakeRulesEnv env;
     PlayPresses(saved->state, env, GameOptions{}, data + end, size - end);
 }
 

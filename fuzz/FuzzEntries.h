@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameEnv.h"
+#include "game/Turn.h"
 #include "platform/FileIo.h"
 
 namespace velmo::fuzz {

@@ -5,12 +5,11 @@
 #include <iostream>
 
 #include "fuzz/FuzzEntries.h"
-#include "game/Segment.h"
 #include "game/Spawning.h"
 #include "scores/BestPlayersFile.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
-#include "tests/fakes/RecordingEnv.h"
+#include "tests/fakes/FakeRulesEnv.h"
 
 namespace fs = std::filesystem;
 
@@ -33,13 +32,11 @@ int BallCount(const velmo::GameState& s) {
 // begun, a crowded board; the first one also with presses behind it.
 void WriteSavedGameSeeds(const fs::path& root) {
     using namespace velmo;
-    test::RecordingEnv env;
-    env.keep = false;
+    test::FakeRulesEnv env;
     GameState s;
     s.gameIdle = false;
     ResetGameState(s);
-    PlaceInitialBalls(s, env, s.curInitialBallCount);
-    BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame);
+    test::PlayHeadless(s, env, PlaceFirstBalls(s, env), false);
     Bytes start = EncodeSavedGame(s, 2);
     WriteSeed(root, "savedgame", "started.vsv", start);
     WriteSeed(root, "archive", "started.vsv", start);

@@ -49,4 +49,10 @@ int CountEmptyCells(const GameState& s) {
     return int(std::count(s.board.begin(), s.board.end(), EMPTY_CELL));
 }
 
+int SelectedBallColor(const GameState& s) {
+    if (!s.ballSelected || !OnBoard(s.selCol, s.selRow)) return -1;
+    int32_t v = s.Cell(s.selCol, s.selRow);
+    return IsBallColor(v) ? v : -1;
+}
+
 }  // namespace velmo

@@ -94,4 +94,11 @@ void WriteIdlePicture(GameState& state);
 
 int CountEmptyCells(const GameState& state);
 
+inline bool IsBallColor(int32_t v) {
+    return v >= 0 && v < MAX_COLORS;
+}
+
+// The colour of the selected ball, or -1 when the selection names no ball on the board.
+int SelectedBallColor(const GameState& state);
+
 }  // namespace velmo

@@ -3,23 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/Routes.h"
-#include "game/Spawning.h"
-
 namespace velmo {
-
-namespace {
-
-// The end of every completed move. A full board has been drawn already and the game is about
-// to end, so it is not drawn again.
-TurnOutcome BringNewBallsAndRedraw(GameState& s, IGameEnv& env) {
-    if (BringNewBalls(s, env, s.curBallsPerTurn, Arrival::AfterMove) == TurnOutcome::BoardFull)
-        return TurnOutcome::BoardFull;
-    env.RedrawAll();
-    return TurnOutcome::Continues;
-}
-
-}  // namespace
 
 int32_t PointsForJump(int n) {
     if (n >= 21) return 250;
@@ -32,28 +16,27 @@ int32_t AddPoints(int32_t score, int32_t points) {
                                        std::numeric_limits<int32_t>::max()));
 }
 
-TurnOutcome JumpMove(GameState& s, IGameEnv& env, CellPos t) {
+Turn JumpMove(GameState& s, IGameEnv& env, CellPos t) {
     int n = int(std::count_if(s.jumpMarks.begin(), s.jumpMarks.end(),
                               [](int32_t m) { return m != MARK_NONE; }));
     if (n < s.curMinJumpBalls) {
         DropTentativeMarks(s);
-        return TurnOutcome::Continues;
+        return {};
     }
     AcceptTentativeMarks(s);
-    s.waypointCol[s.waypointCount] = t.col;
-    s.waypointRow[s.waypointCount] = t.row;
-    ++s.waypointCount;
+    AddPoint(s, t);
     s.crossFrame = 0;
-    env.RedrawAll();
-    AnimateMove(s, env);
+    Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::LandComingBalls};
+    Append(turn.scene, AnimateMove(s, env.Delays()));
     s.score = AddPoints(s.score, PointsForJump(n));
     s.bestShot = std::max(s.bestShot, n);
-    return BringNewBallsAndRedraw(s, env);
+    return turn;
 }
 
-void AnimateMove(GameState& s, IGameEnv& env) {
+Scene AnimateMove(GameState& s, const AnimationDelays& delays) {
+    Scene scene;
     const int k = SelectedBallColor(s);
-    if (k < 0) return;
+    if (k < 0) return scene;
     CellPos at{s.selCol, s.selRow};
     s.Cell(at.col, at.row) = EMPTY_CELL;  // its picture stays until the first step covers it
     for (int i = 0; i < RouteLength(s); ++i) {
@@ -62,13 +45,13 @@ void AnimateMove(GameState& s, IGameEnv& env) {
         for (CellPos c : cells) {
             int32_t& v = s.Cell(c.col, c.row);
             if (v == EMPTY_CELL) {
-                env.PlaySound(GameSound::Move);
-                env.UpdateCell(SKIN_FIELD, 0, 0, at.col, at.row);
-                env.UpdateCell(SKIN_BALLS, 0, k, c.col, c.row);
-                env.Sleep(env.Delays().moveDelay);
+                scene.push_back(StartSound{GameSound::Move});
+                scene.push_back(ShowCell{at.col, at.row, EmptyPicture()});
+                scene.push_back(ShowCell{c.col, c.row, BallPicture(k)});
+                scene.push_back(Wait{delays.moveDelay});
             } else if (v == s.jumpColor) {
                 // Hidden behind the jumped ball for this step, so no wait.
-                env.UpdateCell(SKIN_FIELD, 0, 0, at.col, at.row);
+                scene.push_back(ShowCell{at.col, at.row, EmptyPicture()});
                 v = EMPTY_CELL;
             }
             at = c;
@@ -76,15 +59,16 @@ void AnimateMove(GameState& s, IGameEnv& env) {
     }
     ClearSelectionAndRoute(s);
     s.Cell(at.col, at.row) = k;
+    return scene;
 }
 
-TurnOutcome OneStepMove(GameState& s, IGameEnv& env, CellPos t) {
+Turn OneStepMove(GameState& s, CellPos t) {
     const int k = SelectedBallColor(s);
-    if (k < 0 || !OnBoard(t.col, t.row)) return TurnOutcome::Continues;
+    if (k < 0 || !OnBoard(t.col, t.row)) return {};
     s.Cell(s.selCol, s.selRow) = EMPTY_CELL;
     s.Cell(t.col, t.row) = k;
     ClearSelectionAndRoute(s);
-    return BringNewBallsAndRedraw(s, env);
+    return {TurnOutcome::Continues, {}, FollowUp::LandComingBalls};
 }
 
 }  // namespace velmo

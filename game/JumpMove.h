@@ -6,7 +6,8 @@
 
 #include "game/GameEnv.h"
 #include "game/GameState.h"
-#include "game/Segment.h"
+#include "game/Route.h"
+#include "game/Turn.h"
 
 namespace velmo {
 
@@ -18,14 +19,15 @@ int32_t AddPoints(int32_t score, int32_t points);
 
 // Ends the route on the empty cell t, whose segment has passed TestSegment with its balls
 // marked tentatively. Refused silently when the route jumps fewer than curMinJumpBalls balls;
-// otherwise animates the move, scores it and brings the coming balls, which may fill the board.
-TurnOutcome JumpMove(GameState& s, IGameEnv& env, CellPos t);
+// otherwise shows the travel, scores the move and hands on to the coming balls.
+Turn JumpMove(GameState& s, IGameEnv& env, CellPos t);
 
 // Carries the selected ball cell by cell along the route, removing the balls it jumps, then
-// clears the selection and the route and puts the ball on the route's last point.
-void AnimateMove(GameState& s, IGameEnv& env);
+// clears the selection and the route and puts the ball on the route's last point. Returns the
+// travel: per empty cell crossed, its sound, the cell left empty, the ball on it, one wait.
+Scene AnimateMove(GameState& s, const AnimationDelays& delays);
 
-// Puts the selected ball on the empty cell t at once and brings the coming balls.
-TurnOutcome OneStepMove(GameState& s, IGameEnv& env, CellPos t);
+// Puts the selected ball on the empty cell t at once and hands on to the coming balls.
+Turn OneStepMove(GameState& s, CellPos t);
 
 }  // namespace velmo

@@ -37,6 +37,27 @@ int32_t Seconds32(IGameEnv& env) {
     return int32_t(uint32_t(env.CalendarSeconds()));
 }
 
+// Places the turn's coming balls; BoardFull when the board filled first.
+TurnOutcome PlaceComingBalls(GameState& s, IGameEnv& env) {
+    env.Random().Seed(uint32_t(Seconds32(env)));
+    for (int i = 0; i < s.curBallsPerTurn; ++i) {
+        if (CountEmptyCells(s) == 0) return TurnOutcome::BoardFull;
+        bool chosen = s.nextCol[i] != EMPTY_CELL && OnBoard(s.nextCol[i], s.nextRow[i]);
+        Cell c{s.nextCol[i], s.nextRow[i]};
+        // A chosen cell that got taken (an earlier ball of this turn stands there as 100+, or
+        // the player moved a ball onto it) sends the ball to a random cell in the same colour.
+        if (!chosen || s.Cell(c.col, c.row) != EMPTY_CELL) {
+            s.nextCol[i] = s.nextRow[i] = EMPTY_CELL;
+            c = DrawCell(s, env, nullptr,
+                         [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
+        }
+        s.Cell(c.col, c.row) = s.nextColor[i] + NEW_BALL_OFFSET;
+    }
+    return TurnOutcome::Continues;
+}
+
+}  // namespace
+
 void ChooseNextBalls(GameState& s, IGameEnv& env) {
     int k = std::min<int>(s.curBallsPerTurn, CountEmptyCells(s));
     env.Random().Seed(uint32_t(Seconds32(env)));
@@ -58,32 +79,8 @@ void ChooseNextBalls(GameState& s, IGameEnv& env) {
     }
 }
 
-// Places the turn's coming balls; BoardFull when the board filled first.
-TurnOutcome PlaceComingBalls(GameState& s, IGameEnv& env) {
-    env.Random().Seed(uint32_t(Seconds32(env)));
-    for (int i = 0; i < s.curBallsPerTurn; ++i) {
-        if (CountEmptyCells(s) == 0) {
-            env.RedrawAll();
-            return TurnOutcome::BoardFull;
-        }
-        bool chosen = s.nextCol[i] != EMPTY_CELL && OnBoard(s.nextCol[i], s.nextRow[i]);
-        Cell c{s.nextCol[i], s.nextRow[i]};
-        // A chosen cell that got taken (an earlier ball of this turn stands there as 100+, or
-        // the player moved a ball onto it) sends the ball to a random cell in the same colour.
-        if (!chosen || s.Cell(c.col, c.row) != EMPTY_CELL) {
-            s.nextCol[i] = s.nextRow[i] = EMPTY_CELL;
-            c = DrawCell(s, env, nullptr,
-                         [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
-        }
-        s.Cell(c.col, c.row) = s.nextColor[i] + NEW_BALL_OFFSET;
-    }
-    return TurnOutcome::Continues;
-}
-
-}  // namespace
-
-void PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
-    if (count >= 100) return;
+Scene PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
+    if (count >= 100) return {};
     env.Random().Seed(uint32_t(Seconds32(env)));
     int balls = std::min(count, CountEmptyCells(s));
     for (int i = 0; i < balls; ++i) {
@@ -92,40 +89,57 @@ void PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
             DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
         s.Cell(c.col, c.row) = color + NEW_BALL_OFFSET;
     }
-    env.RedrawAll();
-    AnimateNewBalls(s, env);
+    Scene scene{RedrawOf(s)};
+    Append(scene, AnimateNewBalls(s, env.Delays()));
+    return scene;
 }
 
-TurnOutcome BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
-    if (count >= 100) return TurnOutcome::Continues;
-    if (arrival == Arrival::AfterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull)
-        return TurnOutcome::BoardFull;
-    env.RedrawAll();
-    AnimateNewBalls(s, env);
+Turn BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
+    const bool afterMove = arrival == Arrival::AfterMove;
+    const Scene lastRedraw = afterMove ? Scene{RedrawOf(s)} : Scene{};
+    if (count >= 100) return {TurnOutcome::Continues, lastRedraw};
+    if (afterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull)
+        return {TurnOutcome::BoardFull, {RedrawOf(s)}};
+    Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::None};
+    Append(turn.scene, AnimateNewBalls(s, env.Delays()));
     if (CountEmptyCells(s) == 0) {
-        env.RedrawAll();
-        return TurnOutcome::BoardFull;
+        turn.scene.push_back(RedrawOf(s));
+        turn.outcome = TurnOutcome::BoardFull;
+        return turn;
     }
-    ChooseNextBalls(s, env);
-    return TurnOutcome::Continues;
+    turn.next = afterMove ? FollowUp::ChooseNextBallsAndRedraw : FollowUp::ChooseNextBalls;
+    return turn;
 }
 
-void AnimateNewBalls(GameState& s, IGameEnv& env) {
+Turn PlaceFirstBalls(GameState& s, IGameEnv& env) {
+    Scene first = PlaceInitialBalls(s, env, s.curInitialBallCount);
+    Turn turn = BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame);
+    turn.scene.insert(turn.scene.begin(), first.begin(), first.end());
+    return turn;
+}
+
+Turn LandComingBalls(GameState& s, IGameEnv& env) {
+    return BringNewBalls(s, env, s.curBallsPerTurn, Arrival::AfterMove);
+}
+
+Scene AnimateNewBalls(GameState& s, const AnimationDelays& delays) {
+    Scene scene;
     bool first = true;  // the sound starts with the first new ball drawn, once per call
     for (int frame = 0; frame < NEW_BALLS_FRAME_COUNT; ++frame) {
         for (int row = 0; row < BOARD_SIZE; ++row) {
             for (int col = 0; col < BOARD_SIZE; ++col) {
                 int32_t v = s.Cell(col, row);
                 if (v < NEW_BALL_OFFSET) continue;
-                if (first) env.PlaySound(GameSound::NewBalls);
+                if (first) scene.push_back(StartSound{GameSound::NewBalls});
                 first = false;
-                env.UpdateCell(SKIN_NEWBALLS, frame, v - NEW_BALL_OFFSET, col, row);
+                scene.push_back(ShowCell{col, row, AppearingPicture(v - NEW_BALL_OFFSET, frame)});
             }
         }
-        env.Sleep(env.Delays().newBallsDelay);
+        scene.push_back(Wait{delays.newBallsDelay});
     }
     for (int32_t& v : s.board)
         if (v >= NEW_BALL_OFFSET) v -= NEW_BALL_OFFSET;
+    return scene;
 }
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 
 #include "game/GameEnv.h"
 #include "game/GameState.h"
+#include "game/Turn.h"
 
 namespace velmo {
 
@@ -11,14 +12,25 @@ namespace velmo {
 enum class Arrival { FirstOfGame, AfterMove };
 
 // Puts `count` balls (at most as many as there are empty cells) of random colours on random
-// empty cells, then redraws and animates them. A count of 100 or more does nothing.
-void PlaceInitialBalls(GameState& state, IGameEnv& env, int count);
+// empty cells, then describes the redraw and their appearing. A count of 100 or more does nothing.
+Scene PlaceInitialBalls(GameState& state, IGameEnv& env, int count);
 
 // After a move the coming balls land first; then the appear animation, the test for a full
-// board and the choice of the next coming balls. A full board is drawn before it is reported.
-TurnOutcome BringNewBalls(GameState& state, IGameEnv& env, int count, Arrival arrival);
+// board and, once that has been shown, the choice of the next coming balls (and after a move a
+// last redraw). A full board is drawn before it is reported.
+Turn BringNewBalls(GameState& state, IGameEnv& env, int count, Arrival arrival);
 
-// Animates every cell holding a new ball (100 or more), then makes them plain balls.
-void AnimateNewBalls(GameState& state, IGameEnv& env);
+// A game's first balls and the appear frames of its first turn, as a game starts.
+Turn PlaceFirstBalls(GameState& state, IGameEnv& env);
+
+// The coming balls of the turn after a move.
+Turn LandComingBalls(GameState& state, IGameEnv& env);
+
+// Chooses the cells and colours of the next coming balls, reseeded from the calendar.
+void ChooseNextBalls(GameState& state, IGameEnv& env);
+
+// The appear frames of every cell holding a new ball (100 or more), which then become plain
+// balls; the frames are waited for even when no ball is new.
+Scene AnimateNewBalls(GameState& state, const AnimationDelays& delays);
 
 }  // namespace velmo

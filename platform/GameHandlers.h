@@ -31,7 +31,7 @@ class IGameHandlers {
     virtual void OnLButtonUp(int x, int y) = 0;
     virtual void OnRButtonDown(int x, int y) = 0;
     virtual void OnMouseMove(int x, int y) = 0;
-    // A virtual key code (VK_F1 ...); a menu command id (ID_NEW_GAME ...).
+    // A key code (VK_F1 ...); a menu command's number.
     virtual void OnKeyDown(const KeyPress& key) = 0;
     virtual void OnCommand(int commandId) = 0;
     virtual void OnTimer() = 0;

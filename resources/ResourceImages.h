@@ -7,6 +7,8 @@
 
 namespace velmo {
 
+enum ResourceId { IDI_ICON = 128, IDB_LOGO = 148 };
+
 // The complete BMP file of the picture, file header included; empty for any other id.
 std::span<const uint8_t> ResourceBitmap(int id);
 

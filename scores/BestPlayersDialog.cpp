@@ -2,8 +2,8 @@
 
 #include "platform/Blitter.h"
 #include "platform/Color.h"
-#include "resources/BestPlayersTemplate.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
 #include "settings/GameOptions.h"
 #include "skins/DibImage.h"
 #include "skins/SkinElements.h"

@@ -1,6 +1,6 @@
 #include "scores/PlayerNameDialog.h"
 
-#include "resources/PlayerNameTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 
 namespace velmo {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/DataExchange.h"
-#include "resources/OptionsTemplate.h"
+#include "settings/OptionsTemplate.h"
 
 namespace velmo {
 

@@ -71,7 +71,7 @@ uint32_t CDibImage::ColorCount() const {
 
 DibView CDibImage::View() const {
     if (!data_) return {};
-    return {data_.get(), bitsOffset_, data_.get() + bitsOffset_, size_ - bitsOffset_};
+    return {Info(), bitsOffset_, Bits(), size_ - bitsOffset_};
 }
 
 void CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,

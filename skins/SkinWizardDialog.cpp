@@ -1,10 +1,10 @@
 #include "skins/SkinWizardDialog.h"
 
 #include "platform/Archive.h"
-#include "resources/SkinWizardTemplate.h"
 #include "skins/SkinElements.h"
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
+#include "skins/SkinWizardTemplate.h"
 
 namespace velmo {
 

@@ -1,6 +1,6 @@
 #include "ui/AboutDialog.h"
 
-#include "resources/AboutTemplate.h"
+#include "ui/AboutTemplate.h"
 
 namespace velmo {
 

@@ -98,9 +98,9 @@ void DrawCellNow(const FrameSources& in, int col, int row, CBackBuffer& buffer) 
     if (IsWaypoint(s, col, row)) DrawOverCell(in, SKIN_CROSS, s.crossFrame, 0, col, row, buffer);
 }
 
-void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&buttonStates)[5],
-                 CBackBuffer& buffer) {
-    for (int i = 0; i < 5; ++i) {
+void DrawButtons(const SkinImages& skin, const Layout& layout,
+                 const int32_t (&buttonStates)[PANEL_BUTTON_COUNT], CBackBuffer& buffer) {
+    for (int i = 0; i < PANEL_BUTTON_COUNT; ++i) {
         const Rect& r = layout.buttonRects[i];
         DrawTile(skin, ButtonImage(i), buttonStates[i], 0, buffer, r.left, r.top);
     }
@@ -108,7 +108,8 @@ void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&b
 
 Rect ButtonStripRect(const Layout& layout) {
     const Rect& first = layout.buttonRects[0];
-    return {first.left, first.top, 5 * first.width + 4, first.height};
+    const Rect& last = layout.buttonRects[PANEL_BUTTON_COUNT - 1];
+    return {first.left, first.top, last.left + last.width - first.left, first.height};
 }
 
 }  // namespace velmo

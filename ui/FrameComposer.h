@@ -16,7 +16,7 @@ struct FrameSources {
     const Layout& layout;
     const GameState& state;
     const GameOptions& options;
-    const int32_t (&buttonStates)[5];
+    const int32_t (&buttonStates)[PANEL_BUTTON_COUNT];
 };
 
 // Panels, board, coming balls and numbers (only during a game), the selected ball, the route
@@ -28,8 +28,8 @@ void ComposeFrame(const FrameSources& in, CBackBuffer& buffer);
 void DrawCellNow(const FrameSources& in, int col, int row, CBackBuffer& buffer);
 
 // The five buttons in their looks.
-void DrawButtons(const SkinImages& skin, const Layout& layout, const int32_t (&buttonStates)[5],
-                 CBackBuffer& buffer);
+void DrawButtons(const SkinImages& skin, const Layout& layout,
+                 const int32_t (&buttonStates)[PANEL_BUTTON_COUNT], CBackBuffer& buffer);
 
 // The strip that shows the five buttons and the gaps between them.
 Rect ButtonStripRect(const Layout& layout);

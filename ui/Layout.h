@@ -8,6 +8,16 @@
 
 namespace velmo {
 
+// Panel buttons by index.
+enum PanelButton {
+    BUTTON_START = 0,
+    BUTTON_OPTIONS = 1,
+    BUTTON_QUICK_SAVE = 2,
+    BUTTON_QUICK_LOAD = 3,
+    BUTTON_EXIT = 4
+};
+inline constexpr int PANEL_BUTTON_COUNT = BUTTON_EXIT + 1;
+
 // Panel button i at (left, top), as big as one look of its picture.
 constexpr Rect ButtonRect(int button, int left, int top) {
     TileSize look = TileOf(ButtonImage(button));
@@ -28,8 +38,10 @@ struct Layout {
     int32_t boardTop = 34;
     int32_t boardWidth = boardColumns * cellWidth;
     int32_t boardHeight = boardRows * cellHeight;
-    Rect buttonRects[5] = {ButtonRect(0, 9, 400), ButtonRect(1, 82, 400), ButtonRect(2, 155, 400),
-                           ButtonRect(3, 228, 400), ButtonRect(4, 301, 400)};
+    Rect buttonRects[PANEL_BUTTON_COUNT] = {
+        ButtonRect(BUTTON_START, 9, 400), ButtonRect(BUTTON_OPTIONS, 82, 400),
+        ButtonRect(BUTTON_QUICK_SAVE, 155, 400), ButtonRect(BUTTON_QUICK_LOAD, 228, 400),
+        ButtonRect(BUTTON_EXIT, 301, 400)};
     int32_t nextPanelLeft = 121;
     int32_t nextPanelTop = 7;
     int32_t nextBallWidth = TileOf(SKIN_SBALLS).width;
@@ -52,14 +64,7 @@ struct Layout {
 inline constexpr int BACK_BUFFER_WIDTH = Layout{}.windowWidth + 20;
 inline constexpr int BACK_BUFFER_HEIGHT = Layout{}.windowHeight + 20;
 
-// Panel buttons by index, and their looks.
-enum PanelButton {
-    BUTTON_START = 0,
-    BUTTON_OPTIONS = 1,
-    BUTTON_QUICK_SAVE = 2,
-    BUTTON_QUICK_LOAD = 3,
-    BUTTON_EXIT = 4
-};
+// The looks of a panel button.
 enum ButtonState : int32_t { BUTTON_NORMAL = 0, BUTTON_HOVER = 1, BUTTON_PRESSED = 2 };
 
 // A point is on a panel button when it lies inside it or on its right or bottom edge.

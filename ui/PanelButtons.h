@@ -9,6 +9,6 @@ namespace velmo {
 
 // A button the pointer leaves turns normal; a normal button it is over lights up; a pressed
 // button under the pointer stays pressed. True when any look changed.
-bool TrackPointer(const Layout& layout, int32_t (&buttonStates)[5], int x, int y);
+bool TrackPointer(const Layout& layout, int32_t (&buttonStates)[PANEL_BUTTON_COUNT], int x, int y);
 
 }  // namespace velmo

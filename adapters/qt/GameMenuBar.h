@@ -1,17 +1,18 @@
-// The game's menu bar built from its description: popups with their items and the one item
-// that stands at the right end of the bar.
+// The game's menu bar and command keys, taken from the game's command table: the popups with
+// their items, and the one item that stands at the right end of the bar.
 #pragma once
 
 #include <functional>
-
-#include "resources/Menu.h"
 
 class QMenuBar;
 
 namespace velmo {
 
-// Each item calls onCommand with its command number. Shortcut texts after "\t" are shown only:
-// the keys reach the game as key presses.
-void BuildGameMenu(QMenuBar& bar, const MenuBar& menu, const std::function<void(int)>& onCommand);
+// Each item calls onCommand with its command number. Key names after "\t" are shown only: the
+// keys reach the game as key presses.
+void BuildGameMenu(QMenuBar& bar, const std::function<void(int)>& onCommand);
+
+// The game's key code of a command's key, NO_KEY for keys that run no command.
+int CommandKey(int qtKey);
 
 }  // namespace velmo

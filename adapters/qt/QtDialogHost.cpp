@@ -228,11 +228,6 @@ void CQtDialogHost::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CQtDialogHost::showEvent(QShowEvent* event) {
-    shown_ = true;
-    QDialog::showEvent(event);
-}
-
 void CQtDialogHost::accept() {
     RunHandler([this] { dialog_.OnOK(); });
 }

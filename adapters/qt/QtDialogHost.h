@@ -27,7 +27,6 @@ class CQtDialogHost : public QDialog, public IDialogHost {
 
     // The control with this id, null when the template has none.
     QWidget* Control(int id) const;
-    bool WasShown() const { return shown_; }
 
     // IDialogHost.
     std::string GetText(int id) override;
@@ -47,7 +46,6 @@ class CQtDialogHost : public QDialog, public IDialogHost {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void accept() override;
     void reject() override;  // Escape and the close box
 
@@ -66,7 +64,6 @@ class CQtDialogHost : public QDialog, public IDialogHost {
     std::map<int, QWidget*> controls_;
     QPainter* painter_ = nullptr;
     bool ended_ = false;
-    bool shown_ = false;
     int result_ = IDCANCEL;
 };
 

@@ -18,29 +18,19 @@
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/ResourcePixmap.h"
-#include "resources/Menu.h"
-#include "resources/ResourceIds.h"
+#include "platform/KeyCodes.h"
+#include "resources/ResourceImages.h"
 
 namespace velmo {
 
 namespace {
 
-// The game's key codes; 0 for keys the game does not know.
+// The game's key codes: the commands' keys as the menu names them, then the board's keys; 0
+// for keys the game does not know.
 int GameKey(const QKeyEvent& event) {
     if (event.modifiers() & Qt::AltModifier) return 0;  // left to the window manager
+    if (int command = CommandKey(event.key())) return command;
     switch (event.key()) {
-        case Qt::Key_F1:
-            return VK_F1;
-        case Qt::Key_F2:
-            return VK_F2;
-        case Qt::Key_F3:
-            return VK_F3;
-        case Qt::Key_F4:
-            return VK_F4;
-        case Qt::Key_F5:
-            return VK_F5;
-        case Qt::Key_Escape:
-            return VK_ESCAPE;
         case Qt::Key_Left:
             return VK_LEFT;
         case Qt::Key_Right:
@@ -72,8 +62,7 @@ CQtGameWindow::CQtGameWindow()
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     menuBar_ = new QMenuBar(this);
-    BuildGameMenu(*menuBar_, GameMenu(),
-                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
+    BuildGameMenu(*menuBar_, [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);

@@ -32,7 +32,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Ends the game once: the picture over the back buffer is dropped, then the game's
     // OnDestroy releases it; RunEventLoop then returns ExitCode().
     void Finish();
-    bool Finished() const { return finished_; }
     int ExitCode() const { return quitCode_; }
 
     // Runs one game handler for the window's input: presses, releases, moves, keys, menu
@@ -59,9 +58,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
     virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
 
-    void SetHelpPath(const QString& path) { helpPath_ = path; }
-    CQtGameSurface* Surface() const { return surface_; }
-    QMenuBar* MenuBar() const { return menuBar_; }
     const QTimer& AnimationTimer() const { return timer_; }
 
     // IWindow.
@@ -79,21 +75,22 @@ class CQtGameWindow : public QWidget, public IWindow {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    CQtGameSurface* surface_ = nullptr;
+    QString helpPath_;  // beside the program
+    bool finished_ = false;
+
   private:
     void Run(const std::function<void(IGameHandlers&)>& handler);
     void DeliverActivation();
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
 
     IGameHandlers* handlers_ = nullptr;
-    CQtGameSurface* surface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
     QTimer timer_;
     QImage picture_;  // over the back buffer's memory, never a copy
-    QString helpPath_;
     bool started_ = false;
     bool loopRunning_ = false;
-    bool finished_ = false;
     bool handlerRunning_ = false;
     int modalDepth_ = 0;  // the modal runs the running handler waits in
     bool presenting_ = false;

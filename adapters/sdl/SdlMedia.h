@@ -30,10 +30,9 @@ class CSdlMedia : public IMedia {
     void PlaySoundAsync(const std::string& path) override;
     int64_t CalendarSeconds() override;
 
+  protected:
     // Opens the device when no command has yet.
-    bool HasDevice() { return EnsureDevice(); }
-    // The MIDI tick the open tune has reached, or -1 (for checks).
-    int MusicTick() { return music_ ? music_->CurrentTick() : -1; }
+    bool EnsureDevice();
 
   private:
     struct ChunkFree {
@@ -41,7 +40,6 @@ class CSdlMedia : public IMedia {
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
-    bool EnsureDevice();
     bool OpenDevice();
     void MakeDefaultSound();
     Mix_Chunk* Effect(const std::string& path);
@@ -49,7 +47,11 @@ class CSdlMedia : public IMedia {
     std::string soundFontPath_;
     bool deviceTried_ = false;
     bool audioStarted_ = false;
+
+  protected:
     std::unique_ptr<CFluidMusic> music_;  // only with a device
+
+  private:
     std::vector<int16_t> defaultSamples_;
     ChunkPtr defaultSound_;
     // Each effect decoded once, on its first play; none for a file that failed the check.

@@ -6,12 +6,12 @@
 #include <iterator>
 #include <memory>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsFile.h"
 
 using namespace velmo;
@@ -25,13 +25,13 @@ constexpr const char* CUSTOM_MESSAGE =
 // A game in progress with these numbers in force, 40 points and a best shot of 5 so far.
 CGameDialog& GameEnding(GameFixture& f, int32_t colors, int32_t perTurn, int32_t minimum) {
     CGameDialog& g = f.Start();
-    g.Records().state.gameIdle = 0;
-    g.Records().state.curColorCount = colors;
-    g.Records().state.curBallsPerTurn = perTurn;
-    g.Records().state.curMinJumpBalls = minimum;
-    g.Records().state.score = 40;
-    g.Records().state.bestShot = 5;
-    g.Records().state.board.fill(0);
+    RecordsOf(g).state.gameIdle = 0;
+    RecordsOf(g).state.curColorCount = colors;
+    RecordsOf(g).state.curBallsPerTurn = perTurn;
+    RecordsOf(g).state.curMinJumpBalls = minimum;
+    RecordsOf(g).state.score = 40;
+    RecordsOf(g).state.bestShot = 5;
+    RecordsOf(g).state.board.fill(0);
     return g;
 }
 
@@ -137,9 +137,9 @@ TEST(GameOver, ShowsTheFullBoardThenTheDialogsThenTheIdlePictureOnce) {
 TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
-    g.Records().options.difficulty =
+    RecordsOf(g).options.difficulty =
         DIFFICULTY_HARD;  // chosen during the game: counts from the next one
-    g.Records().tableImagePath = "skins\\night\\table.bmp";
+    RecordsOf(g).tableImagePath = "skins\\night\\table.bmp";
     std::string shownMessage;
     int32_t shownLevel = 0;
     f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
@@ -222,7 +222,7 @@ GameOverMusic EndWithMusic(GameFixture& f, CGameDialog& g) {
 TEST(GameOver, GameOverTuneThroughTheNameEntryThenTheTableTuneThenSilence) {
     GameFixture f;
     CGameDialog& g = GameEnding(f, 6, 3, 2);
-    g.Records().music.musicPlaying = 1;
+    RecordsOf(g).music.musicPlaying = 1;
     GameOverMusic m = EndWithMusic(f, g);
     Commands overTune = Join({{"close all"}, Play("midi\\gameover.mid")});
     Commands tableTune = Join({{"close all"}, Play("midi\\table.mid")});
@@ -254,9 +254,9 @@ TEST(GameOver, TuneSettingsAndTheMasterSwitch) {
         SCOPED_TRACE(c.name);
         GameFixture f;
         CGameDialog& g = GameEnding(f, 6, 3, 2);
-        g.Records().options.musicEnabled = c.enabled;
-        g.Records().options.gameOverMusic = c.gameOver;
-        g.Records().options.tableMusic = c.table;
+        RecordsOf(g).options.musicEnabled = c.enabled;
+        RecordsOf(g).options.gameOverMusic = c.gameOver;
+        RecordsOf(g).options.tableMusic = c.table;
         EXPECT_EQ(EndWithMusic(f, g).all, c.all);
         EXPECT_EQ(f.window.dialogsRun.size(), 2u);
     }
@@ -278,8 +278,8 @@ TEST(GameOver, FailedMusicCommandSwitchesMusicOffForTheRest) {
 TEST(BestScores, GameMusicPausesWhileTheTableIsOpen) {
     GameFixture f;
     CGameDialog& g = f.Start();
-    g.Records().state.gameIdle = 0;
-    g.Records().music.musicPlaying = 1;
+    RecordsOf(g).state.gameIdle = 0;
+    RecordsOf(g).music.musicPlaying = 1;
     Commands duringDialog;
     f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) {
         duringDialog = f.media.commands;

@@ -39,7 +39,7 @@ struct KeyGame : GameFixture {
         s.nextRow.fill(EMPTY_CELL);
         Handlers(g).OnPaint();
     }
-    GameState& State() { return g->Records().state; }
+    GameState& State() { return RecordsOf(*g).state; }
     const BoardCursor& Cursor() { return g->Records().cursor; }
     void Key(int code, bool shift = false, bool repeat = false) {
         Handlers(g).OnKeyDown(KeyPress(code, shift, repeat));

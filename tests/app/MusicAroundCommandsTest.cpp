@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/ResourceIds.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -55,7 +55,7 @@ TEST(MusicAroundCommands, OptionsCancelledLetsThePausedTrackPlayOn) {
 
 TEST(MusicAroundCommands, OptionsWithGameMusicSwitchedOnDuringAGameStartsATrack) {
     Music m(false);
-    m.game->Records().options.gameMusic = 0;
+    RecordsOf(*m.game).options.gameMusic = 0;
     velmo::SaveOptions(m.game->Records().gameFolder, m.game->Records().options);
     Handlers(m.game).OnCommand(ID_NEW_GAME);  // a game without music
     m.media.commands.clear();
@@ -101,7 +101,7 @@ TEST(MusicAroundCommands, AFailedCommandAtEachTriggerSwitchesMusicOff) {
          [](Music& m) { Handlers(m.game).OnKeyDown(VK_F5); }},
         {"the track after Options switched game music on", false, "open",
          [](Music& m) {
-             m.game->Records().options.gameMusic = 0;
+             RecordsOf(*m.game).options.gameMusic = 0;
              SaveOptions(m.game->Records().gameFolder, m.game->Records().options);
              Handlers(m.game).OnCommand(ID_NEW_GAME);
              m.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
@@ -161,7 +161,7 @@ TEST(MusicAroundCommands, AFailedCommandAtEachTriggerSwitchesMusicOff) {
 // puts the dialog's values into force over that, and the paused track is played on.
 TEST(MusicAroundCommands, BehindTheOptionsDialogTheMusicMayChangeAndTheDialogsValuesWin) {
     Music m(true);
-    GameRecords& r = m.game->Records();
+    GameRecords& r = RecordsOf(*m.game);
     Commands behind;
     m.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost& host) {
         Handlers(m.game).OnActivateApp(false);

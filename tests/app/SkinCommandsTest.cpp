@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/BmpFile.h"
 #include "fakes/GameFixture.h"
 #include "fakes/TestSkin.h"
-#include "resources/AboutTemplate.h"
-#include "resources/ResourceIds.h"
-#include "resources/SkinWizardTemplate.h"
 #include "settings/OptionsFile.h"
+#include "skins/SkinWizardTemplate.h"
+#include "ui/AboutTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

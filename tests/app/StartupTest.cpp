@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/ResourceIds.h"
 #include "settings/OptionsFile.h"
 
 using namespace velmo;
@@ -143,7 +143,7 @@ TEST(NewGameCommand, DuringAGameAsksAndNoKeepsTheGame) {
     GameFixture f;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    g.Records().state.score = 42;
+    RecordsOf(g).state.score = 42;
     GameState before = g.Records().state;
     f.window.answers = {IDNO};
     Handlers(g).OnKeyDown(VK_F2);
@@ -236,6 +236,27 @@ TEST(PanelButtons, StartReleaseDuringAGameAnsweredNoKeepsThePressedLook) {
     EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
     EXPECT_EQ(g.Records().buttonStates[0], BUTTON_PRESSED);
     EXPECT_EQ(g.Records().state.board, before.board);
+}
+
+// Start shows its released look before the new board is drawn, Options after its dialog.
+TEST(PanelButtons, ReleasedLookComesBeforeTheNewGameAndAfterTheOptionsDialog) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    const Rect strip{9, 400, 364, 25};
+    Handlers(g).OnLButtonDown(20, 410);
+    f.window.presents.clear();
+    Handlers(g).OnLButtonUp(20, 410);
+    ASSERT_GT(f.window.presents.size(), 1u);
+    EXPECT_EQ(f.window.presents.front(), strip);
+    EXPECT_NE(f.window.presents.back(), strip);
+
+    int32_t lookDuringDialog = -1;
+    f.window.dialogScripts.push_back(
+        [&](CDialog&, FakeDialogHost&) { lookDuringDialog = g.Records().buttonStates[1]; });
+    Handlers(g).OnLButtonDown(90, 410);
+    Handlers(g).OnLButtonUp(90, 410);
+    EXPECT_EQ(lookDuringDialog, BUTTON_PRESSED);
+    EXPECT_EQ(g.Records().buttonStates[1], BUTTON_HOVER);
 }
 
 TEST(PanelButtons, ReleaseActsOnTheButtonUnderThePointerOnly) {

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "app/GameCommands.h"
+#include "fakes/FakeRulesEnv.h"
 #include "fakes/GameFixture.h"
-#include "fakes/RecordingEnv.h"
+#include "game/BoardPresses.h"
 #include "game/JumpMove.h"
-#include "game/Routes.h"
 #include "game/Spawning.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -156,16 +157,13 @@ struct Tally {
 }  // namespace
 
 TEST(WholeGame, TheRulesAlonePlayUntilAPressReportsTheFullBoard) {
-    RecordingEnv env;
-    env.keep = false;
+    FakeRulesEnv env;
     env.calendarSeconds = 1'650'000'000;
     env.now = 5000;
     GameState s;  // a game begun as the window begins one
     s.gameIdle = false;
     ResetGameState(s);
-    PlaceInitialBalls(s, env, s.curInitialBallCount);
-    ASSERT_EQ(BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame),
-              TurnOutcome::Continues);
+    ASSERT_EQ(PlayHeadless(s, env, PlaceFirstBalls(s, env), false).outcome, TurnOutcome::Continues);
     ASSERT_EQ(Balls(s), s.curInitialBallCount) << "the first balls bring no coming balls";
     ExpectComingBallsOnEmptyCells(s);
 
@@ -177,9 +175,10 @@ TEST(WholeGame, TheRulesAlonePlayUntilAPressReportsTheFullBoard) {
         ASSERT_GE(m.fromCol, 0) << "no move on a board that is not full";
         const TurnStart start = StartOf(s, m);
         finalScore = s.score + PointsForJump(m.jumped);
-        ASSERT_EQ(BoardLeftPress(s, env, m.fromCol, m.fromRow), TurnOutcome::Continues);
-        if (m.wayCol >= 0) BoardRightPress(s, env, m.wayCol, m.wayRow);
-        outcome = BoardLeftPress(s, env, m.toCol, m.toRow);
+        auto play = [&](Turn turn) { return PlayHeadless(s, env, std::move(turn), false).outcome; };
+        ASSERT_EQ(play(BoardLeftPress(s, env, m.fromCol, m.fromRow)), TurnOutcome::Continues);
+        if (m.wayCol >= 0) play(BoardRightPress(s, env, m.wayCol, m.wayRow));
+        outcome = play(BoardLeftPress(s, env, m.toCol, m.toRow));
         tally.Count(m);
         env.calendarSeconds += 2;
         if (outcome == TurnOutcome::BoardFull) break;
@@ -208,7 +207,7 @@ TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
     f.media.now = 5000;
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    GameState& s = g.Records().state;
+    GameState& s = RecordsOf(g).state;
     ASSERT_EQ(s.gameIdle, 0);
     // Game over asks for the name, then shows the table the result entered.
     int scoreShown = -1;

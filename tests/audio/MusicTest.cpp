@@ -279,12 +279,12 @@ TEST(MusicBackground, NothingIsSentWhileIdleOrWithoutGameMusic) {
     for (bool idle : {true, false}) {
         MusicWindow t;
         if (idle)
-            t.g->Records().state.gameIdle = true;
+            RecordsOf(*t.g).state.gameIdle = true;
         else
-            t.g->Records().options.gameMusic = 0;
+            RecordsOf(*t.g).options.gameMusic = 0;
         Handlers(t.g).OnActivateApp(false);
         EXPECT_FALSE(t.g->Records().state.appActive);
-        t.g->Records().music.musicPlaying = false;
+        RecordsOf(*t.g).music.musicPlaying = false;
         Handlers(t.g).OnActivateApp(true);
         EXPECT_TRUE(t.g->Records().state.appActive);
         EXPECT_FALSE(t.g->Records().music.musicPlaying);

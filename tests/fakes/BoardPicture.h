@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "game/Segment.h"
+#include "game/Route.h"
 
 namespace velmo::test {
 

@@ -17,7 +17,10 @@ class FakeWindow : public IWindow {
     // (types, clicks); when the dialog has not ended by then, it is cancelled.
     using DialogScript = std::function<void(CDialog&, FakeDialogHost&)>;
 
-    void Present(const Rect& rect) override { presents.push_back(rect); }
+    void Present(const Rect& rect) override {
+        presents.push_back(rect);
+        if (onPresent) onPresent(rect);
+    }
     int MessageBox(const MessageBoxRequest& request) override;
     void PostQuitMessage(int exitCode) override {
         quitRequested = true;
@@ -37,6 +40,7 @@ class FakeWindow : public IWindow {
     std::vector<std::string> MessageTexts() const;
 
     std::vector<Rect> presents;
+    std::function<void(const Rect&)> onPresent;  // to look at the back buffer as it is shown
     std::vector<MessageBoxRequest> messages;
     std::deque<int> answers;  // for Yes/No boxes; empty: No
     bool quitRequested = false;

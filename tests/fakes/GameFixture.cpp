@@ -17,7 +17,7 @@ void SetBoard(GameState& state, const char* const (&rows)[9]) {
 }
 
 void EndTheGame(CGameDialog& game) {
-    GameRecords& r = game.Records();
+    GameRecords& r = RecordsOf(game);
     GameState& s = r.state;
     s.gameIdle = false;
     s.appActive = true;

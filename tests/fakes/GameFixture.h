@@ -4,15 +4,28 @@
 #include <memory>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "fakes/FakeMedia.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "platform/GameHandlers.h"
-#include "resources/ResourceIds.h"
+
+namespace velmo {
+
+struct CGameDialogPeer {
+    static GameRecords& Records(CGameDialog& game) { return game.records_; }
+};
+
+}  // namespace velmo
 
 namespace velmo::test {
+
+// The game's records, for a test to set up a game or to change it between messages.
+inline GameRecords& RecordsOf(CGameDialog& game) {
+    return CGameDialogPeer::Records(game);
+}
 
 struct GameFixture {
     TempFolder folder;

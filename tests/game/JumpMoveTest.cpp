@@ -7,16 +7,15 @@
 #include <tuple>
 #include <vector>
 
-#include "fakes/RecordingEnv.h"
+#include "fakes/FakeRulesEnv.h"
+#include "fakes/SceneSteps.h"
+#include "game/BoardPresses.h"
 #include "game/JumpMove.h"
-#include "game/Routes.h"
 
 using namespace velmo;
-using velmo::test::RecordingEnv;
+using namespace velmo::test;
 
 namespace {
-
-using Draw = RecordingEnv::Draw;
 
 GameState WithSelectedBall(int col, int row, int32_t color) {
     GameState s;
@@ -43,25 +42,23 @@ int Balls(const GameState& s) {
 }  // namespace
 
 TEST(JumpMove, TheTravelRepaintsTwoCellsPerEmptyCellAndHidesBehindAJumpedBall) {
-    RecordingEnv env;
-    env.delays.moveDelay = 30;
+    AnimationDelays delays;
+    delays.moveDelay = 30;
     GameState s = WithSelectedBall(0, 4, 3);
     s.Cell(2, 4) = 1;
     s.Mark(2, 4) = MARK_JUMPED;
     s.jumpColor = 1;
     SetRoute(s, {{3, 4}, {3, 6}});
-    AnimateMove(s, env);
-    const std::vector<Draw> expected = {
-        {SKIN_FIELD, 0, 0, 0, 4}, {SKIN_BALLS, 0, 3, 1, 4},  // 30 ms
-        {SKIN_FIELD, 0, 0, 1, 4},                            // (2,4) jumped: no ball drawn, no wait
-        {SKIN_FIELD, 0, 0, 2, 4}, {SKIN_BALLS, 0, 3, 3, 4},  // 30 ms
-        {SKIN_FIELD, 0, 0, 3, 4}, {SKIN_BALLS, 0, 3, 3, 5},  // 30 ms
-        {SKIN_FIELD, 0, 0, 3, 5}, {SKIN_BALLS, 0, 3, 3, 6},  // 30 ms
+    const Scene travel = AnimateMove(s, delays);
+    auto step = [](CellPos from, CellPos to) {
+        return Scene{StartSound{GameSound::Move}, ShowCell{from.col, from.row, EmptyPicture()},
+                     ShowCell{to.col, to.row, BallPicture(3)}, Wait{30}};
     };
-    EXPECT_EQ(env.draws, expected);
-    EXPECT_EQ(env.sleeps, (std::vector<int32_t>{30, 30, 30, 30}));
-    EXPECT_EQ(env.sounds, std::vector<GameSound>(4, GameSound::Move));
-    EXPECT_EQ(env.redraws, 0);
+    Scene expected = step({0, 4}, {1, 4});
+    expected.push_back(ShowCell{1, 4, EmptyPicture()});  // (2,4) jumped: no ball, no wait
+    for (Scene s : {step({2, 4}, {3, 4}), step({3, 4}, {3, 5}), step({3, 5}, {3, 6})})
+        Append(expected, s);
+    EXPECT_EQ(travel, expected);
     EXPECT_EQ(s.Cell(3, 6), 3);
     EXPECT_EQ(s.Cell(2, 4), EMPTY_CELL);
     EXPECT_EQ(s.Cell(0, 4), EMPTY_CELL);
@@ -102,24 +99,24 @@ TEST(JumpMove, ADamagedRouteEndsTheWalkOnTheBoard) {
         {"CountNegative", {{2, 4}}, -7, {0, 4}, 0},
     };
     for (const Case& c : cases) {
-        RecordingEnv env;
         GameState s = WithSelectedBall(0, 4, 3);
         for (size_t i = 0; i < c.route.size(); ++i) {
             s.waypointCol[i] = c.route[i].col;
             s.waypointRow[i] = c.route[i].row;
         }
         s.waypointCount = c.waypointCount == -1 ? int32_t(c.route.size()) : c.waypointCount;
-        AnimateMove(s, env);
+        const Scene travel = AnimateMove(s, AnimationDelays{});
         EXPECT_EQ(s.Cell(c.landing.col, c.landing.row), 3) << c.name;
         EXPECT_EQ(Balls(s), 1) << c.name;
-        EXPECT_EQ(int(env.sleeps.size()), c.steps) << c.name;
-        for (const Draw& d : env.draws) EXPECT_TRUE(OnBoard(d.col, d.row)) << c.name;
+        EXPECT_EQ(CountOf<Wait>(travel), c.steps) << c.name;
+        for (const ShowCell& d : StepsOf<ShowCell>(travel))
+            EXPECT_TRUE(OnBoard(d.col, d.row)) << c.name;
         EXPECT_EQ(s.waypointCount, 0) << c.name;
     }
 }
 
 TEST(JumpMove, DamagedRoutesAndValuesNeverLeadOffTheBoard) {
-    RecordingEnv env;
+    FakeRulesEnv env;
     GameState s = WithSelectedBall(0, 4, 3);
     s.Cell(2, 4) = 57;  // no colour of the game
     EXPECT_FALSE(TestSegment(s, {0, 4}, {4, 4}));

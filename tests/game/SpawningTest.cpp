@@ -1,11 +1,12 @@
 // Balls arriving: the first balls, the coming balls of a turn, the appear animation with its
-// sleeps and sound, a full board, and the reseeding from the time in seconds.
+// waits and sound, a full board, and the reseeding from the time in seconds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "fakes/FakeRulesEnv.h"
 #include "fakes/GameFixture.h"
-#include "fakes/RecordingEnv.h"
+#include "fakes/SceneSteps.h"
 #include "game/Spawning.h"
 #include "settings/OptionsFile.h"
 
@@ -17,14 +18,16 @@ namespace {
 // A game just begun on the recording environment, on a board that the test may fill.
 struct RunningGame {
     GameState s;
-    RecordingEnv env;
+    FakeRulesEnv env;
 
     RunningGame() {
         s.gameIdle = false;
         ResetGameState(s);
-        PlaceInitialBalls(s, env, s.curInitialBallCount);
-        BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame);
-        env = RecordingEnv{};
+        PlayHeadless(s, env, PlaceFirstBalls(s, env));
+        env = FakeRulesEnv{};
+    }
+    PlayedTurn Bring(int count, Arrival arrival) {
+        return PlayHeadless(s, env, BringNewBalls(s, env, count, arrival));
     }
     int Balls() const {
         return int(std::count_if(s.board.begin(), s.board.end(),
@@ -38,8 +41,6 @@ struct RunningGame {
     }
 };
 
-using Draw = RecordingEnv::Draw;
-
 }  // namespace
 
 TEST(Spawning, AppearAnimationWaitsFourFramesPlaysOnceAndDrawsOnlyNewCells) {
@@ -47,31 +48,27 @@ TEST(Spawning, AppearAnimationWaitsFourFramesPlaysOnceAndDrawsOnlyNewCells) {
     t.s.board.fill(EMPTY_CELL);
     t.s.Cell(3, 2) = 104;
     t.s.Cell(0, 5) = 101;
-    AnimateNewBalls(t.s, t.env);
-    EXPECT_EQ(t.env.sleeps, (std::vector<int>{100, 100, 100, 100}));
-    EXPECT_EQ(t.env.sounds, std::vector<GameSound>{GameSound::NewBalls});
-    ASSERT_EQ(t.env.draws.size(), 8u);
-    // Row by row, (3,2) before (0,5), each frame of both before the next.
-    EXPECT_EQ(t.env.draws[0], (Draw{SKIN_NEWBALLS, 0, 4, 3, 2}));
-    EXPECT_EQ(t.env.draws[1], (Draw{SKIN_NEWBALLS, 0, 1, 0, 5}));
-    EXPECT_EQ(t.env.draws[7], (Draw{SKIN_NEWBALLS, 3, 1, 0, 5}));
+    const Scene scene = AnimateNewBalls(t.s, t.env.delays);
+    // Row by row, (3,2) before (0,5), each frame of both and its wait before the next.
+    Scene expected{StartSound{GameSound::NewBalls}};
+    for (int frame = 0; frame < 4; ++frame)
+        Append(expected, {ShowCell{3, 2, AppearingPicture(4, frame)},
+                          ShowCell{0, 5, AppearingPicture(1, frame)}, Wait{100}});
+    EXPECT_EQ(scene, expected);
     EXPECT_EQ(t.s.Cell(3, 2), 4);
     EXPECT_EQ(t.s.Cell(0, 5), 1);
 }
 
 TEST(Spawning, AppearAnimationWaitsAlsoWithNothingNew) {
     RunningGame t;
-    AnimateNewBalls(t.s, t.env);
-    EXPECT_TRUE(t.env.sounds.empty());
-    EXPECT_EQ(t.env.sleeps, (std::vector<int>{100, 100, 100, 100}));
+    EXPECT_EQ(AnimateNewBalls(t.s, t.env.delays), Scene(4, Wait{100}));
 }
 
 TEST(Spawning, ANonPositiveDelayWaitsNothing) {
     RunningGame t;
     t.env.delays.newBallsDelay = -5;
     t.s.Cell(0, 0) = 102;
-    AnimateNewBalls(t.s, t.env);
-    EXPECT_EQ(t.env.now, 0u);
+    EXPECT_EQ(TotalWait(AnimateNewBalls(t.s, t.env.delays)), 0);
 }
 
 TEST(Spawning, ComingBallsLandOnTheirChosenCellsAndNextOnesAreChosen) {
@@ -79,7 +76,7 @@ TEST(Spawning, ComingBallsLandOnTheirChosenCellsAndNextOnesAreChosen) {
     GameState& s = t.s;
     std::array<int32_t, 7> col = s.nextCol, row = s.nextRow, color = s.nextColor;
     int before = t.Balls();
-    BringNewBalls(s, t.env, s.curBallsPerTurn, Arrival::AfterMove);
+    t.Bring(s.curBallsPerTurn, Arrival::AfterMove);
     EXPECT_EQ(t.Balls(), before + 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Cell(col[i], row[i]), color[i]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Cell(s.nextCol[i], s.nextRow[i]), EMPTY_CELL);
@@ -93,7 +90,7 @@ TEST(Spawning, AComingBallWhoseCellWasTakenArrivesElsewhereInItsColour) {
     s.nextRow = {4, 4, 4, 99, 99, 99, 99};
     s.nextColor = {2, 3, 4, 99, 99, 99, 99};
     s.Cell(4, 4) = 5;  // the player moved a ball onto the first chosen cell
-    BringNewBalls(s, t.env, 3, Arrival::AfterMove);
+    t.Bring(3, Arrival::AfterMove);
     EXPECT_EQ(s.Cell(4, 4), 5);
     EXPECT_EQ(s.Cell(5, 4), 3);
     EXPECT_EQ(s.Cell(6, 4), 4);
@@ -110,7 +107,7 @@ TEST(Spawning, With79OccupiedCellsOnlyTwoComingBallsGetACell) {
     s.nextCol = s.nextRow = none;
     s.nextColor = {1, 1, 1, 99, 99, 99, 99};
     // A game's first balls: nothing lands, so only the choice is made.
-    EXPECT_EQ(BringNewBalls(s, t.env, 3, Arrival::FirstOfGame), TurnOutcome::Continues);
+    EXPECT_EQ(t.Bring(3, Arrival::FirstOfGame).outcome, TurnOutcome::Continues);
     EXPECT_NE(s.nextCol[0], EMPTY_CELL);
     EXPECT_NE(s.nextCol[1], EMPTY_CELL);
     EXPECT_EQ(s.nextCol[2], EMPTY_CELL);
@@ -127,9 +124,16 @@ TEST(Spawning, BoardFilledByTheTurnsBallsEndsTheGameAfterTheirAnimation) {
     none.fill(EMPTY_CELL);
     s.nextCol = s.nextRow = none;
     s.nextColor = {1, 2, 3, 99, 99, 99, 99};
-    EXPECT_EQ(BringNewBalls(s, t.env, 3, Arrival::AfterMove), TurnOutcome::BoardFull);
-    EXPECT_EQ(t.env.now, 400u) << "the balls that filled the board appear first";
-    EXPECT_EQ(t.env.redraws, 2) << "before the animation, and the full board";
+    const PlayedTurn turn = t.Bring(3, Arrival::AfterMove);
+    EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
+    EXPECT_EQ(TotalWait(turn.scene), 400) << "the balls that filled the board appear first";
+    const std::vector<RedrawWhole> redraws = StepsOf<RedrawWhole>(turn.scene);
+    ASSERT_EQ(redraws.size(), 2u);
+    EXPECT_EQ(turn.scene.front(), SceneStep{redraws[0]}) << "the balls landed, not yet appeared";
+    EXPECT_EQ(std::count_if(redraws[0].board->board.begin(), redraws[0].board->board.end(),
+                            [](int32_t v) { return v >= NEW_BALL_OFFSET; }),
+              3);
+    EXPECT_EQ(turn.scene.back(), SceneStep{RedrawOf(s)}) << "the full board";
     EXPECT_EQ(t.Balls(), 81);
 }
 
@@ -141,18 +145,21 @@ TEST(Spawning, BoardFullingBeforeAllBallsArePlacedEndsTheGameAtOnce) {
     none.fill(EMPTY_CELL);
     s.nextCol = s.nextRow = none;
     s.nextColor = {1, 2, 3, 99, 99, 99, 99};
-    EXPECT_EQ(BringNewBalls(s, t.env, 3, Arrival::AfterMove), TurnOutcome::BoardFull);
-    EXPECT_TRUE(t.env.sleeps.empty()) << "no appear animation for the balls already placed";
-    EXPECT_EQ(t.env.redraws, 1) << "the full board, drawn once";
+    const PlayedTurn turn = t.Bring(3, Arrival::AfterMove);
+    EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
+    EXPECT_EQ(turn.scene, Scene{RedrawOf(s)})
+        << "the full board drawn once, no appear animation for the balls already placed";
 }
 
 TEST(Spawning, CountOf100OrMoreDoesNothing) {
     RunningGame t;
     GameState before = t.s;
-    PlaceInitialBalls(t.s, t.env, 100);
-    EXPECT_EQ(BringNewBalls(t.s, t.env, 100, Arrival::AfterMove), TurnOutcome::Continues);
+    EXPECT_EQ(PlaceInitialBalls(t.s, t.env, 100), Scene{});
+    EXPECT_EQ(t.Bring(100, Arrival::FirstOfGame).scene, Scene{});
+    const PlayedTurn turn = t.Bring(100, Arrival::AfterMove);
+    EXPECT_EQ(turn.outcome, TurnOutcome::Continues);
+    EXPECT_EQ(turn.scene, Scene{RedrawOf(before)}) << "the move's last redraw";
     EXPECT_EQ(t.s, before);
-    EXPECT_TRUE(t.env.sleeps.empty());
 }
 
 TEST(Spawning, InitialBallsNeverExceedTheEmptyCells) {
@@ -189,7 +196,7 @@ TEST(Spawning, GameStartAnimatesTheInitialBallsThenWaitsTheComingBallsFrames) {
 
     GameFixture silent;
     CGameDialog& quiet = silent.Start();
-    quiet.Records().options.newBallsSound = 0;
+    RecordsOf(quiet).options.newBallsSound = 0;
     silent.folder.Write("velmo.dat", EncodeOptions(quiet.Records().options));
     Handlers(quiet).OnCommand(ID_NEW_GAME);  // the game's start reads the file again
     EXPECT_TRUE(silent.media.sounds.empty());

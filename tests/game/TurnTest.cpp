@@ -1,6 +1,6 @@
 // Turns played with presses on the board: selection, routes with their marks and crosses,
 // refused segments and moves, jump moves with their score and travel, one-step moves. The rules
-// play on the recording environment; the window is left to find the pressed cell, to ignore
+// play headless, their scenes collected; the window is left to find the pressed cell, to ignore
 // presses between games and in the background, and to play the sounds that are switched on.
 #include <gtest/gtest.h>
 
@@ -11,9 +11,11 @@
 
 #include "audio/SoundFiles.h"
 #include "fakes/BoardPicture.h"
+#include "fakes/FakeRulesEnv.h"
 #include "fakes/GameFixture.h"
-#include "fakes/RecordingEnv.h"
-#include "game/Routes.h"
+#include "fakes/SceneSteps.h"
+#include "fakes/TestSkin.h"
+#include "game/BoardPresses.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -31,22 +33,15 @@ struct Press {
 // A game in progress on the rules alone, on a picture of its board.
 struct Turn {
     GameState s;
-    RecordingEnv env;
+    FakeRulesEnv env;
 
     explicit Turn(const std::string& picture) : s(GameOnPicture(picture)) {
         env.delays.moveDelay = MOVE_DELAY;
     }
-    TurnOutcome Do(const Press& p) {
-        if (p.button == 'L') return BoardLeftPress(s, env, p.col, p.row);
-        BoardRightPress(s, env, p.col, p.row);
-        return TurnOutcome::Continues;
-    }
-    // Keeps the clock: only what comes next is recorded.
-    void ForgetRecords() {
-        env.draws.clear();
-        env.sounds.clear();
-        env.sleeps.clear();
-        env.redraws = 0;
+    PlayedTurn Do(const Press& p) {
+        return PlayHeadless(s, env,
+                            p.button == 'L' ? BoardLeftPress(s, env, p.col, p.row)
+                                            : BoardRightPress(s, env, p.col, p.row));
     }
 };
 
@@ -58,7 +53,7 @@ struct TurnCase {
     int score = 0;
     int best = 0;
     int steps = 0;         // empty cells the travelling ball crossed, each with a sound and a wait
-    bool refused = false;  // the last press changes, draws, plays and waits nothing
+    bool refused = false;  // the last press changes nothing and shows nothing
     int minJump = 2;
     int startScore = 0;
     int startBest = 0;
@@ -81,24 +76,23 @@ TEST_P(Turns, PlayTheCase) {
     t.s.bestShot = c.startBest;
     for (size_t i = 0; i + 1 < c.presses.size(); ++i) t.Do(c.presses[i]);
     const GameState before = t.s;
-    t.ForgetRecords();
-    EXPECT_EQ(t.Do(c.presses.back()), TurnOutcome::Continues);
+    const PlayedTurn last = t.Do(c.presses.back());
+    EXPECT_EQ(last.outcome, TurnOutcome::Continues);
 
     EXPECT_EQ(PictureOf(t.s), pictures[1]);
     EXPECT_EQ(t.s.waypointCount, c.waypoints);
     EXPECT_EQ(t.s.score, c.score);
     EXPECT_EQ(t.s.bestShot, c.best);
-    EXPECT_EQ(std::count(t.env.sleeps.begin(), t.env.sleeps.end(), MOVE_DELAY), c.steps);
-    EXPECT_EQ(std::count(t.env.sounds.begin(), t.env.sounds.end(), GameSound::Move), c.steps);
+    const std::vector<Wait> waits = StepsOf<Wait>(last.scene);
+    const std::vector<StartSound> sounds = StepsOf<StartSound>(last.scene);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), Wait{MOVE_DELAY}), c.steps);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), StartSound{GameSound::Move}), c.steps);
     if (t.s.waypointCount == 0) {
         EXPECT_EQ(t.s.jumpColor, EMPTY_CELL);
     }
     if (c.refused) {
         EXPECT_EQ(t.s, before);
-        EXPECT_TRUE(t.env.draws.empty());
-        EXPECT_TRUE(t.env.sounds.empty());
-        EXPECT_TRUE(t.env.sleeps.empty());
-        EXPECT_EQ(t.env.redraws, 0);
+        EXPECT_EQ(last.scene, Scene{});
     }
 }
 
@@ -357,17 +351,61 @@ TEST(Selection, APressSelectsWithTheSoundStartsTheBounceClockAndDropsTheRoute) {
     t.s.bounceFrame = 5;
     t.s.crossFrame = 2;
     t.env.now = 5000;
-    t.ForgetRecords();
-    t.Do({'L', 2, 4});
+    const PlayedTurn select = t.Do({'L', 2, 4});
     expected.ballSelected = true;
     expected.selCol = 2;
     expected.selRow = 4;
     expected.bounceLastTick = expected.bounceCheckTick = 5000;
     EXPECT_EQ(t.s, expected);
-    EXPECT_EQ(t.env.sounds, std::vector<GameSound>{GameSound::Select});
-    EXPECT_EQ(t.env.redraws, 1);
-    EXPECT_TRUE(t.env.draws.empty());
-    EXPECT_TRUE(t.env.sleeps.empty());
+    EXPECT_EQ(select.scene, (Scene{StartSound{GameSound::Select}, RedrawOf(expected)}));
+}
+
+// The whole of a jump move as the player sees it: the board, the travel, the board with the
+// coming balls landed, their appear frames, and the board once the next ones are chosen.
+TEST(Move, AJumpMoveShowsTheTravelThenTheComingBallsAppearing) {
+    Turn t(Pictures(R"(
+        .........
+        .........
+        .........
+        .........
+        3.2......
+        .........
+        .........
+        .........
+        ......nnn)")[0]);
+    t.s.curMinJumpBalls = 1;
+    t.Do({'L', 0, 4});
+    const PlayedTurn move = t.Do({'L', 4, 4});
+    EXPECT_EQ(move.outcome, TurnOutcome::Continues);
+    auto step = [](int from, int to) {
+        return Scene{StartSound{GameSound::Move}, ShowCell{from, 4, EmptyPicture()},
+                     ShowCell{to, 4, BallPicture(3)}, Wait{MOVE_DELAY}};
+    };
+    Scene expected{RedrawWhole{}};
+    Append(expected, step(0, 1));
+    expected.push_back(ShowCell{1, 4, EmptyPicture()});  // behind the jumped ball
+    Append(expected, step(2, 3));
+    Append(expected, step(3, 4));
+    Append(expected, {RedrawWhole{}, StartSound{GameSound::NewBalls}});
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int col = 6; col < 9; ++col)
+            expected.push_back(ShowCell{col, 8, AppearingPicture(6, frame)});
+        expected.push_back(Wait{100});
+    }
+    expected.push_back(RedrawWhole{});
+    EXPECT_EQ(WithoutBoards(move.scene), expected);
+    EXPECT_EQ(t.s.score, 1);
+
+    // Each redraw shows the game as it stood there: the ball still at its start with the whole
+    // route and the old score, then the coming balls landed but not yet appeared.
+    const std::vector<RedrawWhole> redraws = StepsOf<RedrawWhole>(move.scene);
+    ASSERT_EQ(redraws.size(), 3u);
+    EXPECT_EQ(PictureOf(*redraws[0].board), Pictures(ONE_JUMP)[1]);
+    EXPECT_EQ(redraws[0].board->score, 0);
+    EXPECT_EQ(redraws[1].board->Cell(4, 4), 3);
+    EXPECT_EQ(redraws[1].board->Cell(7, 8), 6 + NEW_BALL_OFFSET);
+    EXPECT_EQ(redraws[1].board->score, 1);
+    EXPECT_EQ(*redraws[2].board, t.s);
 }
 
 TEST(Selection, TheFirstWaypointStartsTheCrossClock) {
@@ -404,7 +442,7 @@ struct WindowTurn : GameFixture {
         window.presents.clear();
         media.sounds.clear();
     }
-    GameState& S() { return g->Records().state; }
+    GameState& S() { return RecordsOf(*g).state; }
     void Press(char button, int x, int y) {
         if (button == 'L')
             Handlers(g).OnLButtonDown(x, y);
@@ -475,7 +513,7 @@ TEST(TurnWindow, EachSoundPlaysItsFileOnlyWhileSwitchedOn) {
     for (auto [off, silent] : switches) {
         WindowTurn t;
         t.S().curMinJumpBalls = 1;
-        if (off) t.g->Records().options.*off = 0;
+        if (off) RecordsOf(*t.g).options.*off = 0;
         t.PressCell('L', 0, 4);
         t.PressCell('L', 4, 4);
         std::vector<std::string> expected;
@@ -483,6 +521,26 @@ TEST(TurnWindow, EachSoundPlaysItsFileOnlyWhileSwitchedOn) {
             if (file != silent) expected.push_back(t.folder.Path() + file);
         EXPECT_EQ(t.media.sounds, expected) << (silent ? silent : "all on");
     }
+}
+
+// The window shows each whole redraw of a move as the game stood there: the first one with the
+// ball still on its start cell and the ball it jumps in place.
+TEST(TurnWindow, AMoveRedrawsTheBoardAsItStoodBeforeTheTravel) {
+    WindowTurn t;
+    t.S().curMinJumpBalls = 1;
+    t.PressCell('L', 0, 4);
+    CBackBuffer& buffer = *Handlers(t.g).BackBuffer();
+    auto pixel = [&](int col, int row) {
+        return buffer.At(11 + 40 * col + 20, 34 + 40 * row + 20);
+    };
+    std::vector<std::pair<Pixel, Pixel>> shown;  // start cell and jumped cell at each whole present
+    t.window.onPresent = [&](const Rect& r) {
+        if (r.width > 40) shown.push_back({pixel(0, 4), pixel(2, 4)});
+    };
+    t.PressCell('L', 4, 4);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.front().first, TileColor(SKIN_FIELD, 0, 0)) << "the ball has not left yet";
+    EXPECT_NE(shown.front().second, TileColor(SKIN_FIELD, 0, 0)) << "the jumped ball is there";
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 #include <filesystem>
 #include <random>
 
+#include "app/GameCommands.h"
 #include "fakes/FaultyChild.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
-#include "resources/SkinWizardTemplate.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 #include "settings/SavedGame.h"
 #include "skins/SkinWizardDialog.h"
+#include "skins/SkinWizardTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -62,7 +62,7 @@ void PlayerFolder(GameFixture& f) {
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
     Handlers(g).OnCommand(ID_QUICK_SAVE);
-    g.Records().state.score = 99;  // played on since: a save that got through would differ
+    RecordsOf(g).state.score = 99;  // played on since: a save that got through would differ
     ASSERT_TRUE(f.window.messages.empty());
 }
 
@@ -98,7 +98,7 @@ const SaveCase SAVE_CASES[] = {
      }},
     {"GameOverResult", PlayerFolder,
      [](GameFixture& f) {
-         GameState& s = f.game->Records().state;
+         GameState& s = RecordsOf(*f.game).state;
          s.curColorCount = 6, s.curBallsPerTurn = 3, s.curMinJumpBalls = 2;  // Normal
          s.score = 70;
          f.window.dialogScripts.push_back([](CDialog&, FakeDialogHost& h) {
@@ -317,13 +317,13 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
         {"velmo.dat",
          {EncodeOptions(options[0]), EncodeOptions(options[1])},
          [&](int v) {
-             g.Records().options = options[v];
+             RecordsOf(g).options = options[v];
              velmo::SaveOptions(g.Records().gameFolder, g.Records().options);
          }},
         {"velmo.vsv",
          {EncodeSavedGame(games[0], difficulty), EncodeSavedGame(games[1], difficulty)},
          [&](int v) {
-             g.Records().state = games[v];
+             RecordsOf(g).state = games[v];
              Handlers(g).OnCommand(ID_QUICK_SAVE);
          }},
         {"velmot.dat",

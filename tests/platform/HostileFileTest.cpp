@@ -306,8 +306,8 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
             Bytes file = good;
             for (int i = 0; i < 4; ++i) file[offset + i] = uint8_t(value >> (8 * i));
             f.folder.Write("velmo.vsv", file);
-            g.Records().state = running;
-            g.Records().options.difficulty = difficulty;
+            RecordsOf(g).state = running;
+            RecordsOf(g).options.difficulty = difficulty;
             f.window.messages.clear();
             f.window.answers = {IDYES, IDYES};
             Handlers(g).OnCommand(ID_QUICK_LOAD);
@@ -345,7 +345,7 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
             file[offset + 3] = fill;
         }
         f.folder.Write("velmo.vsv", file);
-        g.Records().state = running;
+        RecordsOf(g).state = running;
         f.window.messages.clear();
         Handlers(g).OnCommand(ID_QUICK_LOAD);
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{refused});

@@ -12,10 +12,9 @@
 #include "fakes/FakeWindow.h"
 #include "fakes/TempFolder.h"
 #include "platform/Color.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/ResourceIds.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

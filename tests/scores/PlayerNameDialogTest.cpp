@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "fakes/FakeWindow.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/ResourceIds.h"
 #include "scores/PlayerNameDialog.h"
+#include "scores/PlayerNameTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

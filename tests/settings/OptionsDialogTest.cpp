@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
 #include "platform/DataExchange.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/ResourceIds.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsFile.h"
+#include "settings/OptionsTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -320,7 +320,7 @@ TEST_F(OptionsCommand, SwitchesOfTwoInTheFileShowCheckedAndOkStoresOne) {
 
 TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {
     CGameDialog& g = f.Start();
-    g.Records().options.difficulty =
+    RecordsOf(g).options.difficulty =
         DIFFICULTY_EASY;  // in memory only, as after loading a saved game
     RunOptions([](CDialog&, FakeDialogHost& h) {
         EXPECT_TRUE(h.Control(IDC_LEVEL_NORMAL).checked) << "the file is read before the dialog";
@@ -335,7 +335,7 @@ TEST_F(OptionsCommand, CancelKeepsTheSettingsAsTheFileHoldsThem) {
 TEST_F(OptionsCommand, TurningGameMusicOffDuringAGameStopsTheMusic) {
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
-    g.Records().music.musicPlaying = 1;
+    RecordsOf(g).music.musicPlaying = 1;
     RunOptions([](CDialog&, FakeDialogHost& h) {
         h.Click(IDC_GAME_MUSIC);
         h.PressEnter();

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
-#include "resources/ResourceIds.h"
 #include "settings/SavedGame.h"
 
 using namespace velmo;
@@ -101,7 +101,7 @@ struct SavedGames : ::testing::Test {
     CGameDialog& StartKnownGame() {
         g = &f.Start();
         Handlers(g).OnCommand(ID_NEW_GAME);
-        SetKnownGame(g->Records().state);
+        SetKnownGame(RecordsOf(*g).state);
         f.window.messages.clear();
         return *g;
     }
@@ -184,9 +184,9 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
     for (bool quick : {true, false}) {
         SCOPED_TRACE(quick ? "quick" : "named");
         CGameDialog& game = StartKnownGame();
-        game.Records().state.curColorCount = 5;
-        game.Records().state.curMinJumpBalls = 3;
-        game.Records().options.difficulty = DIFFICULTY_CUSTOM;
+        RecordsOf(game).state.curColorCount = 5;
+        RecordsOf(game).state.curMinJumpBalls = 3;
+        RecordsOf(game).options.difficulty = DIFFICULTY_CUSTOM;
         const GameState saved = game.Records().state;
         const Bytes optionsFile = f.folder.Read("velmo.dat");
         std::string path = quick ? QuickPath() : f.folder / "mine.vsv";
@@ -200,14 +200,14 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
         ASSERT_EQ(f.folder.Read(quick ? "velmo.vsv" : "mine.vsv").size(), 1632u);
 
         // Play on: a move, points, new coming balls, another level in memory.
-        game.Records().state.Cell(0, 4) = EMPTY_CELL;
-        game.Records().state.Cell(4, 4) = 0;
-        ClearSelectionAndRoute(game.Records().state);
-        game.Records().state.score = 99;
-        game.Records().state.bestShot = 9;
-        game.Records().state.nextColor.fill(4);
-        game.Records().state.curColorCount = 7;
-        game.Records().options.difficulty = DIFFICULTY_EASY;
+        RecordsOf(game).state.Cell(0, 4) = EMPTY_CELL;
+        RecordsOf(game).state.Cell(4, 4) = 0;
+        ClearSelectionAndRoute(RecordsOf(game).state);
+        RecordsOf(game).state.score = 99;
+        RecordsOf(game).state.bestShot = 9;
+        RecordsOf(game).state.nextColor.fill(4);
+        RecordsOf(game).state.curColorCount = 7;
+        RecordsOf(game).options.difficulty = DIFFICULTY_EASY;
         f.window.presents.clear();
 
         f.window.answers = {IDYES};
@@ -230,9 +230,9 @@ TEST_F(SavedGames, QuickLoadWhileIdleLoadsWithoutAQuestion) {
     CGameDialog& game = StartKnownGame();
     Handlers(game).OnCommand(ID_QUICK_SAVE);
     const GameState saved = game.Records().state;
-    game.Records().state.gameIdle = 1;  // the game has ended
-    WriteIdlePicture(game.Records().state);
-    ResetGameState(game.Records().state);
+    RecordsOf(game).state.gameIdle = 1;  // the game has ended
+    WriteIdlePicture(RecordsOf(game).state);
+    ResetGameState(RecordsOf(game).state);
     Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_TRUE(f.window.messages.empty());
     ExpectSameGame(game.Records().state, saved);
@@ -372,7 +372,7 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
     Handlers(game).OnCommand(ID_QUICK_SAVE);
     const Bytes good = f.folder.Read("velmo.vsv");
     ASSERT_EQ(good.size(), 1632u);
-    game.Records().state.score = 500;  // the running game differs from the file
+    RecordsOf(game).state.score = 500;  // the running game differs from the file
     const GameState running = game.Records().state;
 
     struct Damage {
@@ -435,7 +435,7 @@ TEST_F(SavedGames, ValuesTheGameNeverUsesAreNotChecked) {
     Patch(file, 1548 + 12 * 6, EMPTY_CELL);
     file.push_back(0x7f);  // a byte after the record
     f.folder.Write("velmo.vsv", file);
-    game.Records().state.score = 1;
+    RecordsOf(game).state.score = 1;
     f.window.answers = {IDYES};
     Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "resources/ResourceIds.h"
 #include "resources/ResourceImages.h"
 
 namespace {

@@ -34,10 +34,10 @@ struct Rendering : testing::Test {
     // A game in progress with a known board and nothing coming.
     void StartGame(const char* const (&rows)[9]) {
         Handlers(g).OnCommand(ID_NEW_GAME);
-        SetBoard(g->Records().state, rows);
-        g->Records().state.nextColor.fill(EMPTY_CELL);
-        g->Records().state.nextCol.fill(EMPTY_CELL);
-        g->Records().state.nextRow.fill(EMPTY_CELL);
+        SetBoard(RecordsOf(*g).state, rows);
+        RecordsOf(*g).state.nextColor.fill(EMPTY_CELL);
+        RecordsOf(*g).state.nextCol.fill(EMPTY_CELL);
+        RecordsOf(*g).state.nextRow.fill(EMPTY_CELL);
     }
 };
 
@@ -83,9 +83,9 @@ TEST_F(Rendering, BallColoursAreBandsFromTheBottomOfTheStrip) {
 
 TEST_F(Rendering, MarkedBallsUseTheirMarkedLookButEmptyCellsShowNoMark) {
     StartGame(BOARD);
-    g->Records().state.Mark(1, 1) = MARK_TENTATIVE;
-    g->Records().state.Mark(3, 3) = MARK_JUMPED;
-    g->Records().state.Mark(8, 8) = MARK_JUMPED;
+    RecordsOf(*g).state.Mark(1, 1) = MARK_TENTATIVE;
+    RecordsOf(*g).state.Mark(3, 3) = MARK_JUMPED;
+    RecordsOf(*g).state.Mark(8, 8) = MARK_JUMPED;
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(1, 1), TileColor(SKIN_BLSCR, 0, 1)));
     EXPECT_TRUE(Filled(Buffer(), Cell(3, 3), TileColor(SKIN_BLSCR, 0, 3)));
@@ -95,19 +95,19 @@ TEST_F(Rendering, MarkedBallsUseTheirMarkedLookButEmptyCellsShowNoMark) {
 
 TEST_F(Rendering, SelectedBallShowsItsBounceFrameAndCrossesShowFrameZero) {
     StartGame(BOARD);
-    g->Records().state.ballSelected = 1;
-    g->Records().state.selCol = 4, g->Records().state.selRow = 4;
-    g->Records().state.bounceFrame = 5;
-    g->Records().state.waypointCount = 2;
-    g->Records().state.waypointCol[0] = 7, g->Records().state.waypointRow[0] = 0;
-    g->Records().state.waypointCol[1] = 7, g->Records().state.waypointRow[1] = 4;
-    g->Records().state.crossFrame = 3;
+    RecordsOf(*g).state.ballSelected = 1;
+    RecordsOf(*g).state.selCol = 4, RecordsOf(*g).state.selRow = 4;
+    RecordsOf(*g).state.bounceFrame = 5;
+    RecordsOf(*g).state.waypointCount = 2;
+    RecordsOf(*g).state.waypointCol[0] = 7, RecordsOf(*g).state.waypointRow[0] = 0;
+    RecordsOf(*g).state.waypointCol[1] = 7, RecordsOf(*g).state.waypointRow[1] = 4;
+    RecordsOf(*g).state.crossFrame = 3;
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(4, 4), TileColor(SKIN_BALLS, 5, 4)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 0), TileColor(SKIN_CROSS, 0, 0)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 4), TileColor(SKIN_CROSS, 0, 0)));
 
-    g->Records().state.gameIdle = 1;  // neither depends on a game in progress
+    RecordsOf(*g).state.gameIdle = 1;  // neither depends on a game in progress
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(4, 4), TileColor(SKIN_BALLS, 5, 4)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 4), TileColor(SKIN_CROSS, 0, 0)));
@@ -117,7 +117,7 @@ struct ComingBalls : Rendering {
     void SetUp() override {
         Rendering::SetUp();
         StartGame(BOARD);
-        GameState& s = g->Records().state;
+        GameState& s = RecordsOf(*g).state;
         s.curBallsPerTurn = 3;
         s.nextColor[0] = 1, s.nextCol[0] = 0, s.nextRow[0] = 8;
         s.nextColor[1] = 4, s.nextCol[1] = EMPTY_CELL, s.nextRow[1] = EMPTY_CELL;
@@ -144,20 +144,20 @@ TEST_F(ComingBalls, ShowOnThePanelAndOnTheirCells) {
 }
 
 TEST_F(ComingBalls, FollowTheTwoSettings) {
-    g->Records().options.showNextOnPanel = 0;
+    RecordsOf(*g).options.showNextOnPanel = 0;
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), {121, 7, 59, 19}, TileColor(SKIN_UPERP, 0, 0)));
     EXPECT_TRUE(OnField(0, 8, 1));
-    g->Records().options.showNextOnPanel = 1;
-    g->Records().options.showNextOnField = 0;
+    RecordsOf(*g).options.showNextOnPanel = 1;
+    RecordsOf(*g).options.showNextOnField = 0;
     Handlers(g).OnPaint();
     EXPECT_TRUE(OnPanel(2, 6));
     EXPECT_TRUE(Filled(Buffer(), Cell(0, 8), TileColor(SKIN_FIELD, 0, 0)));
 }
 
 TEST_F(ComingBalls, HiddenWhileIdle) {
-    g->Records().state.gameIdle = 1;
-    g->Records().state.score = 55;
+    RecordsOf(*g).state.gameIdle = 1;
+    RecordsOf(*g).state.score = 55;
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), {0, 0, 382, 34}, TileColor(SKIN_UPERP, 0, 0)));
     EXPECT_TRUE(Filled(Buffer(), Cell(0, 8), TileColor(SKIN_FIELD, 0, 0)));
@@ -167,8 +167,8 @@ TEST_F(Rendering, TilesOutsideTheirPictureDrawNothing) {
     // A redraw runs while new balls still wait for their animation and while the coming
     // balls are not yet chosen; those tiles lie outside their pictures.
     StartGame(BOARD);
-    g->Records().state.Cell(8, 0) = NEW_BALL_OFFSET + 3;
-    g->Records().state.nextCol[0] = 8, g->Records().state.nextRow[0] = 8;  // nextColor stays 99
+    RecordsOf(*g).state.Cell(8, 0) = NEW_BALL_OFFSET + 3;
+    RecordsOf(*g).state.nextCol[0] = 8, RecordsOf(*g).state.nextRow[0] = 8;  // nextColor stays 99
     std::fill_n(Handlers(g).BackBuffer()->Data(), 402 * 450, Rgb(1, 2, 3));
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 0), Rgb(1, 2, 3)));
@@ -212,7 +212,7 @@ TEST_F(Rendering, ALoadedGameWithANegativeScoreShowsZero) {
     std::copy_n(minusFive, 4, file.begin() + 1540);   // score
     std::copy_n(minus12345, 4, file.begin() + 1544);  // best shot
     f.folder.Write("velmo.vsv", file);
-    g->Records().state.gameIdle = 1;  // loads without a question
+    RecordsOf(*g).state.gameIdle = 1;  // loads without a question
     Handlers(g).OnCommand(ID_QUICK_LOAD);
     ASSERT_EQ(g->Records().state.score, -5);
     ASSERT_EQ(g->Records().state.bestShot, -12345);
@@ -228,8 +228,8 @@ TEST_F(Rendering, ALoadedGameWithANegativeScoreShowsZero) {
 
 TEST_F(Rendering, ScoreAndBestShotAsGlyphs) {
     StartGame(BOARD);
-    g->Records().state.score = 1000;
-    g->Records().state.bestShot = 7;
+    RecordsOf(*g).state.score = 1000;
+    RecordsOf(*g).state.bestShot = 7;
     Handlers(g).OnPaint();
     int score[5] = {BLANK_DIGIT, 1, 0, 0, 0},
         best[5] = {BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, BLANK_DIGIT, 7};
@@ -244,7 +244,7 @@ TEST_F(Rendering, ScoreAndBestShotAsGlyphs) {
 
 TEST_F(Rendering, ButtonStripShowsEachLookAndOnlyTheStripIsShown) {
     int32_t looks[5] = {BUTTON_PRESSED, BUTTON_HOVER, BUTTON_NORMAL, BUTTON_PRESSED, BUTTON_HOVER};
-    std::copy(looks, looks + 5, g->Records().buttonStates);
+    std::copy(looks, looks + 5, RecordsOf(*g).buttonStates);
     SkinImage images[5] = {SKIN_BSTART, SKIN_BOPTIONS, SKIN_BSAVE, SKIN_BLOAD, SKIN_BEXIT};
     Handlers(g).OnPaint();
     for (int i = 0; i < 5; ++i)
@@ -274,7 +274,7 @@ TEST_F(Rendering, PointerLightsOneButtonAtATime) {
         {250, 410, {0, 0, 0, 1, 0}, true}, {372, 410, {0, 0, 0, 0, 1}, true},
         {374, 410, {0, 0, 0, 0, 0}, true}, {300, 426, {0, 0, 0, 0, 0}, false},
     };
-    g->Records().state.appActive = 0;  // looks follow the pointer in the background too
+    RecordsOf(*g).state.appActive = 0;  // looks follow the pointer in the background too
     for (const Move& m : moves) {
         size_t presents = f.window.presents.size();
         Handlers(g).OnMouseMove(m.x, m.y);

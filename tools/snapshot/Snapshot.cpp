@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "platform/Dialog.h"
 #include "platform/FileIo.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 

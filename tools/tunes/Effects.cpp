@@ -4,11 +4,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/SoundFiles.h"
+
 namespace tunes {
 
 namespace {
 
 constexpr double PI = std::numbers::pi;
+
+// The game names its files with '\\' between folder and name; the disc wants '/'.
+std::string GameFile(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
 
 void AppendLittleEndian(Bytes& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
@@ -76,22 +84,22 @@ std::vector<Effect> MakeEffects() {
     // Peaks well under the music's, which plays at about half of full scale.
     constexpr double CLICK_PEAK = 0.25, SOFT_PEAK = 0.18;
     std::vector<Effect> effects = {
-        {"sound/click.wav",
+        {GameFile(velmo::SOUND_CLICK),
          Finish(Render(0.040,
                        {{1500, 1400, 1.0, 0, 0.0008, 0.007}, {760, 740, 0.6, 0, 0.0008, 0.012}}),
                 0.012, CLICK_PEAK),
          {}},
-        {"sound/sel.wav",
+        {GameFile(velmo::SOUND_SELECT),
          Finish(
              Render(0.095, {{660, 990, 1.0, 0, 0.003, 0.040}, {1320, 1980, 0.25, 0, 0.003, 0.025}}),
              0.030, SOFT_PEAK),
          {}},
-        {"sound/move.wav",
+        {GameFile(velmo::SOUND_MOVE),
          Finish(
              Render(0.045, {{520, 480, 1.0, 0, 0.002, 0.012}, {1040, 960, 0.3, 0, 0.002, 0.008}}),
              0.015, SOFT_PEAK),
          {}},
-        {"sound/newballs.wav",
+        {GameFile(velmo::SOUND_NEW_BALLS),
          Finish(Render(0.300, {{1046.5, 1046.5, 1.0, 0.000, 0.003, 0.070},
                                {1318.5, 1318.5, 0.9, 0.045, 0.003, 0.070},
                                {1568.0, 1568.0, 0.8, 0.090, 0.003, 0.080},

@@ -107,14 +107,27 @@ struct TestDialog : CDialog {
 
 using Calls = std::vector<std::string>;
 
+// Notes whether the dialog ever showed on screen.
+class ShowNotingHost : public CQtDialogHost {
+  public:
+    using CQtDialogHost::CQtDialogHost;
+    bool shown = false;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        shown = true;
+        CQtDialogHost::showEvent(event);
+    }
+};
+
 struct DialogFixture : testing::Test {
     TestWindow window;
     TestDialog dialog;
 
     int Run() {
-        CQtDialogHost host(dialog, window, nullptr);
+        ShowNotingHost host(dialog, window, nullptr);
         int result = host.Run();
-        shown = host.WasShown();
+        shown = host.shown;
         EXPECT_EQ(dialog.scriptRan, bool(dialog.script)) << "the script runs inside the modal run";
         return result;
     }

@@ -11,10 +11,9 @@
 
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
+#include "app/GameCommands.h"
 #include "fakes/TempFolder.h"
 #include "platform/Dialog.h"
-#include "resources/Menu.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -103,33 +102,55 @@ TEST_F(InputFixture, EnterAndOtherKeysReachNothing) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(InputFixture, EveryMenuItemReachesItsCommandAndTheBarShowsTheGameTexts) {
-    Calls expected;
-    std::vector<std::string> texts;
-    for (const MenuPopup& popup : GameMenu().popups)
-        for (const MenuItem& item : popup.items)
-            if (item.command != 0) {
-                expected.push_back("Command " + std::to_string(item.command));
-                texts.push_back(item.text);
-            }
-    std::vector<QAction*> actions = MenuActions();
-    ASSERT_EQ(actions.size(), texts.size());
-    for (size_t i = 0; i < actions.size(); ++i) {
-        EXPECT_EQ(actions[i]->text().toStdString(), texts[i]);
-        EXPECT_TRUE(actions[i]->shortcut().isEmpty()) << texts[i];  // keys come as key presses
-        actions[i]->trigger();
+// The bar as the player reads it: popups, items with their access keys and key names, lines.
+TEST_F(InputFixture, TheMenuBarShowsTheGameTextsInOrder) {
+    std::vector<std::string> shown;
+    for (QAction* top : window.MenuBar()->actions()) {
+        shown.push_back("[" + top->text().toStdString() + "]");
+        for (QAction* a : top->menu()->actions())
+            shown.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{
+                  "[&Game]", "&New game\tF2", "-", "S&kin...\tF3", "Velmo Skin &Wizard...\tF4",
+                  "O&ptions...\tF5", "-", "Quick &Save", "Quick &Load", "Save &As...", "L&oad...",
+                  "-", "&Exit\tEscape", "[&Help]", "&Index\tF1", "-", "&About..."}));
     auto* right = qobject_cast<QMenuBar*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
     ASSERT_NE(right, nullptr);
     ASSERT_EQ(right->actions().size(), 1);
-    QAction* best = right->actions()[0];
-    EXPECT_EQ(best->text(), "&Best scores");
-    best->trigger();
+    EXPECT_EQ(right->actions()[0]->text(), "&Best scores");
+}
+
+TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
+    Calls expected;
+    std::vector<QAction*> actions = MenuActions();
+    for (QAction* action : actions) {
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();  // key presses
+        action->trigger();
+    }
+    for (const GameCommand& command : GameCommands())
+        if (command.menu) expected.push_back("Command " + std::to_string(command.id));
+    EXPECT_EQ(actions.size(), expected.size());
+    qobject_cast<QMenuBar*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner))
+        ->actions()[0]
+        ->trigger();
     expected.push_back("Command " + std::to_string(ID_BEST_SCORES));
     EXPECT_EQ(handlers.calls, expected);
-    ASSERT_EQ(window.MenuBar()->actions().size(), 2);
-    EXPECT_EQ(window.MenuBar()->actions()[0]->text(), "&Game");
-    EXPECT_EQ(window.MenuBar()->actions()[1]->text(), "&Help");
+}
+
+// Each command's key is the one its menu item names, so a new row with any key needs no map.
+TEST_F(InputFixture, TheKeyThatAMenuItemNamesReachesTheGameAsThatCommandsKey) {
+    Calls expected;
+    for (const GameCommand& command : GameCommands()) {
+        if (command.key == NO_KEY) continue;
+        const std::string text = command.text;
+        ASSERT_NE(text.find('\t'), std::string::npos) << text;
+        const QKeySequence name(QString::fromStdString(text.substr(text.find('\t') + 1)));
+        ASSERT_EQ(name.count(), 1) << text;
+        Key(name[0].key());
+        expected.push_back("KeyDown " + std::to_string(command.key));
+    }
+    EXPECT_EQ(handlers.calls, expected);
 }
 
 // The right-hand entry is drawn as the bar's own items are: on their line, as high, in their

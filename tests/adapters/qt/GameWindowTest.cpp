@@ -11,6 +11,7 @@
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HelpPlacement.h"
+#include "app/GameCommands.h"
 #include "app/GameDialog.h"
 #include "app/GameFolderSetup.h"
 #include "fakes/FakeMedia.h"
@@ -19,7 +20,6 @@
 #include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
 #include "platform/GameHandlers.h"
-#include "resources/ResourceIds.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -34,7 +34,7 @@ struct GameWindowFixture : testing::Test {
     TestWindow window;
     CGameDialog game{window, media};
 
-    GameRecords& Game() { return game.Records(); }
+    GameRecords& Game() { return RecordsOf(game); }
     IGameHandlers& Handlers() { return game; }
     bool Start() {
         if (!folder.Exists("standart.vsn")) WriteTestSkin(folder);

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "adapters/qt/GameSurface.h"
 #include "adapters/qt/QtGameWindow.h"
 #include "platform/BackBuffer.h"
 #include "platform/GameHandlers.h"
@@ -34,6 +36,10 @@ class TestWindow : public CQtGameWindow {
     }
 
     bool ApplicationActive() const override { return active; }
+    CQtGameSurface* Surface() const { return surface_; }
+    QMenuBar* MenuBar() const { return findChild<QMenuBar*>(); }
+    bool Finished() const { return finished_; }
+    void SetHelpPath(const QString& path) { helpPath_ = path; }
     // The player switches to another application (false) or back.
     void SetApplicationActive(bool nowActive) {
         active = nowActive;

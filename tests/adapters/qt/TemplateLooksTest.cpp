@@ -22,13 +22,13 @@
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtText.h"
 #include "fakes/TempFolder.h"
-#include "resources/AboutTemplate.h"
-#include "resources/BestPlayersTemplate.h"
-#include "resources/OptionsTemplate.h"
-#include "resources/PlayerNameTemplate.h"
-#include "resources/SkinWizardTemplate.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
+#include "settings/OptionsTemplate.h"
+#include "skins/SkinWizardTemplate.h"
+#include "ui/AboutTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;

@@ -20,6 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The device and the tune's position, for the checks.
+class TestSdlMedia : public CSdlMedia {
+  public:
+    using CSdlMedia::CSdlMedia;
+    bool HasDevice() { return EnsureDevice(); }
+    // The MIDI tick the open tune has reached, or -1.
+    int MusicTick() { return music_ ? music_->CurrentTick() : -1; }
+};
+
 const std::string TUNE = std::string(VELMO_GAME_DIR) + "/midi/music2.mid";
 const char* COMMANDS[] = {"close all", "open midi\\music1.mid type sequencer alias MUSIC",
                           "play MUSIC from 0", "stop MUSIC", "play MUSIC notify"};
@@ -113,7 +122,7 @@ void DropFromPageCache(const std::string& path) {
 }  // namespace
 
 TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
-    CSdlMedia media;
+    TestSdlMedia media;
     ASSERT_TRUE(media.HasDevice());
     EXPECT_EQ(media.SendCommand("close all"), 0);
     EXPECT_EQ(media.SendCommand("open MIDI\\Music2.MID type sequencer alias MUSIC"), 0);
@@ -150,7 +159,7 @@ TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
 // Reading on the audio thread would make the sound stutter at a track start while the disk
 // is slow: the tune and its instruments are read when it is opened.
 TEST_F(SdlMediaTest, StartingATuneReadsNothingOnTheAudioThread) {
-    CSdlMedia media;
+    TestSdlMedia media;
     ASSERT_EQ(media.SendCommand("close all"), 0);
     long before = AudioThreadReads();
     for (int start = 0; start < 2; ++start) {
@@ -167,7 +176,7 @@ TEST_F(SdlMediaTest, StartingATuneReadsNothingOnTheAudioThread) {
 }
 
 TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {
-    CSdlMedia media;
+    TestSdlMedia media;
     // One half-second note at the default tempo.
     WriteFile("midi/note.mid", std::string("MThd\0\0\0\6\0\0\0\1\x01\xE0MTrk\0\0\0\x0D"
                                            "\0\x90\x3C\x40\x83\x60\x80\x3C\0\0\xFF\x2F\0",
@@ -191,7 +200,7 @@ TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {
 }
 
 TEST_F(SdlMediaTest, OpenRefusesWhatIsNotAMidiFileAndUnknownCommandsFail) {
-    CSdlMedia media;
+    TestSdlMedia media;
     WriteFile("midi/garbage.mid", std::string(2000, '\x5A'));
     WriteFile("midi/empty.mid", "");
     for (const char* name : {"midi\\missing.mid", "midi\\garbage.mid", "midi\\empty.mid", "midi"}) {
@@ -205,7 +214,7 @@ TEST_F(SdlMediaTest, OpenRefusesWhatIsNotAMidiFileAndUnknownCommandsFail) {
 }
 
 TEST_F(SdlMediaTest, AnEffectReplacesTheOneStillPlaying) {
-    CSdlMedia media;
+    TestSdlMedia media;
     WriteWave("long.wav", 2000);
     WriteWave("short.wav", 100);
     media.PlaySoundAsync(fs::path(folder / "long.wav").string());
@@ -224,7 +233,7 @@ TEST_F(SdlMediaTest, AnEffectReplacesTheOneStillPlaying) {
 // What could crash the mixer or block the window is never handed to it: the default sound
 // plays instead, as for a missing file.
 TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
-    CSdlMedia media;
+    TestSdlMedia media;
     // 8 kHz, 8 bits, mono, with all of its 128 MiB of data there (a sparse file).
     const int data = 128 << 20;
     WriteFile("huge.wav", "RIFF" + Le(36 + data, 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) +
@@ -240,7 +249,7 @@ TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
 }
 
 TEST_F(SdlMediaTest, WithoutASoundFontEveryMusicCommandFailsOnceOpenHasTried) {
-    CSdlMedia media(folder.string() + "/none.sf2");
+    TestSdlMedia media(folder.string() + "/none.sf2");
     EXPECT_NE(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
     for (const char* command : COMMANDS) EXPECT_NE(media.SendCommand(command), 0) << command;
     media.PlaySoundAsync(folder.string() + "/missing.wav");
@@ -250,7 +259,7 @@ TEST_F(SdlMediaTest, WithoutAnAudioDeviceEveryMusicCommandFailsAndSoundsDoNothin
     std::string driver = std::getenv("SDL_AUDIODRIVER");
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
-        CSdlMedia media;
+        TestSdlMedia media;
         EXPECT_FALSE(media.HasDevice());
         for (const char* command : COMMANDS) EXPECT_NE(media.SendCommand(command), 0) << command;
         media.PlaySoundAsync(folder.string() + "/missing.wav");

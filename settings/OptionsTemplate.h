@@ -5,6 +5,8 @@
 
 namespace velmo {
 
+inline constexpr int IDD_OPTIONS = 130;
+
 enum OptionsControlId {
     IDC_BALLS_DELAY = 1000,
     IDC_CROSS_DELAY = 1001,

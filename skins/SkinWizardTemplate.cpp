@@ -1,7 +1,6 @@
-#include "resources/SkinWizardTemplate.h"
+#include "skins/SkinWizardTemplate.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ResourceIds.h"
 
 namespace velmo {
 

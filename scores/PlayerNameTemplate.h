@@ -6,6 +6,8 @@
 
 namespace velmo {
 
+inline constexpr int IDD_PLAYER_NAME = 132;
+
 enum PlayerNameControl { IDC_PLAYER_NAME = 1000 };
 
 const DialogTemplate& PlayerNameTemplate();

@@ -6,6 +6,8 @@
 
 namespace velmo {
 
+inline constexpr int IDD_BEST_PLAYERS = 131;
+
 enum BestPlayersControl {
     IDC_TABLE_FRAME = 1022,
     IDC_LEVEL_TEXT = 1023,

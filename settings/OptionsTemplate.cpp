@@ -1,7 +1,6 @@
-#include "resources/OptionsTemplate.h"
+#include "settings/OptionsTemplate.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ResourceIds.h"
 
 namespace velmo {
 

@@ -1,4 +1,5 @@
-// The straight runs of cells that make up a route, and the route's points.
+// A selected ball's route: its points, the straight segments between them, and the marks of
+// the balls it jumps, with the tests that decide whether a segment may join it.
 #pragma once
 
 #include <vector>
@@ -31,11 +32,24 @@ inline CellPos SegmentStart(const GameState& s, int i) {
 // The number of route points that the arrays can hold, whatever waypointCount says.
 int RouteLength(const GameState& s);
 
-inline bool IsBallColor(int32_t v) {
-    return v >= 0 && v < MAX_COLORS;
-}
+// The first route point on t, or -1.
+int RoutePointAt(const GameState& s, CellPos t);
 
-// The colour of the selected ball, or -1 when the selection names no ball on the board.
-int SelectedBallColor(const GameState& s);
+// Appends t to the route.
+void AddPoint(GameState& s, CellPos t);
+
+// Whether the ball may travel from `from` to `to` as one segment of the route, jumping at least
+// one new ball. Marks the balls it would jump as tentative (0) and may fix jumpColor; the
+// caller accepts or drops those marks.
+bool TestSegment(GameState& s, CellPos from, CellPos to);
+
+// Removes route points k and later and unmarks the balls of their segments; balls that a kept
+// segment still jumps stay marked.
+void TruncateRoute(GameState& s, int k);
+
+// The tentative marks of a segment become jumped marks.
+void AcceptTentativeMarks(GameState& s);
+// The tentative marks are dropped; a route with no points has no jump colour either.
+void DropTentativeMarks(GameState& s);
 
 }  // namespace velmo

@@ -1,7 +1,6 @@
-#include "resources/PlayerNameTemplate.h"
+#include "scores/PlayerNameTemplate.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ResourceIds.h"
 
 namespace velmo {
 

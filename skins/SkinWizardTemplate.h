@@ -5,6 +5,8 @@
 
 namespace velmo {
 
+inline constexpr int IDD_SKIN_WIZARD = 133;
+
 inline constexpr int IDC_WIZARD_OUTPUT = 1003;
 inline constexpr int IDC_WIZARD_CREATE = 1030;
 inline constexpr int IDC_WIZARD_SOURCE = 1031;

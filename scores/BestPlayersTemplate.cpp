@@ -1,7 +1,6 @@
-#include "resources/BestPlayersTemplate.h"
+#include "scores/BestPlayersTemplate.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ResourceIds.h"
 
 namespace velmo {
 

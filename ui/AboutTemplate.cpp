@@ -1,7 +1,7 @@
-#include "resources/AboutTemplate.h"
+#include "ui/AboutTemplate.h"
 
 #include "platform/MessageBox.h"
-#include "resources/ResourceIds.h"
+#include "resources/ResourceImages.h"
 
 namespace velmo {
 

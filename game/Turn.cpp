@@ -1,0 +1,38 @@
+#include "game/Turn.h"
+
+#include "game/AnimationTick.h"
+#include "game/BoardPresses.h"
+#include "game/Spawning.h"
+
+namespace velmo {
+
+Turn ContinueTurn(GameState& s, IGameEnv& env, FollowUp next) {
+    switch (next) {
+        case FollowUp::None:
+            break;
+        case FollowUp::StartBounceClock:
+            return StartBounceClock(s, env);
+        case FollowUp::StepCrosses:
+            return {TurnOutcome::Continues, StepCrosses(s, env)};
+        case FollowUp::LandComingBalls:
+            return LandComingBalls(s, env);
+        case FollowUp::ChooseNextBalls:
+            ChooseNextBalls(s, env);
+            break;
+        case FollowUp::ChooseNextBallsAndRedraw:
+            ChooseNextBalls(s, env);
+            return {TurnOutcome::Continues, {RedrawOf(s)}};
+    }
+    return {};
+}
+
+TurnOutcome FinishTurn(GameState& s, IGameEnv& env, Turn turn,
+                       const std::function<void(const Scene&)>& play) {
+    for (;;) {
+        play(turn.scene);
+        if (turn.next == FollowUp::None) return turn.outcome;
+        turn = ContinueTurn(s, env, turn.next);
+    }
+}
+
+}  // namespace velmo
