@@ -10,8 +10,9 @@ namespace velmo {
 namespace {
 
 FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder) {
-    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
-            gameFolder};
+    return {save,       "vsv",
+            "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
+            gameFolder, save ? "Save Game As" : "Load Game"};
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool LiesDirectlyIn(const std::string& folder, const std::string& fileName,
 void CGameDialog::OnSkin() {
     FileDialogResult chosen = window_.FileDialog(
         {false, "vsn", "untitled", "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||",
-         records_.gameFolder});
+         records_.gameFolder, "Choose Skin"});
     if (!chosen.ok) return;
     if (!LiesDirectlyIn(records_.gameFolder, chosen.fileName, chosen.pathName)) {
         ShowMessage("Skin file must be situated in the game folder", "Attention",

@@ -11,6 +11,7 @@ struct FileDialogRequest {
     std::string initialName;    // "untitled"
     std::string filter;         // "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||"
     std::string initialFolder;  // folder the dialog opens in (the game folder)
+    std::string caption;        // what is opened or saved: "Load Game"
 };
 
 struct FileDialogResult {

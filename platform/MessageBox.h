@@ -16,6 +16,7 @@ struct MessageBoxRequest {
     std::string caption;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
+    bool defaultNo = false;  // Enter answers No: for a question whose Yes loses the player's data
 };
 
 }  // namespace velmo

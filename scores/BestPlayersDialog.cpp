@@ -25,7 +25,9 @@ constexpr int FIRST_ROW_Y = 68, ROW_STEP = 21;
 // The ranks end a little before the names, so that "10." in a face as wide as the table's
 // keeps clear of its name; the dots line up.
 constexpr int RANK_END_X = 170;
-constexpr int NAME_X = 173, SCORE_X = 303, BEST_SHOT_X = 356;
+constexpr int NAME_X = 173;
+// Numbers end under the right end of their heading, as a table's figures line up.
+constexpr int SCORE_END_X = 327, BEST_SHOT_END_X = 386;
 
 const char* const PLACE_MESSAGES[PLACE_COUNT + 1] = {
     "CONGRATULATIONS !!! You are first !",        "CONGRATULATIONS !!! You are second !",
@@ -51,8 +53,8 @@ PlaceColors ColorsOfPlace(int place) {
             return {Rgb(225, 225, 225), Rgb(50, 50, 50)};
         case 2:
             return {Rgb(200, 200, 200), Rgb(70, 70, 70)};
-        default:
-            return {Rgb(180, 180, 180), Rgb(100, 100, 100)};
+        default:  // dark enough to read at 4.5:1 on the face and on its own rim
+            return {Rgb(180, 180, 180), Rgb(70, 70, 70)};
     }
 }
 
@@ -155,7 +157,7 @@ void CBestPlayersDialog::ShowLevel(int32_t level) {
 
 void CBestPlayersDialog::OnClear() {
     MessageBoxRequest question{"Are you sure you want to clear the table?", "Attention",
-                               MsgIcon::Question, MsgButtons::YesNo};
+                               MsgIcon::Question, MsgButtons::YesNo, true};
     if (Host().MessageBox(question) != IDYES) return;
     if (ClearTable(gameFolder, tables, shownLevel) == 0) {
         ReportFileError();
@@ -189,7 +191,7 @@ void CBestPlayersDialog::DrawPlaces() {
         const PlayerEntry& place = table[size_t(i)];
         const std::string texts[4] = {std::to_string(unsigned(i + 1)) + ".", place.playerName,
                                       Unsigned(place.score), Unsigned(place.bestShot)};
-        const int xs[4] = {RANK_END_X, NAME_X, SCORE_X, BEST_SHOT_X};
+        const int xs[4] = {RANK_END_X, NAME_X, SCORE_END_X, BEST_SHOT_END_X};
         const PlaceColors colors = ColorsOfPlace(i);
         const int y = FIRST_ROW_Y + ROW_STEP * i;
         for (int pass = 0; pass < 2; ++pass) {
@@ -197,7 +199,7 @@ void CBestPlayersDialog::DrawPlaces() {
             for (int t = 0; t < 4; ++t)
                 Host().DrawText(xs[t] + offset, y + offset, texts[t], TableFont(),
                                 pass == 0 ? colors.light : colors.dark,
-                                t == 0 ? TextAlign::Right : TextAlign::Left);
+                                t == 1 ? TextAlign::Left : TextAlign::Right);
         }
     }
 }

@@ -27,7 +27,10 @@ bool CSkinWizardDialog::OnInitDialog() {
     outputFileName.clear();
     skinAuthor.clear();
     FieldsToControls();
-    return true;
+    // The template's first control is the Return button: the player's first letters belong in
+    // the first field.
+    Host().FocusAndSelectAll(IDC_WIZARD_SOURCE);
+    return false;
 }
 
 void CSkinWizardDialog::OnCommand(int controlId) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "adapters/qt/QtFonts.h"
+
 namespace velmo {
 
 int CDesktopStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -12,6 +14,8 @@ int CDesktopStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
 
 void UseDesktopStyle() {
     QApplication::setStyle(new CDesktopStyle);  // the application owns it
+    // Also over the fonts a platform theme gives menus or message boxes of their own.
+    QApplication::setFont(DesktopFont());
 }
 
 }  // namespace velmo

@@ -15,7 +15,8 @@ class CDesktopStyle : public QProxyStyle {
                   QStyleHintReturn* returned) const override;
 };
 
-// Once the application exists: the desktop style over the platform's.
+// Once the application exists: the desktop style over the platform's, and the dialogs' font
+// in every window.
 void UseDesktopStyle();
 
 }  // namespace velmo

@@ -2,7 +2,6 @@
 
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QToolButton>
 #include <map>
 #include <string_view>
 
@@ -19,15 +18,15 @@ QMenu* PopupTitled(QMenuBar& bar, const char* title) {
     return bar.addMenu(ToQString(title));
 }
 
-// A menu bar has no right-aligned item of its own; a flat button in its corner stands in.
+// A menu bar has no right-aligned item of its own; a bar of one item in its corner stands in,
+// drawn and aligned as the items at the left.
 void AddRightEndItem(QMenuBar& bar, const GameCommand& command,
                      const std::function<void(int)>& onCommand) {
-    auto* right = new QToolButton(&bar);
-    right->setText(ToQString(command.text));
-    right->setAutoRaise(true);
-    right->setFocusPolicy(Qt::NoFocus);
-    right->setProperty("command", command.id);
-    QObject::connect(right, &QToolButton::clicked, &bar,
+    auto* right = new QMenuBar(&bar);
+    right->setNativeMenuBar(false);
+    QAction* action = right->addAction(ToQString(command.text));
+    action->setData(command.id);
+    QObject::connect(action, &QAction::triggered, &bar,
                      [onCommand, id = command.id] { onCommand(id); });
     bar.setCornerWidget(right, Qt::TopRightCorner);
 }

@@ -7,7 +7,8 @@ namespace velmo {
 
 namespace {
 
-constexpr int GAP = 8;  // between the two windows' frames
+constexpr int GAP = 8;           // between the two windows' frames
+constexpr int NARROWEST = 480;  // the page still reads without a sideways scroll
 
 QRect OnScreen(QRect frame, const QRect& screen) {
     frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()));
@@ -22,18 +23,28 @@ long long Covered(const QRect& frame, const QRect& gameFrame) {
 
 }  // namespace
 
+// The frame to the right or the left of the game, narrowed to the room there; the wider of the
+// two, the right one where both have the room. Null where neither has NARROWEST.
+QRect BesideFrame(const QRect& screen, const QRect& gameFrame, const QSize& size) {
+    const int roomRight = screen.right() - gameFrame.right() - GAP;
+    const int roomLeft = gameFrame.left() - GAP - screen.left();
+    const int right = std::min(size.width(), roomRight), left = std::min(size.width(), roomLeft);
+    const int w = std::max(right, left);
+    if (w < std::min(NARROWEST, size.width())) return {};
+    const int x = right >= left ? gameFrame.right() + 1 + GAP : gameFrame.left() - GAP - w;
+    return OnScreen(QRect(x, gameFrame.top(), w, size.height()), screen);
+}
+
 QRect HelpWindowFrame(const QRect& screen, const QRect& gameFrame, const QSize& wanted) {
     const QSize size = wanted.boundedTo(screen.size());
     const int w = size.width(), h = size.height();
-    // Beside the game, aligned with its top or its left edge as far as the screen allows.
-    std::vector<QRect> beside = {
-        QRect(gameFrame.right() + 1 + GAP, gameFrame.top(), w, h),
-        QRect(gameFrame.left() - GAP - w, gameFrame.top(), w, h),
-        QRect(gameFrame.left(), gameFrame.bottom() + 1 + GAP, w, h),
-        QRect(gameFrame.left(), gameFrame.top() - GAP - h, w, h),
+    QRect beside = BesideFrame(screen, gameFrame, size);
+    if (!beside.isNull()) return beside;
+    // Below or above, aligned with the game's left edge as far as the screen allows.
+    std::vector<QRect> candidates = {
+        OnScreen(QRect(gameFrame.left(), gameFrame.bottom() + 1 + GAP, w, h), screen),
+        OnScreen(QRect(gameFrame.left(), gameFrame.top() - GAP - h, w, h), screen),
     };
-    std::vector<QRect> candidates;
-    for (const QRect& place : beside) candidates.push_back(OnScreen(place, screen));
     for (const QRect& place : candidates)
         if (Covered(place.adjusted(-GAP, -GAP, GAP, GAP), gameFrame) == 0) return place;
     for (QPoint corner :

@@ -14,13 +14,16 @@ class CQtHelpWindow : public QWidget {
     CQtHelpWindow();
 
     // Shows the page at its top; false when it cannot be read. A window that is not open yet
-    // opens beside the game window.
-    bool ShowPage(const QString& path, const QWidget& game);
+    // opens beside the game window. Escape and Ctrl+W close it and give the game window back
+    // the focus.
+    bool ShowPage(const QString& path, QWidget& game);
 
   private:
     void PlaceBeside(const QWidget& game);
+    void CloseToGame();
 
     QTextBrowser* browser_;
+    QWidget* game_ = nullptr;  // the game window, which owns this one
 };
 
 }  // namespace velmo

@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTreeView>
+#include <optional>
 
 #include "platform/FileFilter.h"
 #include "platform/HostPath.h"
@@ -15,42 +17,76 @@ namespace velmo {
 
 namespace {
 
-// Qt's own dialog, which also asks before replacing a file that the typed name finds in other
-// letter case: the game's lookup goes to that file, so it is the one written over.
+// The existing file that the game writes over for a name the dialog confirmed, when it is not
+// that name itself (the default extension added, or found in other letter case); empty when the
+// game writes no other file than the one the dialog asked about.
+std::string UnconfirmedTarget(const std::string& confirmed, const std::string& defaultExt) {
+    const std::string target = HostPath(WithDefaultExtension(confirmed, defaultExt));
+    const QFileInfo existing(ToQString(target));
+    if (target == confirmed || !existing.exists() || existing.isDir()) return {};
+    return target;
+}
+
+// The question and answers that Qt asks for the exact name.
+bool AgreesToReplace(QWidget* parent, const QString& caption, const std::string& path) {
+    return QMessageBox::warning(parent, caption,
+                                QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                    .arg(QFileInfo(ToQString(path)).fileName()),
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Qt's own dialog asks about a file found in other letter case before it closes, so No
+// returns to it. The desktop's dialog (a platform theme's or the portal's) has closed by the
+// time it accepts: the name it confirmed is kept, and the question comes after it.
 class GameFileDialog : public QFileDialog {
   public:
     GameFileDialog(QWidget* parent, std::string defaultExt)
         : QFileDialog(parent), defaultExt_(std::move(defaultExt)) {}
 
-    // The chosen file with the default extension added; the existing file it stands for.
+    // The chosen file: the name the desktop's dialog returned as it stands, or Qt's own
+    // dialog's with the default extension added (the existing file it stands for).
     std::string ChosenPath() const {
+        if (!desktopReturned_.empty()) return desktopReturned_;
         if (!standsFor_.empty()) return standsFor_;
         return WithDefaultExtension(FromQString(selectedFiles().value(0)), defaultExt_);
     }
 
     void accept() override {
         standsFor_.clear();
-        const std::string typed = ChosenPath();
-        const std::string found = HostPath(typed);
-        const QFileInfo existing(ToQString(found));
-        if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || found == typed ||
-            !existing.exists() || existing.isDir())
+        desktopReturned_.clear();
+        if (ShownByTheDesktop()) {
+            // Without the default suffix Qt hands back the very name the desktop confirmed.
+            const QString suffix = defaultSuffix();
+            setDefaultSuffix(QString());
+            desktopReturned_ = FromQString(selectedFiles().value(0));
+            setDefaultSuffix(suffix);
             return QFileDialog::accept();
-        // The question and answers that Qt asks for the exact name, so No returns to the dialog.
-        if (QMessageBox::warning(this, windowTitle(),
-                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                     .arg(existing.fileName()),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) != QMessageBox::Yes)
-            return;
+        }
+        if (!AsksBeforeReplacing()) return QFileDialog::accept();
+        const std::string found = UnconfirmedTarget(ChosenPath(), defaultExt_);
+        if (found.empty()) return QFileDialog::accept();
+        if (!AgreesToReplace(this, windowTitle(), found)) return;
         standsFor_ = found;
         QDialog::accept();
     }
 
   private:
+    // Qt keeps its own widgets off the screen while a desktop's dialog stands in for them.
+    bool ShownByTheDesktop() const {
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        return !name || !name->isVisible() || testAttribute(Qt::WA_DontShowOnScreen);
+    }
+
+    bool AsksBeforeReplacing() const {
+        return acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite);
+    }
+
     std::string defaultExt_;
     std::string standsFor_;
+    std::string desktopReturned_;
 };
+
 // The dialog's own column widths are sized for another face and date form: the size and date
 // columns get the width of their longest usual texts in this locale, the names the rest.
 void WidenColumns(QFileDialog& dialog) {
@@ -73,23 +109,44 @@ void WidenColumns(QFileDialog& dialog) {
 
 }  // namespace
 
+std::optional<std::string> ChooseUntilSettled(QWidget* parent, const QString& caption,
+                                              const std::string& defaultExt, bool askHere,
+                                              const std::function<std::optional<std::string>()>& choose) {
+    for (;;) {
+        std::optional<std::string> chosen = choose();
+        if (!chosen) return std::nullopt;
+        const std::string target = askHere ? UnconfirmedTarget(*chosen, defaultExt) : "";
+        if (target.empty()) return WithDefaultExtension(*chosen, defaultExt);
+        if (AgreesToReplace(parent, caption, target)) return target;
+    }
+}
+
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     GameFileDialog dialog(parent, request.defaultExt);
-    // Qt's own dialog: the desktop's may ignore the default suffix and the overwrite question.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString caption = ToQString(request.caption);
+    dialog.setWindowTitle(caption);
     dialog.resize(760, 480);  // room for the size and date columns beside the names
     WidenColumns(dialog);
+    dialog.setDefaultSuffix(ToQString(request.defaultExt));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(ToQString(request.initialFolder));
     dialog.setNameFilter(ToQString(NameFilterList(request.filter)));
-    dialog.setDefaultSuffix(ToQString(request.defaultExt));
     dialog.selectFile(ToQString(request.initialName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
 
+    // Qt's own dialog has settled the name already: nothing more is asked about its choice.
+    std::optional<std::string> path = ChooseUntilSettled(
+        parent, caption, request.defaultExt, request.save, [&]() -> std::optional<std::string> {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            const std::string chosen = dialog.ChosenPath();
+            dialog.selectFile(ToQString(chosen));  // shown again as the player left it after a No
+            return chosen;
+        });
+    if (!path) return {};
     FileDialogResult result;
     result.ok = true;
-    result.pathName = dialog.ChosenPath();
+    result.pathName = *path;
     result.fileName = FromQString(QFileInfo(ToQString(result.pathName)).fileName());
     return result;
 }

@@ -27,6 +27,10 @@ QFont DialogFont(const std::string& face, int points) {
     return font;
 }
 
+QFont DesktopFont() {
+    return DialogFont("MS Sans Serif", 8);
+}
+
 QFont PaintFont(const FontSpec& wanted) {
     QFont font(HostFace(wanted.face));
     font.setWeight(QFont::Weight(std::clamp(wanted.weight, 100, 900)));

@@ -45,6 +45,7 @@ TEST(SkinCommand, AsksForASkinFileAndCancelChangesNothing) {
     EXPECT_EQ(r.defaultExt, "vsn");
     EXPECT_EQ(r.initialName, "untitled");
     EXPECT_EQ(r.filter, "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||");
+    EXPECT_EQ(r.caption, "Choose Skin");
     EXPECT_TRUE(t.window.messages.empty());
     EXPECT_EQ(t.folder.Read("velmo.dat"), before);
 }

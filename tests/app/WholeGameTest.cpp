@@ -218,7 +218,7 @@ TEST(WholeGame, TheWindowPlaysToGameOverAndTheResultEntersTheTable) {
     f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost& host) {
         host.Paint();
         for (const DrawnText& t : host.texts)
-            if (t.x == 303 && t.y == 68) scoreShown = std::stoi(t.text);
+            if (t.x == 327 && t.y == 68) scoreShown = std::stoi(t.text);
         host.Click(IDOK);
     });
     auto left = [&](int col, int row) {

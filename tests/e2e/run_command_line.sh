@@ -10,6 +10,8 @@ velmo=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/start"
+# A session bus that is not there: nothing may start one for the game.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 cd "$work/start"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -17,8 +17,11 @@ if [ -z "${VELMO_INSTALL_INSIDE:-}" ]; then
         { cat "$work/install.log" >&2; exit 1; }
     mkdir -p "$work/home" "$work/config" "$work/cache" "$work/runtime"
     chmod 700 "$work/runtime"
-    HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-        XDG_RUNTIME_DIR=$work/runtime SDL_AUDIODRIVER=dummy VELMO_INSTALL_INSIDE=$work \
+    # X11 alone, and a session bus that is not there: nothing may start one for the game.
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_DATA_HOME="$work/data" \
+        XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" \
+        SDL_AUDIODRIVER=dummy VELMO_INSTALL_INSIDE="$work" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus" \
         xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
     exit $?
 fi

@@ -98,8 +98,8 @@ TEST(BestPlayersDialog, ViewingAFreshInstallationCreatesTheFileAndShowsEasy) {
     EXPECT_TRUE(run.messages.empty());
 }
 
-// The ranks end 3 pixels before the names, so that "10." keeps clear of its name; the rims
-// lie on a face darker than the lightest of them.
+// The ranks end 3 pixels before the names, so that "10." keeps clear of its name; the numbers
+// end under their headings; the rims lie on a face darker than the lightest of them.
 TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
     DialogRun run;
     BestPlayersTables tables;
@@ -117,23 +117,23 @@ TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
     for (const Expected& e : {
              Expected{0, 170, 68, "1.", white},
              Expected{1, 173, 68, "a name long enough to run into the score column", white},
-             Expected{2, 303, 68, "4294967295", white},  // numbers are shown unsigned
-             Expected{3, 356, 68, "7", white},
+             Expected{2, 327, 68, "4294967295", white},  // numbers are shown unsigned
+             Expected{3, 386, 68, "7", white},
              Expected{4, 172, 70, "1.", black},
              Expected{5, 175, 70, "a name long enough to run into the score column", black},
-             Expected{6, 305, 70, "4294967295", black},
-             Expected{7, 358, 70, "7", black},
+             Expected{6, 329, 70, "4294967295", black},
+             Expected{7, 388, 70, "7", black},
              Expected{8, 170, 89, "2.", Rgb(225, 225, 225)},
              Expected{12, 172, 91, "2.", Rgb(50, 50, 50)},
              Expected{16, 170, 110, "3.", Rgb(200, 200, 200)},
              Expected{20, 172, 112, "3.", Rgb(70, 70, 70)},
              Expected{24, 170, 131, "4.", Rgb(180, 180, 180)},
-             Expected{28, 172, 133, "4.", Rgb(100, 100, 100)},
+             Expected{28, 172, 133, "4.", Rgb(70, 70, 70)},
              Expected{64, 170, 236, "9.", Rgb(180, 180, 180)},
              Expected{72, 170, 257, "10.", Rgb(180, 180, 180)},
-             Expected{75, 356, 257, "2", Rgb(180, 180, 180)},
-             Expected{76, 172, 259, "10.", Rgb(100, 100, 100)},
-             Expected{79, 358, 259, "2", Rgb(100, 100, 100)},
+             Expected{75, 386, 257, "2", Rgb(180, 180, 180)},
+             Expected{76, 172, 259, "10.", Rgb(70, 70, 70)},
+             Expected{79, 388, 259, "2", Rgb(70, 70, 70)},
          }) {
         const DrawnText& t = run.texts[e.index];
         EXPECT_EQ(t.x, e.x) << e.index;
@@ -142,7 +142,7 @@ TEST(BestPlayersDialog, PaintsEachRowLightThenDarkTwoPixelsLowerAndRight) {
         EXPECT_EQ(t.color, e.color) << e.index;
     }
     for (size_t i = 0; i < run.texts.size(); ++i)
-        EXPECT_EQ(run.texts[i].align, i % 4 == 0 ? TextAlign::Right : TextAlign::Left) << i;
+        EXPECT_EQ(run.texts[i].align, i % 4 == 1 ? TextAlign::Left : TextAlign::Right) << i;
     ASSERT_TRUE(run.faceColor);
     EXPECT_EQ(*run.faceColor, Rgb(192, 192, 192));
     for (const DrawnText& t : run.texts) {
@@ -270,6 +270,7 @@ TEST(BestPlayersDialog, ClearAskedAndConfirmedResetsOnlyTheTableShown) {
     EXPECT_EQ(run.messages[0].caption, "Attention");
     EXPECT_EQ(run.messages[0].icon, MsgIcon::Question);
     EXPECT_EQ(run.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(run.messages[0].defaultNo) << "Enter keeps the table";
     BestPlayersTables expected = tables;
     expected.Of(2).fill(DefaultPlayerEntry());
     EXPECT_EQ(FileTables(run.folder), expected);

@@ -300,6 +300,7 @@ TEST_F(SavedGames, FileDialogsAskForSavedGamesInTheGameFolder) {
         EXPECT_EQ(r.initialName, "untitled");
         EXPECT_EQ(r.filter, "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||");
         EXPECT_EQ(r.initialFolder, f.folder.Path());
+        EXPECT_EQ(r.caption, i == 0 ? "Save Game As" : "Load Game");
     }
     EXPECT_TRUE(f.window.messages.empty());
     for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))

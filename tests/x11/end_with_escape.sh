@@ -1,12 +1,13 @@
-# Sourced by the runs under a virtual X server. end_with_escape PID WINDOW presses Escape in the
-# game and checks that the program then ends with code 0; the caller defines fail().
+# Sourced by the runs under a virtual X server. end_with_escape PID [WINDOW] presses Escape in
+# the game and checks that the program then ends with code 0; the caller defines fail(). Without
+# a WINDOW (a Wayland client, which has none on the X server) the key goes where the focus is.
 end_with_escape() {
     kill -0 "$1" 2>/dev/null || fail "the program ended before Escape"
     # Without a window manager the key goes to whatever holds the focus (a window that just
     # opened or closed, such as the help window): focus the game again and repeat the key until
     # it has been seen.
     for _ in $(seq 5); do
-        xdotool windowfocus --sync "$2" 2>/dev/null || true
+        [ -z "${2:-}" ] || xdotool windowfocus --sync "$2" 2>/dev/null || true
         xdotool key Escape
         for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
         kill -0 "$1" 2>/dev/null || break

@@ -14,7 +14,10 @@ run_under_virtual_display() {
     rm -f "$virtual_work/game/velmo.dat" "$virtual_work/game/velmot.dat" \
         "$virtual_work/game/velmo.vsv" "$virtual_work/game/velmo-kept.vsv"
     local code=0
-    HOME=$virtual_work XDG_CONFIG_HOME=$virtual_work/config XDG_RUNTIME_DIR=$virtual_work/runtime \
-        VELMO_E2E_INSIDE=$virtual_work xvfb-run -a -s "-screen 0 1024x768x24" "$@" || code=$?
+    # X11 alone, and a session bus that is not there: nothing may start one for the game.
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$virtual_work" \
+        XDG_CONFIG_HOME="$virtual_work/config" XDG_RUNTIME_DIR="$virtual_work/runtime" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$virtual_work/runtime/no-session-bus" \
+        VELMO_E2E_INSIDE="$virtual_work" xvfb-run -a -s "-screen 0 1024x768x24" "$@" || code=$?
     exit "$code"
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <filesystem>
+#include <optional>
 
 #include "adapters/qt/QtFileDialog.h"
 #include "fakes/TempFolder.h"
@@ -42,8 +44,9 @@ void AnswerQuestion(QMessageBox::StandardButton button, QString* text) {
 }
 
 FileDialogRequest SaveRequest(const TempFolder& folder, bool save) {
-    return {save, "vsv", "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
-            folder.Path()};
+    return {save,          "vsv",
+            "untitled",    "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
+            folder.Path(), save ? "Save Game As" : "Load Game"};
 }
 
 }  // namespace
@@ -55,6 +58,7 @@ TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
     std::filesystem::current_path(otherFolder);
     AnswerWith("mygame", [&](QFileDialog& d) {
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d.windowTitle(), "Save Game As");
         EXPECT_EQ(d.directory().absolutePath().toStdString() + "/", folder.Path());
         EXPECT_EQ(d.selectedFiles().value(0).toStdString(), folder / "untitled.vsv");
         EXPECT_EQ(d.nameFilters(), QStringList({"Velmo Save Files (*.vsv)", "All Files (*)"}));
@@ -77,8 +81,10 @@ TEST(FileDialog, SaveFormOpensInTheGameFolderAndAddsTheExtension) {
 
 TEST(FileDialog, OpenFormTakesANameThatDoesNotExist) {
     TempFolder folder;
-    AnswerWith("nothere.vsv",
-               [](QFileDialog& d) { EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen); });
+    AnswerWith("nothere.vsv", [](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(d.windowTitle(), "Load Game");
+    });
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.pathName, folder / "nothere.vsv");
@@ -130,4 +136,79 @@ TEST(FileDialog, OpenFormTakesANameInOtherLetterCaseWithoutAQuestion) {
     FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, false));
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.pathName, folder / "MySave.vsv");  // the game's lookup finds mysave.vsv
+}
+
+// The desktop's own dialog has confirmed only the name it hands back: a name that the default
+// extension or the game's lookup turns into another existing file is asked about once it has
+// closed, and No shows it again.
+TEST(FileDialog, AfterTheDesktopsDialogANameThatStandsForAnotherFileIsAskedAbout) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "the player's");
+    struct Case {
+        std::vector<std::string> returned;  // the dialog's names, shown again after each No
+        bool save;
+        std::optional<std::string> expected;
+        int questions;
+    } cases[] = {
+        {{"mysave", "MySave.vsv", "fresh"}, true, folder / "fresh.vsv", 2},
+        {{"MYSAVE"}, true, folder / "mysave.vsv", 1},      // answered Yes
+        {{"mysave.vsv"}, true, folder / "mysave.vsv", 0},  // the dialog asked itself
+        {{"mysave", ""}, true, std::nullopt, 1},           // No, then cancelled
+        {{"MySave"}, false, folder / "MySave.vsv", 0},     // the open form asks nothing
+    };
+    for (const Case& c : cases) {
+        size_t shown = 0;
+        int questions = 0;
+        std::optional<std::string> chosen = ChooseUntilSettled(
+            nullptr, "Save Game As", "vsv", c.save, [&]() -> std::optional<std::string> {
+                if (shown == c.returned.size() || c.returned[shown].empty()) return std::nullopt;
+                const bool last = shown + 1 == c.returned.size();
+                QTimer::singleShot(0, [&questions, last] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box) return;
+                    ++questions;
+                    EXPECT_EQ(box->text(),
+                              "mysave.vsv already exists.\nDo you want to replace it?");
+                    EXPECT_EQ(box->windowTitle(), "Save Game As");
+                    box->button(last ? QMessageBox::Yes : QMessageBox::No)->click();
+                });
+                return folder / c.returned[shown++];
+            });
+        QApplication::processEvents();  // an answer for a question that was not asked
+        EXPECT_EQ(chosen, c.expected) << c.returned[0];
+        EXPECT_EQ(questions, c.questions) << c.returned[0];
+    }
+    EXPECT_EQ(folder.Read("mysave.vsv"), Text("the player's"));
+}
+
+// As Qt runs a desktop's dialog: its own widgets kept off the screen. The name the desktop
+// confirmed stands for another file here, so the question follows its closing, and No brings
+// the dialog back with that name.
+TEST(FileDialog, TheDesktopsDialogIsAskedAboutAfterItClosesAndNoShowsItAgain) {
+    TempFolder folder;
+    folder.Write("mysave.vsv", "the player's");
+    int shown = 0;
+    QString asked, shownAgainWith;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        if (++shown == 1) {
+            dialog->selectFile("mysave");
+            AnswerQuestion(QMessageBox::No, &asked);
+            QTimer::singleShot(0, answer);
+        } else {
+            shownAgainWith = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile("fresh");
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QTimer::singleShot(0, answer);
+    FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, true));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(asked, "mysave.vsv already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shownAgainWith, "mysave.vsv") << "the name as the player left it";
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.pathName, folder / "fresh.vsv");
+    EXPECT_EQ(folder.Read("mysave.vsv"), Text("the player's"));
 }

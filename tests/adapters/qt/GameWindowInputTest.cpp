@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
@@ -131,9 +130,10 @@ TEST_F(InputFixture, TheMenuBarShowsTheGameTextsInOrder) {
                                                "&Index\tF1",
                                                "-",
                                                "&About..."}));
-    auto* best = qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
-    ASSERT_NE(best, nullptr);
-    EXPECT_EQ(best->text(), "&Best scores");
+    auto* right = qobject_cast<QMenuBar*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr);
+    ASSERT_EQ(right->actions().size(), 1);
+    EXPECT_EQ(right->actions()[0]->text(), "&Best scores");
 }
 
 TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
@@ -146,7 +146,9 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
     for (const GameCommand& command : GameCommands())
         if (command.menu) expected.push_back("Command " + std::to_string(command.id));
     EXPECT_EQ(actions.size(), expected.size());
-    qobject_cast<QToolButton*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner))->click();
+    qobject_cast<QMenuBar*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner))
+        ->actions()[0]
+        ->trigger();
     expected.push_back("Command " + std::to_string(ID_BEST_SCORES));
     EXPECT_EQ(handlers.calls, expected);
 }
@@ -164,6 +166,23 @@ TEST_F(InputFixture, TheKeyThatAMenuItemNamesReachesTheGameAsThatCommandsKey) {
         expected.push_back("KeyDown " + std::to_string(command.key));
     }
     EXPECT_EQ(handlers.calls, expected);
+}
+
+// The right-hand entry is drawn as the bar's own items are: on their line, as high, in their
+// font.
+TEST_F(InputFixture, TheRightHandEntryStandsOnTheLineOfTheOthers) {
+    QMenuBar* bar = window.MenuBar();
+    auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    ASSERT_EQ(right->actions().size(), 1);
+    QRect game = bar->actionGeometry(bar->actions()[0]);
+    QRect best = right->actionGeometry(right->actions()[0]);
+    best.moveTopLeft(right->mapTo(bar, best.topLeft()));
+    EXPECT_EQ(best.top(), game.top());
+    EXPECT_EQ(best.height(), game.height());
+    EXPECT_EQ(right->font(), bar->font());
+    EXPECT_LE(best.right(), bar->width() - 1) << "wholly on the bar";
 }
 
 TEST_F(InputFixture, TicksRunWhileAHandlerWaitsInAMessageBoxInputDoesNot) {
@@ -207,7 +226,8 @@ TEST_F(InputFixture, BehindEveryModalRunTheGameLivesAndTakesNoInput) {
         {"dialog", [&] { window.RunModal(probe); }},
         {"file dialog",
          [&] {
-             window.FileDialog({false, "vsv", "untitled", "All Files (*.*)|*.*||", folder.Path()});
+             window.FileDialog(
+                 {false, "vsv", "untitled", "All Files (*.*)|*.*||", folder.Path(), "Load Game"});
          }},
     };
     window.realBoxes = true;

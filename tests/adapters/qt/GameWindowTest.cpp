@@ -290,6 +290,19 @@ TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
     QPoint moved = help->pos();
     Key(Qt::Key_F1);
     EXPECT_EQ(help->pos(), moved);
+
+    // Escape and Ctrl+W close it, wherever its focus is, and the game has the focus again.
+    for (QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        Key(Qt::Key_F1);
+        ASSERT_TRUE(help->isVisible());
+        help->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QWidget* focused = help->focusWidget() ? help->focusWidget() : help;
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(help->isVisible()) << QKeySequence(key).toString().toStdString();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+    EXPECT_TRUE(window.isVisible()) << "the game goes on";
 }
 
 TEST_F(GameWindowFixture, BehindTheAboutBoxTheBallBouncesAndTheMusicCountsOn) {

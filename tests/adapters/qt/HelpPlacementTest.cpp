@@ -1,5 +1,5 @@
-// Where the help window opens: beside the game where the screen has room, else over as little
-// of it as the screen allows; always wholly on the screen.
+// Where the help window opens: beside the game where the screen has room for a readable page,
+// else over as little of it as the screen allows; always wholly on the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -44,10 +44,18 @@ TEST(HelpPlacement, OpensBesideTheGameOrOverAsLittleOfItAsTheScreenAllows) {
                   QRect(QPoint(300, 488), HELP)},
              Case{"on the second screen", secondScreen, GameAt(2000, 100),
                   QRect(QPoint(2400, 100), HELP)},
-             Case{"no room beside: the right edge, covering the least", small, GameAt(20, 40),
-                  QRect(QPoint(374, 0), QSize(650, 568))},
-             Case{"no room beside, game on the right", small, GameAt(600, 40),
+             Case{"to the right of a centred game, narrowed", QRect(0, 0, 1600, 1170),
+                  GameAt(604, 345), QRect(1004, 345, 596, 590)},
+             Case{"to the left, narrowed, where the right has less room", small, GameAt(600, 40),
+                  QRect(0, 0, 592, 568)},
+             Case{"to the right, narrowed to 480", QRect(0, 0, 1300, 1000), GameAt(420, 100),
+                  QRect(820, 100, 480, 590)},
+             Case{"no room of 480 on either side: the right edge, covering the least", small,
+                  GameAt(200, 40), QRect(QPoint(374, 0), QSize(650, 568))},
+             Case{"no room of 480, game on the right", small, GameAt(430, 40),
                   QRect(QPoint(0, 0), QSize(650, 568))},
+             Case{"a game that fills the screen: every place covers as much", large, large,
+                  QRect(0, 460, 650, 590)},
          }) {
         QRect frame = HelpWindowFrame(c.screen, c.game, HELP);
         EXPECT_EQ(frame, c.expected) << c.what;
@@ -55,10 +63,10 @@ TEST(HelpPlacement, OpensBesideTheGameOrOverAsLittleOfItAsTheScreenAllows) {
     }
 }
 
-// On a small screen no other place on it covers less of the game.
+// On a screen with no room beside the game no other place on it covers less of the game.
 TEST(HelpPlacement, OnASmallScreenNoPlaceCoversLess) {
     const QRect small(0, 0, 1024, 568);
-    for (QRect game : {GameAt(20, 40), GameAt(316, 44), GameAt(630, 80), GameAt(0, 0)}) {
+    for (QRect game : {GameAt(200, 40), GameAt(316, 44), GameAt(430, 80), GameAt(250, 0)}) {
         QRect frame = HelpWindowFrame(small, game, HELP);
         ASSERT_TRUE(small.contains(frame));
         EXPECT_EQ(frame.size(), QSize(650, 568)) << "as high as the screen";

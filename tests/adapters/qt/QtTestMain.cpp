@@ -1,4 +1,5 @@
-// The Qt layer's tests run offscreen with a home and runtime folder of their own.
+// The Qt layer's tests run offscreen with a home and runtime folder of their own, and no session
+// bus.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A session bus that is not there: nothing may start one for the tests.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (root / "no-session-bus").string()).c_str(),
+           1);
     int result;
     {
         QApplication application(argc, argv);

@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "QtTestWindow.h"
@@ -22,6 +23,7 @@
 #include "adapters/qt/QtText.h"
 #include "fakes/TempFolder.h"
 #include "scores/BestPlayersDialog.h"
+#include "scores/BestPlayersFile.h"
 #include "scores/BestPlayersTemplate.h"
 #include "scores/PlayerNameTemplate.h"
 #include "settings/OptionsTemplate.h"
@@ -340,6 +342,81 @@ TEST(TemplateLooks, TheBestPlayersTableLiesOnAFaceBelow200Grey) {
         EXPECT_TRUE(host.GetCheck(IDC_NORMAL));
         EXPECT_FALSE(host.GetCheck(IDC_EASY));
         EXPECT_FALSE(host.GetCheck(IDC_HARD));
+    };
+    CQtDialogHost host(dialog, window, nullptr);
+    EXPECT_EQ(host.Run(), IDOK);
+}
+
+namespace {
+
+double Luminance(QColor c) {
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The right end of what is drawn in the band, between x0 and x1: the last column with a pixel
+// darker than the face.
+int RightEnd(const QImage& shot, int x0, int x1, int y0, int y1, QColor face) {
+    for (int x = x1; x >= x0; --x)
+        for (int y = y0; y <= y1; ++y)
+            if (Luminance(shot.pixelColor(x, y)) < Luminance(face) * 0.5) return x;
+    return -1;
+}
+
+}  // namespace
+
+// Every row's text against the face and against the row's light rim, both behind it; the scores and
+// best shots end at one column under the right end of their headings.
+TEST(TemplateLooks, EveryBestPlayersRowReadsAt45To1WithItsNumbersUnderTheirHeadings) {
+    TempFolder folder;
+    BestPlayersTables tables;
+    int value = 7;
+    for (PlayerEntry& place : tables.Of(1)) {
+        place = {"Tarsk", value, value % 1000};
+        value = value * 10 % 100000000 + 3;  // one digit more each row, up to eight
+    }
+    ASSERT_EQ(SaveTables(folder.Path(), tables), 1);
+    TestWindow window;
+    LookedAtBestPlayers dialog;
+    dialog.gameFolder = folder.Path();
+    dialog.look = [](CQtDialogHost& host) {
+        QImage shot = host.grab().toImage();
+        const QColor face = shot.pixelColor(5, 5);
+        const int headingTop = 48, headingBottom = 66;
+        const int scoreHeading = RightEnd(shot, 290, 340, headingTop, headingBottom, face);
+        const int shotHeading = RightEnd(shot, 345, 394, headingTop, headingBottom, face);
+        for (int i = 0; i < 10; ++i) {
+            const int top = 68 + 21 * i, bottom = top + 20;
+            QColor darkest = face;
+            std::map<QRgb, int> counts;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = 148; x < 390; ++x) {  // inside the frame's lines
+                    QColor c = shot.pixelColor(x, y);
+                    if (Luminance(c) < Luminance(darkest)) darkest = c;
+                    ++counts[c.rgb()];
+                }
+            // The rim: the commonest colour but the face and the text's own.
+            counts.erase(face.rgb());
+            counts.erase(darkest.rgb());
+            ASSERT_FALSE(counts.empty());
+            QColor rim = QColor::fromRgb(
+                std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                    return a.second < b.second;
+                })->first);
+            EXPECT_GE(Contrast(darkest, face), 4.5) << "row " << i + 1;
+            EXPECT_GE(Contrast(darkest, rim), 4.5) << "row " << i + 1 << " on its rim";
+            const int scoreEnd = RightEnd(shot, 250, 340, top, bottom, face);
+            const int shotEnd = RightEnd(shot, 342, 394, top, bottom, face);
+            EXPECT_NEAR(scoreEnd, scoreHeading, 3) << "row " << i + 1;
+            EXPECT_NEAR(shotEnd, shotHeading, 3) << "row " << i + 1;
+        }
     };
     CQtDialogHost host(dialog, window, nullptr);
     EXPECT_EQ(host.Run(), IDOK);
