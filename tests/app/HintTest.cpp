@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/KeptGame.h"
-#include "fakes/GameFixture.h"
+#include "fakes/BoardGame.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 #include "ui/CellFrames.h"
@@ -19,48 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Press {
-    char button;  // 'L' or 'R'
-    int col, row;
-};
-
-// A running game on a set board, with nothing coming on the field; with a skin file name, the
-// game folder holds the shipped data and plays with that skin.
-struct HintGame : GameFixture {
-    CGameDialog* g = nullptr;
-
-    explicit HintGame(const char* const (&board)[9], const char* skin = nullptr) {
-        if (skin) {
-            withTestSkin = false;
-            fs::copy(fs::path(VELMO_GAME_DIR), folder.Path(), fs::copy_options::recursive);
-            GameOptions options;
-            options.skinFileName = skin;
-            EXPECT_EQ(SaveOptions(folder.Path(), options), 1);
-        }
-        g = &Start();
-        Handlers(g).OnCommand(ID_NEW_GAME);
-        GameState& s = State();
-        SetBoard(s, board);
-        s.nextCol.fill(EMPTY_CELL);
-        s.nextRow.fill(EMPTY_CELL);
-        Handlers(g).OnPaint();
-    }
-    GameState& State() { return RecordsOf(*g).state; }
+// The set board, played by hints and presses.
+struct HintGame : BoardGame {
+    using BoardGame::BoardGame;
     void Hint() { Handlers(g).OnKeyDown(KeyPress('H')); }
-    void MousePressAt(const Press& p) {
-        Rect cell = RecordsOf(*g).layout.CellRect(p.col, p.row);
-        if (p.button == 'L')
-            Handlers(g).OnLButtonDown(cell.left + 5, cell.top + 5);
-        else
-            Handlers(g).OnRButtonDown(cell.left + 5, cell.top + 5);
-    }
-    std::vector<std::string> SoundNames() const {
-        std::vector<std::string> names;
-        for (const std::string& path : media.sounds)
-            names.push_back(path.substr(folder.Path().size()));
-        return names;
-    }
-    Pixel At(int x, int y) { return Handlers(g).BackBuffer()->At(x, y); }
     std::vector<Pixel> WholeCell(int col, int row) {
         Rect c = RecordsOf(*g).layout.CellRect(col, row);
         std::vector<Pixel> out;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "fakes/GameFixture.h"
+#include "fakes/BoardGame.h"
 #include "settings/OptionsFile.h"
 
 using namespace velmo;
@@ -13,33 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Press {
-    char button;  // 'L' or 'R'
-    int col, row;
-};
-
-// A running game on a set board, with nothing coming on the field.
-struct KeyGame : GameFixture {
-    CGameDialog* g = nullptr;
-
-    // With a skin file name, the game folder holds the shipped data and plays with that skin.
-    explicit KeyGame(const char* const (&board)[9], const char* skin = nullptr) {
-        if (skin) {
-            withTestSkin = false;
-            fs::copy(fs::path(VELMO_GAME_DIR), folder.Path(), fs::copy_options::recursive);
-            GameOptions options;
-            options.skinFileName = skin;
-            EXPECT_EQ(SaveOptions(folder.Path(), options), 1);
-        }
-        g = &Start();
-        Handlers(g).OnCommand(ID_NEW_GAME);
-        GameState& s = State();
-        SetBoard(s, board);
-        s.nextCol.fill(EMPTY_CELL);
-        s.nextRow.fill(EMPTY_CELL);
-        Handlers(g).OnPaint();
-    }
-    GameState& State() { return RecordsOf(*g).state; }
+// The set board, played by keys and presses.
+struct KeyGame : BoardGame {
+    using BoardGame::BoardGame;
     const BoardCursor& Cursor() { return g->Records().cursor; }
     void Key(int code, bool shift = false, bool repeat = false) {
         Handlers(g).OnKeyDown(KeyPress(code, shift, repeat));
@@ -53,20 +29,6 @@ struct KeyGame : GameFixture {
             Key(VK_SPACE);
         else
             Key(VK_INSERT);
-    }
-    void MousePressAt(const Press& p) {
-        Rect cell = g->Records().layout.CellRect(p.col, p.row);
-        if (p.button == 'L')
-            Handlers(g).OnLButtonDown(cell.left + 5, cell.top + 5);
-        else
-            Handlers(g).OnRButtonDown(cell.left + 5, cell.top + 5);
-    }
-    Pixel At(int x, int y) { return Handlers(g).BackBuffer()->At(x, y); }
-    std::vector<std::string> SoundNames() const {
-        std::vector<std::string> names;
-        for (const std::string& path : media.sounds)
-            names.push_back(path.substr(folder.Path().size()));
-        return names;
     }
 };
 
