@@ -47,8 +47,9 @@ class CFluidMusic {
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
     // The first open loads the sound font; a file that is not a MIDI file the game's check
-    // passes is refused. The file is read here, with the samples of every instrument it names,
-    // so that playing it reads nothing from the disk while the music renders.
+    // passes is refused. The file is read here; the sound font's tables for its instruments and
+    // their samples are read on a thread beside the music before it starts, so that playing it
+    // reads nothing from the disk while the music renders.
     int Open(const std::string& hostPath);
     // Frees the tune and the samples that only it used.
     int Close();
