@@ -38,7 +38,7 @@ for run in $(seq "$runs"); do
     rm -rf "$folder"
     mkdir -p "$folder"
     cp -r "$build/game/." "$folder/"
-    rm -f "$folder/velmo.dat" "$folder/velmot.dat" "$folder/velmo.vsv"
+    rm -f "$folder/velmo.dat" "$folder/velmot.dat" "$folder/velmo.vsv" "$folder/velmo-kept.vsv"
     cd "$folder"
     "$build/velmo" &
     pid=$!

@@ -96,7 +96,7 @@ fresh_folder() {  # folder [build]
     rm -rf "$1"
     mkdir -p "$1"
     cp -r "${2:-$build}/game/." "$1/"
-    rm -f "$1/velmo.dat" "$1/velmot.dat" "$1/velmo.vsv"
+    rm -f "$1/velmo.dat" "$1/velmot.dat" "$1/velmo.vsv" "$1/velmo-kept.vsv"
 }
 
 # Starts a game with music in the running program $pid, or with none in the program $1 started
@@ -147,7 +147,9 @@ for run in $(seq "$runs"); do
         base=$(cat "$work/base.json")
     fi
 
-    # The same folder with game music off (the fourth number after the skin name).
+    # The same folder with game music off (the fourth number after the skin name), starting idle:
+    # the game the music ran in was kept when it was stopped.
+    rm -f velmo-kept.vsv
     printf '\0\0\0\0' | dd of=velmo.dat bs=1 seek=84 conv=notrunc status=none
     read -r pid _ < <(first_frame "$velmo") && [ -n "$pid" ] || fail "no game frame"
     read -r wid top < <(window_top)
