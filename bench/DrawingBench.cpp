@@ -8,6 +8,7 @@
 
 #include "BenchSupport.h"
 #include "fakes/BmpFile.h"
+#include "fakes/DibImagePeer.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "ui/FrameComposer.h"
@@ -191,21 +192,22 @@ void ScaledCell(benchmark::State& st) {
 }
 BENCHMARK(ScaledCell)->ArgsProduct({{0, 1}, {2, 3}});
 
-// The pixels the larger copy and its art hold.
+// The pixels the larger copy and its art hold: of the art, only the rows its drawing has
+// converted so far.
 double HeldBytes(const CBackBuffer& buffer, const SkinImages& skin) {
     const CBackBuffer* copy = buffer.LargerCopy();
     if (!copy) return 0;
     double bytes = double(copy->Width()) * copy->Height() * sizeof(Pixel);
     const CLargerArt& art = skin.LargerArt(buffer.LargerFactor());
     for (int i = 0; i < SKIN_IMAGE_COUNT; ++i)
-        if (const DecodedDib* image = art.Image(SkinImage(i)))
-            bytes += double(image->pixels.size()) * sizeof(Pixel);
+        if (const CDibImage* image = art.Image(SkinImage(i)))
+            bytes += double(DibImagePeer::ConvertedBytes(*image));
     return bytes;
 }
 
-// What the process holds more once the standard skin is shown at a factor: the larger copy
-// and the art it is drawn from, as the pixels they hold and as resident memory after a full
-// redraw (which also counts what the reading left to the allocator).
+// What the process holds more once the standard skin is shown at a factor with a full board:
+// the larger copy and the art it is drawn from, as the pixels they hold and as resident memory
+// after a full redraw (which also counts what the reading left to the allocator).
 void ScaledMemory(benchmark::State& st) {
     const int factor = int(st.range(0));
     st.SetLabel(std::to_string(factor) + "x");

@@ -1,5 +1,4 @@
 #include "skins/DibImage.h"
-#include "skins/SkinElements.h"
 
 #include <sys/stat.h>
 
@@ -25,14 +24,15 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
 
 }  // namespace
 
-std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth) {
+std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth,
+                                               size_t maxFileBytes) {
     UniqueFd fd = OpenPlainFile(path);
     struct stat st {};
     if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
     auto image = std::make_unique<CDibImage>();
     // Only what lies within the bound counts, as if the file ended there.
-    size_t fileSize = size_t(
-        std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), MAX_ELEMENT_FILE_BYTES));
+    size_t fileSize =
+        size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
     uint8_t fileHeader[BMP_FILE_HEADER_SIZE];
     if (fileSize < BMP_FILE_HEADER_SIZE || !ReadAt(fd.Get(), 0, fileHeader, sizeof fileHeader) ||
         !HasBmpFileHeader(fileHeader, sizeof fileHeader))
