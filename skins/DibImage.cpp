@@ -167,19 +167,29 @@ bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
 }
 
 bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const {
-    uint64_t stride = header_.Stride();
-    size_t bytes = size_t(uint64_t(end - first) * stride);
-    std::unique_ptr<uint8_t[]> band(new (std::nothrow) uint8_t[bytes]);
-    uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(first) * stride;
-    if (!band || !ReadAt(fd_.Get(), at, band.get(), bytes)) return false;
-    int64_t rows = int64_t(header_.Rows());
-    int64_t x = block * blockWidth_;
-    int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
-    Pixel* out = rows_.get() + block * blockWidth_ * rows + first * blockWidth_;
-    DibView view{data_.get(), bitsOffset_, band.get(), bytes};
-    if (ConvertRows(view, int(x), count, out, blockWidth_) != end - first) return false;
-    std::memset(rowReady_.data() + block * rows + first, 1, size_t(end - first));
-    readyRows_ += end - first;
+    // The rows are read a short band at a time: a band as long as a large picture would leave
+    // the allocator holding that much long after the rows are converted.
+    constexpr uint64_t BAND_BYTES = 16 * 1024;
+    const uint64_t stride = header_.Stride();
+    const int64_t bandRows =
+        int64_t(std::max<uint64_t>(1, BAND_BYTES / std::max<uint64_t>(stride, 1)));
+    std::unique_ptr<uint8_t[]> band(
+        new (std::nothrow) uint8_t[size_t(uint64_t(std::min(bandRows, end - first)) * stride)]);
+    if (!band) return false;
+    const int64_t rows = int64_t(header_.Rows());
+    const int64_t x = block * blockWidth_;
+    const int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
+    for (int64_t from = first; from < end; from += bandRows) {
+        const int64_t to = std::min(end, from + bandRows);
+        const size_t bytes = size_t(uint64_t(to - from) * stride);
+        uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(from) * stride;
+        if (!ReadAt(fd_.Get(), at, band.get(), bytes)) return false;
+        Pixel* out = rows_.get() + block * blockWidth_ * rows + from * blockWidth_;
+        DibView view{data_.get(), bitsOffset_, band.get(), bytes};
+        if (ConvertRows(view, int(x), count, out, blockWidth_) != to - from) return false;
+        std::memset(rowReady_.data() + block * rows + from, 1, size_t(to - from));
+        readyRows_ += to - from;
+    }
     return true;
 }
 
