@@ -1,6 +1,7 @@
 // How fast pictures reach the back buffer, each held against a plain memcpy of the bytes it
 // shows: the blitter per pixel format, a whole frame, one cell, the button strip.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -217,6 +218,9 @@ void ScaledMemory(benchmark::State& st) {
         FillBoard(game->records.state);
         const GameRecords& r = game->records;
         velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);
+        // What the benchmarks before this one freed goes back to the system first, so that
+        // the larger copy cannot hide in pages already counted.
+        malloc_trim(0);
         double before = ResidentBytes();
         game->buffer.SetLargerCopy(factor, 382, 430);
         velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);

@@ -173,9 +173,14 @@ bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) c
     const uint64_t stride = header_.Stride();
     const int64_t bandRows =
         int64_t(std::max<uint64_t>(1, BAND_BYTES / std::max<uint64_t>(stride, 1)));
-    std::unique_ptr<uint8_t[]> band(
-        new (std::nothrow) uint8_t[size_t(uint64_t(std::min(bandRows, end - first)) * stride)]);
-    if (!band) return false;
+    // A band that fits lies on the stack, so that converting leaves nothing to the allocator.
+    uint8_t shortBand[BAND_BYTES];
+    std::unique_ptr<uint8_t[]> longBand;
+    uint8_t* band = shortBand;
+    if (stride > BAND_BYTES) {
+        longBand.reset(new (std::nothrow) uint8_t[size_t(stride)]);
+        if (!(band = longBand.get())) return false;
+    }
     const int64_t rows = int64_t(header_.Rows());
     const int64_t x = block * blockWidth_;
     const int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
@@ -183,9 +188,9 @@ bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) c
         const int64_t to = std::min(end, from + bandRows);
         const size_t bytes = size_t(uint64_t(to - from) * stride);
         uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(from) * stride;
-        if (!ReadAt(fd_.Get(), at, band.get(), bytes)) return false;
+        if (!ReadAt(fd_.Get(), at, band, bytes)) return false;
         Pixel* out = rows_.get() + block * blockWidth_ * rows + from * blockWidth_;
-        DibView view{data_.get(), bitsOffset_, band.get(), bytes};
+        DibView view{data_.get(), bitsOffset_, band, bytes};
         if (ConvertRows(view, int(x), count, out, blockWidth_) != to - from) return false;
         std::memset(rowReady_.data() + block * rows + from, 1, size_t(to - from));
         readyRows_ += to - from;
