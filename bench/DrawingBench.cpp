@@ -1,6 +1,7 @@
 // How fast pictures reach the back buffer, each held against a plain memcpy of the bytes it
 // shows: the blitter per pixel format, a whole frame, one cell, the button strip.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "BenchSupport.h"
 #include "fakes/BmpFile.h"
+#include "fakes/DibImagePeer.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestSkin.h"
 #include "ui/FrameComposer.h"
@@ -191,21 +193,22 @@ void ScaledCell(benchmark::State& st) {
 }
 BENCHMARK(ScaledCell)->ArgsProduct({{0, 1}, {2, 3}});
 
-// The pixels the larger copy and its art hold.
+// The pixels the larger copy and its art hold: of the art, only the rows its drawing has
+// converted so far.
 double HeldBytes(const CBackBuffer& buffer, const SkinImages& skin) {
     const CBackBuffer* copy = buffer.LargerCopy();
     if (!copy) return 0;
     double bytes = double(copy->Width()) * copy->Height() * sizeof(Pixel);
     const CLargerArt& art = skin.LargerArt(buffer.LargerFactor());
     for (int i = 0; i < SKIN_IMAGE_COUNT; ++i)
-        if (const DecodedDib* image = art.Image(SkinImage(i)))
-            bytes += double(image->pixels.size()) * sizeof(Pixel);
+        if (const CDibImage* image = art.Image(SkinImage(i)))
+            bytes += double(DibImagePeer::ConvertedBytes(*image));
     return bytes;
 }
 
-// What the process holds more once the standard skin is shown at a factor: the larger copy
-// and the art it is drawn from, as the pixels they hold and as resident memory after a full
-// redraw (which also counts what the reading left to the allocator).
+// What the process holds more once the standard skin is shown at a factor with a full board:
+// the larger copy and the art it is drawn from, as the pixels they hold and as resident memory
+// after a full redraw (which also counts what the reading left to the allocator).
 void ScaledMemory(benchmark::State& st) {
     const int factor = int(st.range(0));
     st.SetLabel(std::to_string(factor) + "x");
@@ -215,6 +218,9 @@ void ScaledMemory(benchmark::State& st) {
         FillBoard(game->records.state);
         const GameRecords& r = game->records;
         velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);
+        // What the benchmarks before this one freed goes back to the system first, so that
+        // the larger copy cannot hide in pages already counted.
+        malloc_trim(0);
         double before = ResidentBytes();
         game->buffer.SetLargerCopy(factor, 382, 430);
         velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);

@@ -1,5 +1,4 @@
 #include "skins/DibImage.h"
-#include "skins/SkinElements.h"
 
 #include <sys/stat.h>
 
@@ -25,14 +24,15 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
 
 }  // namespace
 
-std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth) {
+std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth,
+                                               size_t maxFileBytes) {
     UniqueFd fd = OpenPlainFile(path);
     struct stat st {};
     if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
     auto image = std::make_unique<CDibImage>();
     // Only what lies within the bound counts, as if the file ended there.
-    size_t fileSize = size_t(
-        std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), MAX_ELEMENT_FILE_BYTES));
+    size_t fileSize =
+        size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
     uint8_t fileHeader[BMP_FILE_HEADER_SIZE];
     if (fileSize < BMP_FILE_HEADER_SIZE || !ReadAt(fd.Get(), 0, fileHeader, sizeof fileHeader) ||
         !HasBmpFileHeader(fileHeader, sizeof fileHeader))
@@ -167,19 +167,34 @@ bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
 }
 
 bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const {
-    uint64_t stride = header_.Stride();
-    size_t bytes = size_t(uint64_t(end - first) * stride);
-    std::unique_ptr<uint8_t[]> band(new (std::nothrow) uint8_t[bytes]);
-    uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(first) * stride;
-    if (!band || !ReadAt(fd_.Get(), at, band.get(), bytes)) return false;
-    int64_t rows = int64_t(header_.Rows());
-    int64_t x = block * blockWidth_;
-    int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
-    Pixel* out = rows_.get() + block * blockWidth_ * rows + first * blockWidth_;
-    DibView view{data_.get(), bitsOffset_, band.get(), bytes};
-    if (ConvertRows(view, int(x), count, out, blockWidth_) != end - first) return false;
-    std::memset(rowReady_.data() + block * rows + first, 1, size_t(end - first));
-    readyRows_ += end - first;
+    // The rows are read a short band at a time: a band as long as a large picture would leave
+    // the allocator holding that much long after the rows are converted.
+    constexpr uint64_t BAND_BYTES = 16 * 1024;
+    const uint64_t stride = header_.Stride();
+    const int64_t bandRows =
+        int64_t(std::max<uint64_t>(1, BAND_BYTES / std::max<uint64_t>(stride, 1)));
+    // A band that fits lies on the stack, so that converting leaves nothing to the allocator.
+    uint8_t shortBand[BAND_BYTES];
+    std::unique_ptr<uint8_t[]> longBand;
+    uint8_t* band = shortBand;
+    if (stride > BAND_BYTES) {
+        longBand.reset(new (std::nothrow) uint8_t[size_t(stride)]);
+        if (!(band = longBand.get())) return false;
+    }
+    const int64_t rows = int64_t(header_.Rows());
+    const int64_t x = block * blockWidth_;
+    const int count = int(std::min<int64_t>(blockWidth_, header_.width - x));
+    for (int64_t from = first; from < end; from += bandRows) {
+        const int64_t to = std::min(end, from + bandRows);
+        const size_t bytes = size_t(uint64_t(to - from) * stride);
+        uint64_t at = BMP_FILE_HEADER_SIZE + bitsOffset_ + uint64_t(from) * stride;
+        if (!ReadAt(fd_.Get(), at, band, bytes)) return false;
+        Pixel* out = rows_.get() + block * blockWidth_ * rows + from * blockWidth_;
+        DibView view{data_.get(), bitsOffset_, band, bytes};
+        if (ConvertRows(view, int(x), count, out, blockWidth_) != to - from) return false;
+        std::memset(rowReady_.data() + block * rows + from, 1, size_t(to - from));
+        readyRows_ += to - from;
+    }
     return true;
 }
 

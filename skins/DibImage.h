@@ -12,6 +12,7 @@
 #include "platform/DibHeader.h"
 #include "platform/FileIo.h"
 #include "platform/UniqueFd.h"
+#include "skins/SkinElements.h"
 
 namespace velmo {
 
@@ -20,7 +21,7 @@ namespace velmo {
 // image read from a file keeps the file open instead and reads its rows when they are first
 // drawn, so that a skin costs only what the window shows. A file that is not a BMP, that the
 // drawing cannot show (CanDraw), or whose headers, colour table or rows run past its end (or
-// past MAX_ELEMENT_FILE_BYTES), gives an empty image (width and height 0).
+// past the bound of the file's length), gives an empty image (width and height 0).
 class CDibImage {
   public:
     CDibImage() = default;
@@ -28,7 +29,9 @@ class CDibImage {
     // Null when the file cannot be opened for reading; otherwise the image, possibly empty.
     // Only the headers and the colour table are read here. Its pixels are kept in blocks of
     // `blockWidth` columns (its tiles' width; 0: the whole width), each converted on its own.
-    static std::unique_ptr<CDibImage> FromFile(const std::string& path, int blockWidth = 0);
+    // Only the first `maxFileBytes` of the file count, as if it ended there.
+    static std::unique_ptr<CDibImage> FromFile(const std::string& path, int blockWidth = 0,
+                                               size_t maxFileBytes = MAX_ELEMENT_FILE_BYTES);
     static CDibImage FromBytes(const Bytes& fileBytes);
 
     // As the header stores them: a top-down bitmap has a negative height.
@@ -53,6 +56,8 @@ class CDibImage {
               int destY) const;
 
   private:
+    friend struct DibImagePeer;  // lets the benchmarks count what the drawing has converted
+
     bool ReadsRowsLazily() const { return fd_ && !RunLength(); }
     bool RunLength() const;
     // The file rows [first, end) of a block converted; false when they cannot be read.

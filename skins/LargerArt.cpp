@@ -1,7 +1,5 @@
 #include "skins/LargerArt.h"
 
-#include "platform/FileIo.h"
-#include "skins/DibImage.h"
 #include "skins/SkinElements.h"
 
 namespace velmo {
@@ -22,17 +20,14 @@ CLargerArt CLargerArt::Read(const std::array<std::string, SKIN_IMAGE_COUNT>& pat
     const size_t limit = MAX_ELEMENT_FILE_BYTES * size_t(factor) * size_t(factor);
     for (int i = 0; i < SKIN_IMAGE_COUNT; ++i) {
         const SkinElement& element = ElementOf(SkinImage(i));
-        std::optional<Bytes> bytes = ReadWholeFile(LargerArtPath(paths[i], factor), limit);
-        if (!bytes) continue;
-        CDibImage image = CDibImage::FromBytes(*bytes);
-        bytes.reset();
-        bool imageTopDown = image.Height() < 0;
-        int64_t rows = imageTopDown ? -int64_t(image.Height()) : image.Height();
-        if (image.Width() != factor * element.width || rows != factor * element.height ||
-            imageTopDown != topDown[i])
-            continue;
-        DecodedDib decoded = DecodeDib(image.View());
-        if (decoded.rows == rows) art.images_[i] = std::move(decoded);
+        std::unique_ptr<CDibImage> image = CDibImage::FromFile(LargerArtPath(paths[i], factor),
+                                                               element.tile.width * factor, limit);
+        if (!image) continue;
+        bool imageTopDown = image->Height() < 0;
+        int64_t rows = imageTopDown ? -int64_t(image->Height()) : image->Height();
+        if (image->Width() == factor * element.width && rows == factor * element.height &&
+            imageTopDown == topDown[i])
+            art.images_[i] = std::move(image);
     }
     return art;
 }

@@ -1,13 +1,15 @@
 // The window's pictures of a skin drawn at twice or three times their size, read from files
 // beside the skin's own ("balls@2x.bmp" beside "balls.bmp"). They are not part of the skin
 // file: a picture without one, or with one of another size, is drawn by enlarging its own.
+// Like the skin's own pictures they are read lazily: only the tiles the window has shown are
+// converted and held.
 #pragma once
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "platform/Blitter.h"
+#include "skins/DibImage.h"
 #include "skins/SkinImage.h"
 
 namespace velmo {
@@ -29,13 +31,11 @@ class CLargerArt {
 
     int Factor() const { return factor_; }
     // Null for a picture that is drawn by enlarging the skin's own.
-    const DecodedDib* Image(SkinImage image) const {
-        return images_[image] ? &*images_[image] : nullptr;
-    }
+    const CDibImage* Image(SkinImage image) const { return images_[image].get(); }
 
   private:
     int factor_ = 1;
-    std::array<std::optional<DecodedDib>, SKIN_IMAGE_COUNT> images_;
+    std::array<std::unique_ptr<CDibImage>, SKIN_IMAGE_COUNT> images_;
 };
 
 }  // namespace velmo

@@ -15,9 +15,9 @@ void DrawLargerTile(const SkinImages& skin, SkinImage image, int srcX, int srcY,
                     CBackBuffer& buffer, int x, int y) {
     CBackBuffer& larger = *buffer.LargerCopy();
     const int k = buffer.LargerFactor();
-    if (const DecodedDib* art = skin.LargerArt(k).Image(image)) {
+    if (const CDibImage* art = skin.LargerArt(k).Image(image)) {
         PixelTarget target{larger.Data(), larger.Width(), larger.Height(), larger.Stride()};
-        BlitDecoded(*art, srcX * k, srcY * k, t.width * k, t.height * k, target, x * k, y * k);
+        art->Draw(srcX * k, srcY * k, t.width * k, t.height * k, target, x * k, y * k);
         return;
     }
     EnlargeRect(buffer, {x, y, t.width, t.height});

@@ -223,6 +223,24 @@ TEST(DibImage, AFileImageReadsItsRowsWhenFirstDrawnFromTheFileItOpened) {
     }
 }
 
+// Rows far wider than a few kilobytes are read a few at a time; every row still lands in its
+// place, in every block, drawn in pieces or at once.
+TEST(DibImage, AWidePictureReadFromItsFileDrawsAsFromItsBytes) {
+    TempFolder dir;
+    auto at = [](int x, int y) { return Rgb(uint8_t(x), uint8_t(x >> 8), uint8_t(y)); };
+    Bytes bytes = MakeBmp(1500, 40, 24, at);
+    dir.Write("wide.bmp", bytes);
+    std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "wide.bmp", 700);
+    ASSERT_TRUE(image);
+    std::vector<Pixel> drawn(1500 * 40, 0), expected(1500 * 40, 0);
+    const PixelTarget target{drawn.data(), 1500, 40, 1500};
+    image->Draw(650, 5, 100, 20, target, 650, 5);  // across two blocks, rows in the middle
+    image->Draw(0, 0, 1500, 40, target, 0, 0);
+    CDibImage::FromBytes(bytes).Draw(0, 0, 1500, 40, {expected.data(), 1500, 40, 1500}, 0, 0);
+    for (int y = 0; y < 40; ++y) ASSERT_EQ(drawn[size_t(y) * 1500 + 1499], at(1499, y)) << y;
+    EXPECT_EQ(drawn, expected);
+}
+
 // A file cut short after the load: what was drawn draws as before, the rest leaves the target
 // as it was.
 TEST(DibImage, RowsThatCanNoLongerBeReadLeaveTheTargetAsItWas) {

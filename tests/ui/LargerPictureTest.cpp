@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/BmpFile.h"
+#include "fakes/DibImagePeer.h"
 #include "fakes/GameFixture.h"
 #include "platform/GameHandlers.h"
 #include "ui/BoardHitTest.h"
@@ -118,6 +119,31 @@ TEST_F(LargerPicture, UsesTheSkinsLargerArtOfTheRightSizeOnly) {
     Grow(3);
     EXPECT_TRUE(IsEnlarged(Buffer()));
     EXPECT_EQ(g->Records().skin.LargerArt(3).Image(SKIN_BALLS), nullptr);
+}
+
+// The larger art costs only the tiles shown: the idle board draws the first bounce frame of
+// each colour, one column of twelve. Art stored the other way up from the skin's own picture
+// is not used.
+TEST_F(LargerPicture, HoldsOnlyTheLargerTilesShownAndRowsInTheSkinsOrder) {
+    f.folder.Write("skins/test/balls@3x.bmp", MakeBmp(1440, 840, 32, [](int x, int y) {
+                       return Rgb(uint8_t(x), uint8_t(y), 5);
+                   }));
+    f.folder.Write("skins/test/field@3x.bmp",
+                   MakeBmp(
+                       120, 120, 24, [](int, int) { return Rgb(9, 9, 9); }, true));
+    Grow(3);
+    const CDibImage* balls = g->Records().skin.LargerArt(3).Image(SKIN_BALLS);
+    ASSERT_NE(balls, nullptr);
+    const size_t column = 120 * 840 * sizeof(Pixel);
+    EXPECT_GT(DibImagePeer::ConvertedBytes(*balls), 0u);
+    EXPECT_LE(DibImagePeer::ConvertedBytes(*balls), column);
+    EXPECT_EQ(g->Records().skin.LargerArt(3).Image(SKIN_FIELD), nullptr);
+    const GameState& s = g->Records().state;
+    const Layout& l = g->Records().layout;
+    EXPECT_TRUE(IsEnlarged(Buffer(), [&](int x, int y) {
+        int col, row;
+        return BoardCellAt(l, x, y, col, row) && s.Cell(col, row) != EMPTY_CELL;
+    })) << "the field is enlarged from its own picture";
 }
 
 TEST_F(LargerPicture, FactorOneDropsTheCopy) {
