@@ -29,10 +29,6 @@ constexpr int BLOCK_FRAMES = 256;
 constexpr std::chrono::microseconds HOOK_PATIENCE{8000};
 constexpr std::chrono::milliseconds IDLE_WAIT{100};
 
-constexpr int DRUM_CHANNEL = 9;
-// What the synthesizer sets the channels to, and falls back on.
-const PresetSet DEFAULT_PRESETS{{0, 0}, {DRUM_BANK, 0}};
-
 void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
@@ -56,7 +52,7 @@ CFluidMusic::CFluidMusic(std::string soundFontPath, int sampleRate)
 
 CFluidMusic::~CFluidMusic() {
     if (renderer_.joinable()) {
-        Post({Step::QUIT, {}, nullptr});
+        Post({Step::QUIT, {}});
         renderer_.join();
     }
     if (player_) delete_fluid_player(player_);
@@ -64,51 +60,31 @@ CFluidMusic::~CFluidMusic() {
     if (settings_) delete_fluid_settings(settings_);
 }
 
-// Loads the sound font with the tables the tune can reach, and loads the samples of its
-// presets (and, while the channels move over, of the defaults they are set to) before it plays.
-CFluidMusic::Font CFluidMusic::LoadSoundFont(const PresetSet& presets, bool resetChannels) const {
-    Font font;
-    {
-        CTrimmedLoad trimmed(soundFontPath_, ReachablePresets(presets));
-        font.id = fluid_synth_sfload(synth_, soundFontPath_.c_str(), resetChannels ? 1 : 0);
-    }
-    if (font.id == FLUID_FAILED) return font;
-    PresetSet pins = presets;
-    if (!resetChannels) pins.insert(DEFAULT_PRESETS.begin(), DEFAULT_PRESETS.end());
-    // An instrument the sound font lacks is not pinned; the player falls back as it would.
-    for (auto [bank, program] : pins)
-        if (fluid_synth_pin_preset(synth_, font.id, bank, program) == FLUID_OK)
-            font.pinned.emplace(bank, program);
-    // Reading the tables leaves the file's parsed form freed in the middle of the heap, where
-    // the allocator would keep it resident.
-    malloc_trim(0);
-    return font;
+int CFluidMusic::LoadSoundFont(fluid_synth_t* synth) const {
+    return fluid_synth_sfload(synth, soundFontPath_.c_str(), 1);
 }
 
-// The first font is loaded on this thread, before the render thread starts: only then does
-// the synthesizer render. Later ones are loaded beside the music (see Waiting).
-bool CFluidMusic::EnsureSynth(const PresetSet& presets) {
+// The sound font is loaded on this thread, before the render thread starts: only then does
+// the synthesizer render.
+bool CFluidMusic::EnsureSynth() {
     if (synth_) return true;
     if (soundFontFailed_) return false;
     fluid_settings_t* settings = new_fluid_settings();
     ConfigureSynth(settings, sampleRate_);
-    synth_ = new_fluid_synth(settings);
-    Font font;
-    if (fluid_sfloader_t* loader = synth_ ? NewTrimmingLoader(settings) : nullptr) {
-        fluid_synth_add_sfloader(synth_, loader);
-        font = LoadSoundFont(presets, true);
-    }
-    if (font.id == FLUID_FAILED) {
-        if (synth_) delete_fluid_synth(synth_);
-        synth_ = nullptr;
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    int soundFont = synth ? LoadSoundFont(synth) : FLUID_FAILED;
+    if (soundFont == FLUID_FAILED) {
+        if (synth) delete_fluid_synth(synth);
         delete_fluid_settings(settings);
         soundFontFailed_ = true;  // every later command fails too: there is nothing to play with
         return false;
     }
+    // Reading the sound font leaves its file's parsed tables freed in the middle of the heap,
+    // where the allocator would keep them resident.
+    malloc_trim(0);
     settings_ = settings;
-    first_ = std::make_shared<Preparation>();
-    first_->started = first_->ready = true;
-    first_->font = std::move(font);
+    synth_ = synth;
+    soundFont_ = soundFont;
     renderer_ = std::thread([this] {
         pthread_setname_np(pthread_self(), MUSIC_THREAD_NAME);
         RenderLoop();
@@ -125,20 +101,33 @@ void CFluidMusic::Post(Command command) {
     wake_.notify_one();
 }
 
+// The instruments are loaded here, on the window's thread, as the game reads its other files:
+// the render thread only renders. The synthesizer takes these calls between its events.
+void CFluidMusic::PinPresets(const std::vector<uint8_t>& tune) {
+    // An instrument the sound font lacks is not pinned; the player falls back as it would.
+    for (auto [bank, program] : MidiPresets(tune))
+        if (fluid_synth_pin_preset(synth_, soundFont_, bank, program) == FLUID_OK)
+            pinned_.emplace(bank, program);
+}
+
+// The tune's instruments stay loaded while a channel still plays them: they go when the render
+// thread closes the tune, unless the next tune has pinned them again.
+void CFluidMusic::UnpinPresets() {
+    for (auto [bank, program] : pinned_)
+        fluid_synth_unpin_preset(synth_, soundFont_, bank, program);
+    pinned_.clear();
+}
+
 int CFluidMusic::Open(const std::string& hostPath) {
-    if (soundFontFailed_) return MUSIC_NO_SOUND_FONT;
+    if (!EnsureSynth()) return MUSIC_NO_SOUND_FONT;
     if (open_) return MUSIC_ALREADY_OPEN;
     // The player takes any file and fails only later, silently, and a pipe would block it for
     // good: only a tune that passed the game's own check reaches it, from memory, so a file
     // changed after the check never does.
     std::optional<Bytes> tune = ReadCheckedMidi(hostPath);
     if (!tune) return MUSIC_BAD_FILE;
-    PresetSet presets = MidiPresets(*tune);
-    if (!EnsureSynth(presets)) return MUSIC_NO_SOUND_FONT;
-    std::shared_ptr<Preparation> prep = std::exchange(first_, nullptr);
-    if (!prep) prep = std::make_shared<Preparation>();
-    prep->presets = std::move(presets);
-    Post({Step::OPEN, std::move(*tune), std::move(prep)});
+    PinPresets(*tune);
+    Post({Step::OPEN, std::move(*tune)});
     open_ = true;
     return MUSIC_OK;
 }
@@ -146,26 +135,27 @@ int CFluidMusic::Open(const std::string& hostPath) {
 int CFluidMusic::Close() {
     if (soundFontFailed_) return MUSIC_NO_SOUND_FONT;
     if (!open_) return MUSIC_OK;
-    Post({Step::CLOSE, {}, nullptr});
+    Post({Step::CLOSE, {}});
+    UnpinPresets();
     open_ = false;
     return MUSIC_OK;
 }
 
 int CFluidMusic::PlayFromStart() {
     if (!open_) return MUSIC_NOT_OPEN;
-    Post({Step::PLAY_FROM_START, {}, nullptr});
+    Post({Step::PLAY_FROM_START, {}});
     return MUSIC_OK;
 }
 
 int CFluidMusic::Stop() {
     if (!open_) return MUSIC_NOT_OPEN;
-    Post({Step::STOP, {}, nullptr});
+    Post({Step::STOP, {}});
     return MUSIC_OK;
 }
 
 int CFluidMusic::PlayOn() {
     if (!open_) return MUSIC_NOT_OPEN;
-    Post({Step::PLAY_ON, {}, nullptr});
+    Post({Step::PLAY_ON, {}});
     return MUSIC_OK;
 }
 
@@ -191,9 +181,9 @@ void CFluidMusic::RenderLoop() {
     for (;;) {
         // Woken by a command or by the music hook once it has taken frames; the time bound only
         // keeps a thread that nothing wakes from sleeping for good.
-        auto ready = [&] { return !commands_.empty() && !Waiting(commands_.front()); };
-        wake_.wait_for(lock, IDLE_WAIT, [&] { return ready() || frames_.Free() >= BLOCK_FRAMES; });
-        while (ready()) {
+        wake_.wait_for(lock, IDLE_WAIT,
+                       [&] { return !commands_.empty() || frames_.Free() >= BLOCK_FRAMES; });
+        while (!commands_.empty()) {
             Command command = std::move(commands_.front());
             commands_.pop_front();
             lock.unlock();
@@ -210,50 +200,6 @@ void CFluidMusic::RenderLoop() {
     }
 }
 
-// An open waits for its tune's font, which a thread of its own loads once the commands before
-// have been carried out; meanwhile the music renders on and the later commands wait their turn.
-// Called with mutex_ held.
-bool CFluidMusic::Waiting(Command& command) {
-    if (command.step != Step::OPEN) return false;
-    Preparation& prep = *command.prep;
-    if (!prep.started) {
-        prep.started = true;
-        prep.worker = std::thread([this, &prep] {
-            Font font = LoadSoundFont(prep.presets, false);
-            {
-                std::lock_guard lock(mutex_);
-                prep.font = std::move(font);
-                prep.ready = true;
-            }
-            wake_.notify_one();
-        });
-    }
-    if (!prep.ready) return true;
-    if (prep.worker.joinable()) prep.worker.join();  // it has only to return
-    return false;
-}
-
-// The channels move to the new font's defaults, the last tune's font goes (once its last
-// notes have rung out) and the defaults stay loaded only while a channel plays them.
-void CFluidMusic::SwitchFont(Font next, const PresetSet& presets) {
-    if (next.id == FLUID_FAILED) return;  // the tune plays with the font there is
-    if (font_.id != FLUID_FAILED) {
-        const int channels = fluid_synth_count_midi_channels(synth_);
-        for (int channel = 0; channel < channels; ++channel) {
-            const int bank = channel == DRUM_CHANNEL ? DRUM_BANK : 0;
-            if (fluid_synth_program_select(synth_, channel, next.id, bank, 0) != FLUID_OK)
-                fluid_synth_program_change(synth_, channel, 0);
-        }
-        for (auto [bank, program] : font_.pinned)
-            fluid_synth_unpin_preset(synth_, font_.id, bank, program);
-        fluid_synth_sfunload(synth_, font_.id, 0);
-    }
-    for (const auto& preset : DEFAULT_PRESETS)
-        if (!presets.count(preset) && next.pinned.erase(preset))
-            fluid_synth_unpin_preset(synth_, next.id, preset.first, preset.second);
-    font_ = std::move(next);
-}
-
 void CFluidMusic::RenderBlock(std::vector<int16_t>& block) {
     int16_t* stereo = block.data();
     fluid_synth_write_s16(synth_, BLOCK_FRAMES, stereo, 0, 2, stereo, 1, 2);
@@ -264,7 +210,6 @@ void CFluidMusic::RenderBlock(std::vector<int16_t>& block) {
 bool CFluidMusic::Carry(Command& command) {
     switch (command.step) {
         case Step::OPEN:
-            SwitchFont(std::move(command.prep->font), command.prep->presets);
             player_ = new_fluid_player(synth_);
             if (player_ && fluid_player_add_mem(player_, command.tune.data(), command.tune.size()) !=
                                FLUID_OK) {
@@ -281,10 +226,6 @@ bool CFluidMusic::Carry(Command& command) {
             // The channels let go of the tune's instruments, so that their samples are freed
             // once the last notes have rung out.
             fluid_synth_program_reset(synth_);
-            // The tune's instruments stay loaded while a channel still plays them.
-            for (auto [bank, program] : font_.pinned)
-                fluid_synth_unpin_preset(synth_, font_.id, bank, program);
-            font_.pinned.clear();
             malloc_trim(0);  // the tune's events and samples, freed between blocks still in use
             break;
         case Step::PLAY_FROM_START:

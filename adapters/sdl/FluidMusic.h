@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "adapters/sdl/FrameRing.h"
-#include "adapters/sdl/SoundFontSubset.h"
 
 namespace velmo {
 
@@ -47,9 +45,8 @@ class CFluidMusic {
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
     // The first open loads the sound font; a file that is not a MIDI file the game's check
-    // passes is refused. The file is read here; the sound font's tables for its instruments and
-    // their samples are read on a thread beside the music before it starts, so that playing it
-    // reads nothing from the disk while the music renders.
+    // passes is refused. The file is read here, with the samples of every instrument it names,
+    // so that playing it reads nothing from the disk while the music renders.
     int Open(const std::string& hostPath);
     // Frees the tune and the samples that only it used.
     int Close();
@@ -68,32 +65,19 @@ class CFluidMusic {
 
   private:
     enum class Step { OPEN, CLOSE, PLAY_FROM_START, STOP, PLAY_ON, QUIT };
-    // A sound font loaded with the tables of one tune, and the presets pinned in it.
-    struct Font {
-        int id = FLUID_FAILED;
-        PresetSet pinned;
-    };
-    // The next tune's font, loaded on a thread of its own while the music renders on.
-    struct Preparation {
-        PresetSet presets;
-        std::thread worker;
-        bool started = false, ready = false;  // under mutex_
-        Font font;
-    };
     struct Command {
         Step step;
-        std::vector<uint8_t> tune;          // for OPEN
-        std::shared_ptr<Preparation> prep;  // for OPEN
+        std::vector<uint8_t> tune;  // for OPEN
     };
 
-    bool EnsureSynth(const PresetSet& presets);
-    Font LoadSoundFont(const PresetSet& presets, bool resetChannels) const;
+    bool EnsureSynth();
+    int LoadSoundFont(fluid_synth_t* synth) const;
+    void PinPresets(const std::vector<uint8_t>& tune);
+    void UnpinPresets();
     void Post(Command command);
     // The render thread's.
     void RenderLoop();
-    bool Waiting(Command& command);
     bool Carry(Command& command);
-    void SwitchFont(Font next, const PresetSet& presets);
     void RenderBlock(std::vector<int16_t>& block);
 
     // The window's thread's.
@@ -101,13 +85,13 @@ class CFluidMusic {
     int sampleRate_;
     bool soundFontFailed_ = false;
     bool open_ = false;
-    std::shared_ptr<Preparation> first_;  // the font loaded with the synthesizer
+    std::set<std::pair<int, int>> pinned_;  // (bank, program) kept loaded for the open tune
     // Made before the render thread starts, deleted after it ends.
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
+    int soundFont_ = -1;
     // The render thread's.
     fluid_player_t* player_ = nullptr;
-    Font font_;  // the open tune's, or the last one's
     bool stopped_ = false;  // stopped by a command rather than played to its end
     // Between the two.
     std::mutex mutex_;

@@ -1,23 +1,20 @@
-// Renders each tune offline through the synthesizer as the game sets it up (its tables too), or
-// with FluidSynth's own defaults for everything the game does not set, and prints per tune: the
-// note-ons the player sent, the most voices sounding at once, the render's loudness and colour, and
-// how crowded the game's check finds it. Usage: velmo_tune_stats [--defaults] [--set
-// NAME=INTEGER]... SOUND_FONT TUNE.mid... (one JSON object per tune; --set changes one integer
-// setting after the others, to try one)
+// Renders each tune offline through the synthesizer as the game sets it up, or with FluidSynth's
+// own defaults for everything the game does not set, and prints per tune: the note-ons the
+// player sent, the most voices sounding at once, the render's loudness and colour, and how
+// crowded the game's check finds it.
+// Usage: velmo_tune_stats [--defaults] [--set NAME=INTEGER]... SOUND_FONT TUNE.mid...
+// (one JSON object per tune; --set changes one integer setting after the others, to try one)
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Loudness.h"
 #include "adapters/sdl/FluidMusic.h"
-#include "adapters/sdl/MidiPresets.h"
-#include "adapters/sdl/SoundFontSubset.h"
 #include "platform/SoundFileCheck.h"
 
 namespace {
@@ -56,17 +53,7 @@ void Render(const std::string& soundFont, const std::string& tune, bool defaults
             std::exit(2);
         }
     fluid_synth_t* synth = new_fluid_synth(settings);
-    // As the game sets it up, the synthesizer sees only the tables the tune can reach.
-    std::optional<velmo::CTrimmedLoad> trimmed;
-    if (!defaults) {
-        fluid_synth_add_sfloader(synth, velmo::NewTrimmingLoader(settings));
-        const velmo::Bytes bytes =
-            velmo::ReadWholeFile(tune, size_t(64) << 20).value_or(velmo::Bytes{});
-        trimmed.emplace(soundFont, velmo::ReachablePresets(velmo::MidiPresets(bytes)));
-    }
-    const int font = fluid_synth_sfload(synth, soundFont.c_str(), 1);
-    trimmed.reset();
-    if (font == FLUID_FAILED) {
+    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
         std::fprintf(stderr, "cannot load %s\n", soundFont.c_str());
         std::exit(1);
     }
