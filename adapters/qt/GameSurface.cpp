@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/GameHandlers.h"
 #include "adapters/qt/QtGameWindow.h"
+#include "platform/GameHandlers.h"
 #include "ui/Layout.h"
 
 namespace velmo {

@@ -7,7 +7,7 @@ namespace velmo {
 
 namespace {
 
-constexpr int GAP = 8;           // between the two windows' frames
+constexpr int GAP = 8;          // between the two windows' frames
 constexpr int NARROWEST = 480;  // the page still reads without a sideways scroll
 
 QRect OnScreen(QRect frame, const QRect& screen) {

@@ -9,9 +9,9 @@
 #include <QTreeView>
 #include <optional>
 
+#include "adapters/qt/QtText.h"
 #include "platform/FileFilter.h"
 #include "platform/HostPath.h"
-#include "adapters/qt/QtText.h"
 
 namespace velmo {
 
@@ -109,9 +109,9 @@ void WidenColumns(QFileDialog& dialog) {
 
 }  // namespace
 
-std::optional<std::string> ChooseUntilSettled(QWidget* parent, const QString& caption,
-                                              const std::string& defaultExt, bool askHere,
-                                              const std::function<std::optional<std::string>()>& choose) {
+std::optional<std::string> ChooseUntilSettled(
+    QWidget* parent, const QString& caption, const std::string& defaultExt, bool askHere,
+    const std::function<std::optional<std::string>()>& choose) {
     for (;;) {
         std::optional<std::string> chosen = choose();
         if (!chosen) return std::nullopt;

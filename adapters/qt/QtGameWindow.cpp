@@ -12,8 +12,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/GameFolderSetup.h"
-#include "platform/GameHandlers.h"
 #include "adapters/qt/GameMenuBar.h"
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HelpWindow.h"
@@ -22,6 +20,8 @@
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/ResourcePixmap.h"
 #include "adapters/qt/WindowPlacement.h"
+#include "app/GameFolderSetup.h"
+#include "platform/GameHandlers.h"
 #include "platform/KeyCodes.h"
 #include "resources/ResourceImages.h"
 #include "ui/Layout.h"
@@ -66,7 +66,8 @@ CQtGameWindow::CQtGameWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     menuBar_ = new QMenuBar(this);
-    BuildGameMenu(*menuBar_, [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
+    BuildGameMenu(*menuBar_,
+                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
@@ -199,8 +200,8 @@ void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     const Layout layout;
     if (!presenting_)
         if (const CBackBuffer* buffer = Picture())
-            background_ = QColor::fromRgb(
-                PictureEdgeColor(*buffer, layout.windowWidth, layout.windowHeight));
+            background_ =
+                QColor::fromRgb(PictureEdgeColor(*buffer, layout.windowWidth, layout.windowHeight));
     const double r = fitRatio_;
     const QRectF target(fit_.left / r, fit_.top / r, layout.windowWidth * fit_.factor / r,
                         layout.windowHeight * fit_.factor / r);
@@ -209,7 +210,8 @@ void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     // presented cell as for the whole picture.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != fit_.ArtFactor());
     const int k = fit_.ArtFactor();
-    painter.drawImage(target, picture_, QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
+    painter.drawImage(target, picture_,
+                      QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
 }
 
 void CQtGameWindow::Present(const Rect& rect) {

@@ -30,7 +30,7 @@ int ShowMessageBox(QWidget* parent, const MessageBoxRequest& request) {
     QMessageBox box(IconOf(request.icon), ToQString(request.caption), ToQString(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // paths and names are shown as they are
-    box.setDefaultButton(!yesNo               ? QMessageBox::Ok
+    box.setDefaultButton(!yesNo              ? QMessageBox::Ok
                          : request.defaultNo ? QMessageBox::No
                                              : QMessageBox::Yes);
     int answer = box.exec();

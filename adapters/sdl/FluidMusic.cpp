@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/SoundFileCheck.h"
 #include "adapters/sdl/MidiPresets.h"
+#include "platform/SoundFileCheck.h"
 
 namespace velmo {
 
@@ -211,8 +211,8 @@ bool CFluidMusic::Carry(Command& command) {
     switch (command.step) {
         case Step::OPEN:
             player_ = new_fluid_player(synth_);
-            if (player_ && fluid_player_add_mem(player_, command.tune.data(), command.tune.size()) !=
-                               FLUID_OK) {
+            if (player_ && fluid_player_add_mem(player_, command.tune.data(),
+                                                command.tune.size()) != FLUID_OK) {
                 delete_fluid_player(player_);
                 player_ = nullptr;
             }

@@ -26,8 +26,9 @@ void ReadTrack(const uint8_t* begin, const uint8_t* end, std::set<std::pair<int,
 
 std::set<std::pair<int, int>> MidiPresets(const std::vector<uint8_t>& file) {
     std::set<std::pair<int, int>> presets;
-    ForEachMidiTrack(file.data(), file.data() + file.size(),
-                     [&](const uint8_t* begin, const uint8_t* end) { ReadTrack(begin, end, presets); });
+    ForEachMidiTrack(
+        file.data(), file.data() + file.size(),
+        [&](const uint8_t* begin, const uint8_t* end) { ReadTrack(begin, end, presets); });
     return presets;
 }
 

@@ -10,9 +10,9 @@
 #include <numbers>
 #include <thread>
 
+#include "adapters/sdl/MusicCommand.h"
 #include "platform/HostPath.h"
 #include "platform/SoundFileCheck.h"
-#include "adapters/sdl/MusicCommand.h"
 
 namespace velmo {
 

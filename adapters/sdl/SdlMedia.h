@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "adapters/sdl/FluidMusic.h"
 #include "platform/FileIo.h"
 #include "platform/Media.h"
-#include "adapters/sdl/FluidMusic.h"
 
 struct Mix_Chunk;
 
