@@ -33,6 +33,12 @@ struct RunningGame {
         return int(std::count_if(s.board.begin(), s.board.end(),
                                  [](int32_t v) { return v != EMPTY_CELL; }));
     }
+    // Coming balls of these colours that have no cell chosen yet.
+    void ComingWithoutCells(const std::array<int32_t, 7>& colors) {
+        s.nextCol.fill(EMPTY_CELL);
+        s.nextRow.fill(EMPTY_CELL);
+        s.nextColor = colors;
+    }
     // Fills every cell but `empty` of them with colour 0, leaving the last cells of the scan free.
     void FillAllBut(int empty) {
         int left = CELL_COUNT - empty;
@@ -102,10 +108,7 @@ TEST(Spawning, With79OccupiedCellsOnlyTwoComingBallsGetACell) {
     RunningGame t;
     GameState& s = t.s;
     t.FillAllBut(2);
-    std::array<int32_t, 7> none;
-    none.fill(EMPTY_CELL);
-    s.nextCol = s.nextRow = none;
-    s.nextColor = {1, 1, 1, 99, 99, 99, 99};
+    t.ComingWithoutCells({1, 1, 1, 99, 99, 99, 99});
     // A game's first balls: nothing lands, so only the choice is made.
     EXPECT_EQ(t.Bring(3, Arrival::FirstOfGame).outcome, TurnOutcome::Continues);
     EXPECT_NE(s.nextCol[0], EMPTY_CELL);
@@ -120,10 +123,7 @@ TEST(Spawning, BoardFilledByTheTurnsBallsEndsTheGameAfterTheirAnimation) {
     RunningGame t;
     GameState& s = t.s;
     t.FillAllBut(3);
-    std::array<int32_t, 7> none;
-    none.fill(EMPTY_CELL);
-    s.nextCol = s.nextRow = none;
-    s.nextColor = {1, 2, 3, 99, 99, 99, 99};
+    t.ComingWithoutCells({1, 2, 3, 99, 99, 99, 99});
     const PlayedTurn turn = t.Bring(3, Arrival::AfterMove);
     EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
     EXPECT_EQ(TotalWait(turn.scene), 400) << "the balls that filled the board appear first";
@@ -141,10 +141,7 @@ TEST(Spawning, BoardFullingBeforeAllBallsArePlacedEndsTheGameAtOnce) {
     RunningGame t;
     GameState& s = t.s;
     t.FillAllBut(2);
-    std::array<int32_t, 7> none;
-    none.fill(EMPTY_CELL);
-    s.nextCol = s.nextRow = none;
-    s.nextColor = {1, 2, 3, 99, 99, 99, 99};
+    t.ComingWithoutCells({1, 2, 3, 99, 99, 99, 99});
     const PlayedTurn turn = t.Bring(3, Arrival::AfterMove);
     EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
     EXPECT_EQ(turn.scene, Scene{RedrawOf(s)})
