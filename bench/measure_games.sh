@@ -12,19 +12,12 @@ runs=${2:-1}
 results=$(realpath -m "$3")
 GAMES=${GAMES:-50}
 
-if [ -z "${VELMO_MEASURE_INSIDE:-}" ]; then
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    mkdir -p "$work/config" "$work/runtime"
-    chmod 700 "$work/runtime"
-    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_MEASURE_INSIDE=$work \
-        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 400x480x24 -nolisten tcp" "$0" "$@"
-    exit $?
-fi
+# shellcheck source=virtual_desktop.sh
+source "$(dirname "$0")/virtual_desktop.sh"
+measure_under_virtual_display "$0" "$@"
 
 work=$VELMO_MEASURE_INSIDE
 fail() { echo "measure_games: $*" >&2; exit 1; }
-status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 stop() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true

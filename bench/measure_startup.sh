@@ -24,17 +24,9 @@ results=$(realpath -m "$3")
 STABLE_MS=${STABLE_MS:-500}
 IDLE_S=${IDLE_S:-10}
 
-if [ -z "${VELMO_MEASURE_INSIDE:-}" ]; then
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    mkdir -p "$work/config" "$work/runtime"
-    chmod 700 "$work/runtime"
-    # No sound card here: SDL's dummy device consumes the audio in real time, so the music is
-    # rendered as on a desktop.
-    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_MEASURE_INSIDE=$work \
-        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 400x480x24 -nolisten tcp" "$0" "$@"
-    exit $?
-fi
+# shellcheck source=virtual_desktop.sh
+source "$(dirname "$0")/virtual_desktop.sh"
+measure_under_virtual_display "$0" "$@"
 
 work=$VELMO_MEASURE_INSIDE
 velmo=$build/velmo
@@ -64,7 +56,6 @@ cpu_percent() {
         'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 # Kibibytes of /proc/PID/status field $2.
-status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 
 stop() {  # the watcher started it: not our child, so it is waited for by polling
     kill "$1" 2>/dev/null || true

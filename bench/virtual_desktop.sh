@@ -1,0 +1,20 @@
+# Sourced by the measurements of the real program. measure_under_virtual_display SCRIPT ARGS...,
+# outside, runs SCRIPT ARGS again under xvfb-run with a home of its own in VELMO_MEASURE_INSIDE
+# and SDL's dummy audio device (no sound card here: the dummy device consumes the audio in real
+# time, so the music is rendered as on a desktop); then ends with the run's code. Inside it
+# returns at once.
+measure_under_virtual_display() {
+    [ -z "${VELMO_MEASURE_INSIDE:-}" ] || return 0
+    local code=0
+    measure_work=$(mktemp -d)
+    trap 'rm -rf "$measure_work"' EXIT
+    local work=$measure_work
+    mkdir -p "$work/config" "$work/runtime"
+    chmod 700 "$work/runtime"
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_MEASURE_INSIDE=$work \
+        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 400x480x24 -nolisten tcp" "$@" || code=$?
+    exit "$code"
+}
+
+# The field $2 of /proc/$1/status, in KiB.
+status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
