@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +30,10 @@ bool StartedFromTerminal() {
 // Makes the game folder current, so that the game and its music find their files there.
 // False, after saying why, when no folder can be made ready.
 bool EnterGameFolder(const velmo::CommandLine& line) {
-    std::filesystem::path executable = velmo::ExecutablePath();
+    std::string executable = velmo::ExecutablePath();
     velmo::GameFolderSetup setup = velmo::SetUpGameFolder(
         {line.gameFolder, velmo::UserGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-         executable.empty() ? std::filesystem::path() : velmo::InstalledDataFolder(executable)});
+         executable.empty() ? std::string() : velmo::InstalledDataFolder(executable)});
     if (setup.error.empty()) return true;
     std::fprintf(stderr, "velmo: %s\n", setup.error.c_str());
     if (!StartedFromTerminal())

@@ -1,7 +1,5 @@
 #include "app/GameDialog.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "app/GameCommands.h"
@@ -9,6 +7,7 @@
 #include "game/BoardPresses.h"
 #include "game/Spawning.h"
 #include "platform/FileIo.h"
+#include "platform/Paths.h"
 #include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
 
@@ -52,10 +51,8 @@ void CGameDialog::ReadOrWriteOptions() {
 
 bool CGameDialog::FindGameFolder() {
     records_.gameFolder.clear();
-    std::error_code ec;
-    std::filesystem::path current = std::filesystem::current_path(ec);
-    if (ec || current.empty()) return false;
-    records_.gameFolder = current.string();
+    records_.gameFolder = CurrentFolder();
+    if (records_.gameFolder.empty()) return false;
     if (records_.gameFolder.back() != '/') records_.gameFolder += '/';
     return true;
 }

@@ -1,10 +1,10 @@
 // The skin commands of the game window: choosing a skin and the skin wizard.
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "app/GameDialog.h"
 #include "platform/HostPath.h"
+#include "platform/Paths.h"
 #include "settings/OptionsFile.h"
 #include "skins/SkinFailureText.h"
 #include "skins/SkinWizardDialog.h"
@@ -25,9 +25,7 @@ std::string Lower(std::string text) {
 bool LiesDirectlyIn(const std::string& folder, const std::string& fileName,
                     const std::string& path) {
     if (Lower(NormalisePath(folder + fileName)) == Lower(NormalisePath(path))) return true;
-    const std::filesystem::path chosen(path);
-    return Lower(chosen.filename().string()) == Lower(fileName) &&
-           SameFolder(chosen.parent_path().string(), folder);
+    return Lower(FileName(path)) == Lower(fileName) && SameFolder(ParentPath(path), folder);
 }
 
 }  // namespace

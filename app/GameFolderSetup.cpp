@@ -1,33 +1,58 @@
 #include "app/GameFolderSetup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 
 #include "platform/FileIo.h"
 #include "platform/HostPath.h"
+#include "platform/Paths.h"
 #include "skins/SkinFile.h"
-
-namespace fs = std::filesystem;
 
 namespace velmo {
 
 namespace {
 
-bool IsGameFolder(const fs::path& folder) {
-    return FileOpensForReading((folder / STANDARD_SKIN_FILE).string());
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+bool IsGameFolder(const std::string& folder) {
+    return FileOpensForReading(JoinPath(folder, STANDARD_SKIN_FILE));
+}
+
+// Makes the folder unless there is one; 0 when it is there afterwards, else the errno.
+int MakeFolder(const std::string& folder, bool& made) {
+    made = ::mkdir(folder.c_str(), 0777) == 0;
+    const int error = made ? 0 : errno;
+    return error == EEXIST && IsFolder(folder) ? 0 : error;
+}
+
+// The errno when the path cannot be looked at, 0 when it is a folder, -1 when it is none.
+int FolderState(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : -1;
 }
 
 // Creates the folder and those above it that are missing, noting each one made here.
-bool CreateFolder(const fs::path& folder, CreatedPaths& created, std::string& error) {
-    std::error_code ec;
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (fs::create_directory(partial, ec)) created.folders.push_back(partial);
-        if (ec) break;
+bool CreateFolder(const std::string& folder, CreatedPaths& created, std::string& error) {
+    int failure = 0;
+    for (size_t end = 0; end < folder.size() && !failure; ++end) {
+        end = std::min(folder.find('/', end), folder.size());
+        if (end > 0 && folder[end - 1] == '/') continue;  // no name before this separator
+        const std::string partial = folder.substr(0, end == 0 ? 1 : end);
+        bool made = false;
+        failure = MakeFolder(partial, made);
+        if (made) created.folders.push_back(partial);
     }
-    if (!ec && fs::is_directory(folder, ec)) return true;
-    error = "cannot create the folder " + folder.string() + (ec ? ": " + ec.message() : "");
+    if (!failure) failure = FolderState(folder);
+    if (failure == 0) return true;
+    error = "cannot create the folder " + folder + (failure > 0 ? ": " + ErrorText(failure) : "");
     return false;
 }
 
@@ -36,16 +61,16 @@ constexpr size_t MAX_INSTALLED_FILE_BYTES = size_t(64) << 20;
 
 // Copies one file unless the folder has it already, letter case aside: the game looks its
 // files up that way, so the player's "Midi/Music1.mid" stands for "midi/music1.mid".
-bool CopyIfMissing(const fs::path& from, const fs::path& to, CreatedPaths& created,
+bool CopyIfMissing(const std::string& from, const std::string& to, CreatedPaths& created,
                    std::string& error) {
-    const std::string target = HostPath(to.string());
+    const std::string target = HostPath(to);
     if (FileOpensForReading(target)) return true;
-    std::optional<Bytes> bytes = ReadWholeFile(from.string(), MAX_INSTALLED_FILE_BYTES);
+    std::optional<Bytes> bytes = ReadWholeFile(from, MAX_INSTALLED_FILE_BYTES);
     if (!bytes) {
-        error = "cannot read " + from.string();
+        error = "cannot read " + from;
         return false;
     }
-    if (!CreateFolder(fs::path(target).parent_path(), created, error)) return false;
+    if (!CreateFolder(ParentPath(target), created, error)) return false;
     if (SaveNewFile(target, *bytes)) {
         created.files.push_back(target);
         return true;
@@ -59,21 +84,19 @@ bool CopyIfMissing(const fs::path& from, const fs::path& to, CreatedPaths& creat
 // Takes back what a failed start made. A folder goes only while empty: another start may be
 // filling it.
 void RemoveCreated(const CreatedPaths& created) {
-    std::error_code ec;
-    for (const fs::path& file : created.files) fs::remove(file, ec);
+    for (const std::string& file : created.files) std::remove(file.c_str());
     for (auto folder = created.folders.rbegin(); folder != created.folders.rend(); ++folder)
-        fs::remove(*folder, ec);
+        std::remove(folder->c_str());
 }
 
 // The chosen or the player's own folder, created and given what it lacks of the installed data.
-GameFolderSetup ReadyOwnFolder(const fs::path& given, const fs::path& data, CreatedPaths& created) {
+GameFolderSetup ReadyOwnFolder(const std::string& given, const std::string& data,
+                               CreatedPaths& created) {
     GameFolderSetup setup;
-    std::error_code ec;
-    fs::path folder = fs::absolute(given, ec).lexically_normal();
-    if (!folder.has_filename()) folder = folder.parent_path();
+    std::string folder = LexicallyNormal(AbsolutePath(given));
+    if (FileName(folder).empty()) folder = ParentPath(folder);
     if (!CreateFolder(folder, created, setup.error)) return setup;
-    if (!data.empty() && fs::is_directory(data, ec) &&
-        !FillGameFolder(folder, data, created, setup.error))
+    if (!data.empty() && IsFolder(data) && !FillGameFolder(folder, data, created, setup.error))
         return setup;
     setup.folder = folder;
     return setup;
@@ -81,50 +104,44 @@ GameFolderSetup ReadyOwnFolder(const fs::path& given, const fs::path& data, Crea
 
 }  // namespace
 
-fs::path UserGameFolder(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "velmo";
-    if (home && *home) return fs::path(home) / ".local/share/velmo";
+std::string UserGameFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && *xdgDataHome == '/') return JoinPath(xdgDataHome, "velmo");
+    if (home && *home) return JoinPath(home, ".local/share/velmo");
     return {};
 }
 
-fs::path InstalledDataFolder(const fs::path& executable) {
-    return (executable.parent_path() / "../share/velmo").lexically_normal();
+std::string InstalledDataFolder(const std::string& executable) {
+    return LexicallyNormal(JoinPath(ParentPath(executable), "../share/velmo"));
 }
 
-fs::path HelpPagePath(const fs::path& executable) {
-    const std::string page = executable.filename().string() + ".html";
-    fs::path beside = executable.parent_path() / page;
-    fs::path installed = InstalledDataFolder(executable) / page;
-    std::error_code ec;
-    if (!fs::is_regular_file(beside, ec) && fs::is_regular_file(installed, ec)) return installed;
+std::string HelpPagePath(const std::string& executable) {
+    const std::string page = FileName(executable) + ".html";
+    std::string beside = JoinPath(ParentPath(executable), page);
+    std::string installed = JoinPath(InstalledDataFolder(executable), page);
+    if (!IsPlainFile(beside) && IsPlainFile(installed)) return installed;
     return beside;
 }
 
-fs::path ExecutablePath() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : self;
+std::string ExecutablePath() {
+    return LinkTarget("/proc/self/exe");
 }
 
-bool FillGameFolder(const fs::path& folder, const fs::path& data, CreatedPaths& created,
+bool FillGameFolder(const std::string& folder, const std::string& data, CreatedPaths& created,
                     std::string& error) {
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::end(it);
-         it.increment(ec)) {
-        std::error_code fileEc;  // a broken link among the data is no reason to stop
-        if (it->is_regular_file(fileEc) &&
-            !CopyIfMissing(it->path(), folder / it->path().lexically_relative(data), created,
-                           error))
-            return false;
-    }
-    if (!ec) return true;
-    error = "cannot read the game data in " + data.string() + ": " + ec.message();
+    bool copied = true;
+    const int failure = WalkPlainFiles(data, [&](const std::string& relative) {
+        copied =
+            CopyIfMissing(JoinPath(data, relative), JoinPath(folder, relative), created, error);
+        return copied;
+    });
+    if (!copied) return false;
+    if (failure == 0) return true;
+    error = "cannot read the game data in " + data + ": " + ErrorText(failure);
     return false;
 }
 
 GameFolderSetup SetUpGameFolder(const GameFolderSources& sources) {
-    std::error_code ec;
-    fs::path current = fs::current_path(ec);
+    const std::string current = CurrentFolder();
     GameFolderSetup setup;
     CreatedPaths created;
     if (!sources.chosenFolder.empty()) {
@@ -136,12 +153,10 @@ GameFolderSetup SetUpGameFolder(const GameFolderSources& sources) {
     } else {
         setup = ReadyOwnFolder(sources.userFolder, sources.installedData, created);
     }
-    if (!setup.folder.empty() && setup.folder != current) {
-        fs::current_path(setup.folder, ec);
-        if (ec) {
-            setup.error = "cannot enter the folder " + setup.folder.string() + ": " + ec.message();
-            setup.folder.clear();
-        }
+    if (!setup.folder.empty() && setup.folder != current && ::chdir(setup.folder.c_str()) != 0) {
+        const int failure = errno;
+        setup.error = "cannot enter the folder " + setup.folder + ": " + ErrorText(failure);
+        setup.folder.clear();
     }
     if (setup.folder.empty()) RemoveCreated(created);
     return setup;

@@ -4,7 +4,6 @@
 // in that folder are never replaced: they may be the player's settings, tables, games or skins.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,39 +11,39 @@ namespace velmo {
 
 // $XDG_DATA_HOME/velmo, or ~/.local/share/velmo when XDG_DATA_HOME is unset, empty or relative;
 // empty when there is no home folder either.
-std::filesystem::path UserGameFolder(const char* xdgDataHome, const char* home);
+std::string UserGameFolder(const char* xdgDataHome, const char* home);
 
 // Where an installed program's data lies: <exe folder>/../share/velmo.
-std::filesystem::path InstalledDataFolder(const std::filesystem::path& executable);
+std::string InstalledDataFolder(const std::string& executable);
 
 // The help page: beside the program under its own name with ".html", else in the installed
 // data. When neither is there, the path beside the program.
-std::filesystem::path HelpPagePath(const std::filesystem::path& executable);
+std::string HelpPagePath(const std::string& executable);
 
 // The running program's own file; empty when the system does not tell.
-std::filesystem::path ExecutablePath();
+std::string ExecutablePath();
 
 struct GameFolderSources {
-    std::filesystem::path chosenFolder;   // from --game-folder; empty when not given
-    std::filesystem::path userFolder;     // UserGameFolder()
-    std::filesystem::path installedData;  // InstalledDataFolder()
+    std::string chosenFolder;   // from --game-folder; empty when not given
+    std::string userFolder;     // UserGameFolder()
+    std::string installedData;  // InstalledDataFolder()
 };
 
 struct GameFolderSetup {
-    std::filesystem::path folder;  // absolute; empty on error
-    std::string error;             // for the player, empty on success
+    std::string folder;  // absolute; empty on error
+    std::string error;   // for the player, empty on success
 };
 
 // The folders and files one start has made, oldest first.
 struct CreatedPaths {
-    std::vector<std::filesystem::path> folders;
-    std::vector<std::filesystem::path> files;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
 };
 
 // Copies every file of `data` that `folder` lacks into it, creating folders as needed, and
 // notes what it made in `created`. False with `error` set when something cannot be created.
-bool FillGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data,
-                    CreatedPaths& created, std::string& error);
+bool FillGameFolder(const std::string& folder, const std::string& data, CreatedPaths& created,
+                    std::string& error);
 
 // Picks the game folder (the chosen one; else the current folder when it is a game folder;
 // else the player's own), readies it and makes it the current folder. A ready folder may

@@ -1,7 +1,7 @@
 #include "app/KeptGame.h"
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/HostPath.h"
 
@@ -10,16 +10,15 @@ namespace velmo {
 namespace {
 
 bool NameTaken(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(HostPath(path), ec));
+    struct stat st {};
+    return ::lstat(HostPath(path).c_str(), &st) == 0;
 }
 
 // Never a folder that took the name meanwhile.
 void RemoveName(const std::string& path) {
-    std::error_code ec;
     const std::string host = HostPath(path);
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(host, ec)))
-        std::filesystem::remove(host, ec);
+    struct stat st {};
+    if (::lstat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) ::unlink(host.c_str());
 }
 
 // The backup holds the file; the name is free for the games to come. False, with the file

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
-namespace fs = std::filesystem;
+#include "platform/Paths.h"
 
 namespace velmo {
 
@@ -116,17 +114,17 @@ std::string HostPath(const std::string& storedName) {
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return fs::is_directory(a, ec) && fs::equivalent(a, b, ec) && !ec;
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && S_ISDIR(first.st_mode) &&
+           ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 std::string NormalisePath(const std::string& path) {
     std::string slashed = path;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    std::error_code ec;
-    fs::path abs = fs::absolute(fs::path(slashed), ec);
-    if (ec) abs = fs::path(slashed);
-    return abs.lexically_normal().string();
+    return LexicallyNormal(AbsolutePath(slashed));
 }
 
 }  // namespace velmo

@@ -1,24 +1,27 @@
 #include "adapters/media/LazyAudioMedia.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
+#include "platform/Paths.h"
+
 namespace velmo {
 
-std::vector<std::filesystem::path> AudioModuleCandidates(const std::filesystem::path& executable) {
+std::vector<std::string> AudioModuleCandidates(const std::string& executable) {
     if (executable.empty()) return {};
-    const std::filesystem::path folder = executable.parent_path();
-    std::vector<std::filesystem::path> candidates{
-        folder / AUDIO_MODULE_FILE,
-        (folder / "../lib/velmo" / AUDIO_MODULE_FILE).lexically_normal()};
-    auto installed =
-        (folder / ".." / VELMO_INSTALL_LIBDIR / "velmo" / AUDIO_MODULE_FILE).lexically_normal();
+    const std::string folder = ParentPath(executable);
+    std::vector<std::string> candidates{
+        JoinPath(folder, AUDIO_MODULE_FILE),
+        LexicallyNormal(JoinPath(folder, "../lib/velmo/") + AUDIO_MODULE_FILE)};
+    const std::string installed = LexicallyNormal(
+        JoinPath(JoinPath(folder, ".."), VELMO_INSTALL_LIBDIR) + "/velmo/" + AUDIO_MODULE_FILE);
     if (installed != candidates.back()) candidates.push_back(installed);
     return candidates;
 }
 
-CLazyAudioMedia::CLazyAudioMedia(std::vector<std::filesystem::path> candidates)
+CLazyAudioMedia::CLazyAudioMedia(std::vector<std::string> candidates)
     : candidates_(std::move(candidates)) {}
 
 // The module stays loaded until the process ends: the audio libraries leave threads and
@@ -46,9 +49,9 @@ bool CLazyAudioMedia::EnsureAudio() {
     return false;
 }
 
-bool CLazyAudioMedia::Load(const std::filesystem::path& module, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(module, ec)) return false;
+bool CLazyAudioMedia::Load(const std::string& module, std::string& error) {
+    struct stat st {};
+    if (::stat(module.c_str(), &st) != 0) return false;
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         error = dlerror();
@@ -56,7 +59,7 @@ bool CLazyAudioMedia::Load(const std::filesystem::path& module, std::string& err
     }
     auto entry = reinterpret_cast<VelmoAudioEntry>(dlsym(handle, AUDIO_MODULE_ENTRY));
     if (!entry) {
-        error = module.string() + ": no " + AUDIO_MODULE_ENTRY;
+        error = module + ": no " + AUDIO_MODULE_ENTRY;
         dlclose(handle);
         return false;
     }

@@ -4,7 +4,6 @@
 // as without an audio device: every music command fails and sounds are silent.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,11 @@ namespace velmo {
 
 // Where the audio module of the program `executable` may lie, in the order they are tried:
 // beside it (the build tree), then in the installed library folder. None for an unknown program.
-std::vector<std::filesystem::path> AudioModuleCandidates(const std::filesystem::path& executable);
+std::vector<std::string> AudioModuleCandidates(const std::string& executable);
 
 class CLazyAudioMedia : public CSystemMedia {
   public:
-    explicit CLazyAudioMedia(std::vector<std::filesystem::path> candidates);
+    explicit CLazyAudioMedia(std::vector<std::string> candidates);
     ~CLazyAudioMedia() override;
     CLazyAudioMedia(const CLazyAudioMedia&) = delete;
     CLazyAudioMedia& operator=(const CLazyAudioMedia&) = delete;
@@ -29,9 +28,9 @@ class CLazyAudioMedia : public CSystemMedia {
 
   private:
     bool EnsureAudio();
-    bool Load(const std::filesystem::path& module, std::string& error);
+    bool Load(const std::string& module, std::string& error);
 
-    std::vector<std::filesystem::path> candidates_;
+    std::vector<std::string> candidates_;
     bool tried_ = false;
     const VelmoAudioCalls* calls_ = nullptr;
     VelmoAudio* audio_ = nullptr;

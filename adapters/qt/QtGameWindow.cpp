@@ -57,7 +57,7 @@ int GameKey(const QKeyEvent& event) {
 
 CQtGameWindow::CQtGameWindow()
     : helpPath_(QString::fromStdString(
-          HelpPagePath(QCoreApplication::applicationFilePath().toStdString()).string())) {
+          HelpPagePath(QCoreApplication::applicationFilePath().toStdString()))) {
     setWindowTitle("Velmo");
     QPixmap icon = ResourcePixmap(IDI_ICON);
     if (!icon.isNull()) setWindowIcon(icon);

@@ -18,7 +18,7 @@ const char* COMMANDS[] = {"close all", "open midi\\music1.mid type sequencer ali
                           "play MUSIC from 0", "stop MUSIC", "play MUSIC notify"};
 
 TEST(AudioModuleCandidatesTest, BesideTheProgramThenInTheInstalledLibraryFolder) {
-    std::vector<fs::path> found = AudioModuleCandidates("/opt/velmo/bin/velmo");
+    std::vector<std::string> found = AudioModuleCandidates("/opt/velmo/bin/velmo");
     ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0], "/opt/velmo/bin/libvelmo_audio.so");
     EXPECT_EQ(found[1], "/opt/velmo/lib/velmo/libvelmo_audio.so");
@@ -41,7 +41,7 @@ struct LazyAudioMediaTest : ::testing::Test {
 };
 
 TEST_F(LazyAudioMediaTest, WithoutTheModuleMusicFailsAndSoundsAreSilent) {
-    for (const auto& candidates : {std::vector<fs::path>{},
+    for (const auto& candidates : {std::vector<std::string>{},
                                    {folder / "missing/libvelmo_audio.so"},
                                    {folder / "libvelmo_audio.so"}}) {
         CLazyAudioMedia media(candidates);
