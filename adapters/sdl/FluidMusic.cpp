@@ -22,8 +22,10 @@ constexpr int POLYPHONY = 96;
 // The render thread keeps this much music made ahead, 46 ms: room for the mixer's next buffer
 // and the one after, and a command waits no longer than that to be heard.
 constexpr size_t RING_FRAMES = 2048;
-// What the render thread makes at once: between two blocks it carries out the commands.
-constexpr int BLOCK_FRAMES = 256;
+// What the render thread makes at once, the mixer's buffer: between two blocks it carries out
+// the commands. Each block costs a wake-up of the thread; at a quarter of this the music took a
+// tenth more CPU.
+constexpr int BLOCK_FRAMES = 1024;
 // How long the music hook waits for frames not made yet. The mixer holds its lock meanwhile,
 // so this is the longest an effect's start can wait on the music.
 constexpr std::chrono::microseconds HOOK_PATIENCE{8000};
