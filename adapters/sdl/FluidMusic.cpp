@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -125,6 +126,7 @@ bool CFluidMusic::EnsureSynth(const PresetSet& presets) {
         pthread_setname_np(pthread_self(), MUSIC_THREAD_NAME);
         RenderLoop();
     });
+    rendering_ = true;
     return true;
 }
 
@@ -182,6 +184,11 @@ int CFluidMusic::PlayOn() {
 }
 
 void CFluidMusic::Render(int16_t* stereo, int frames) {
+    // Until the first tune opens there is nothing to wait for: the mixer goes on at once.
+    if (!rendering_) {
+        std::fill(stereo, stereo + 2 * size_t(frames), int16_t(0));
+        return;
+    }
     frames_.Read(stereo, size_t(frames), HOOK_PATIENCE);
     // Taken for a moment only, so that the render thread, between its look at the room and
     // its wait, cannot miss the wake-up; it never holds the lock while it renders.
@@ -232,6 +239,7 @@ bool CFluidMusic::Waiting(Command& command) {
         prep.started = true;
         prep.current = font_;
         prep.worker = std::thread([this, &prep] {
+            pthread_setname_np(pthread_self(), PREPARE_THREAD_NAME);
             Prepare(prep);
             {
                 std::lock_guard lock(mutex_);

@@ -35,6 +35,9 @@ enum MusicError : int {
 
 // The render thread's name, as the system lists it.
 inline constexpr const char* MUSIC_THREAD_NAME = "velmo-music";
+// The thread that reads a tune's instruments before it plays; it would otherwise take the name
+// of the render thread that starts it.
+inline constexpr const char* PREPARE_THREAD_NAME = "velmo-prepare";
 
 // The synthesizer's settings, shared with the benchmarks that check what they change.
 void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
@@ -121,6 +124,7 @@ class CFluidMusic {
     std::deque<Command> commands_;
     uint64_t posted_ = 0, done_ = 0;
     std::atomic<int> tick_{-1};
+    std::atomic<bool> rendering_{false};  // the render thread runs
     CFrameRing frames_;
     std::thread renderer_;
 };
