@@ -7,7 +7,8 @@
 # Game music is off in the options (GAME_MUSIC=on leaves it on): after the dialogs the game plays
 # on the track it drew for the game, and the five tracks' instruments differ by up to 2 MiB, which
 # would hide what the games themselves keep (the hour of music in measure_music.sh measures the
-# tracks).
+# tracks). With LINGER=SECONDS the game is then left as it is for that long, resident memory
+# sampled every 30 seconds (with GAME_MUSIC=on: the music playing on, track after track).
 # Usage: measure_games.sh BUILD_DIR RUNS RESULTS_FILE   (one JSON object per run is appended)
 set -euo pipefail
 
@@ -16,6 +17,7 @@ runs=${2:-1}
 results=$(realpath -m "$3")
 GAMES=${GAMES:-50}
 GAME_MUSIC=${GAME_MUSIC:-off}
+LINGER=${LINGER:-0}
 
 # shellcheck source=virtual_desktop.sh
 source "$(dirname "$0")/virtual_desktop.sh"
@@ -66,8 +68,13 @@ for run in $(seq "$runs"); do
         anon+=("$(status_kib "$pid" RssAnon)")
     done
     [ -s velmot.dat ] || fail "no game reached the best-players table"
+    linger=()
+    for _ in $(seq $((LINGER / 30))); do
+        sleep 30
+        linger+=("$(status_kib "$pid" VmRSS)")
+    done
     stop "$pid"
     join() { local IFS=,; echo "$*"; }
-    echo "{\"run\": $run, \"rss_kib\": [$(join "${rss[@]}")], \"anon_kib\": [$(join "${anon[@]}")]}" |
+    echo "{\"run\": $run, \"rss_kib\": [$(join "${rss[@]}")], \"anon_kib\": [$(join "${anon[@]}")], \"linger_rss_kib\": [$(join "${linger[@]}")]}" |
         tee -a "$results"
 done
