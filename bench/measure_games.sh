@@ -2,8 +2,13 @@
 # Whether the real game grows over games, under a virtual X server: in a fresh game folder whose
 # options start every game with 81 balls, GAMES games in a row, each begun with the Start button
 # and ended at once at game over through the name dialog and the best-players dialog (Return in
-# each), music on as the default options have it. After each game: resident memory (VmRSS) and
-# its anonymous part (RssAnon: the heap and the other private memory).
+# each), so that the game-over and table tunes play in every game. After each game: resident
+# memory (VmRSS) and its anonymous part (RssAnon: the heap and the other private memory).
+# Game music is off in the options (GAME_MUSIC=on leaves it on): after the dialogs the game plays
+# on the track it drew for the game, and the five tracks' instruments differ by up to 2 MiB, which
+# would hide what the games themselves keep (the hour of music in measure_music.sh measures the
+# tracks). With LINGER=SECONDS the game is then left as it is for that long, resident memory
+# sampled every 30 seconds (with GAME_MUSIC=on: the music playing on, track after track).
 # Usage: measure_games.sh BUILD_DIR RUNS RESULTS_FILE   (one JSON object per run is appended)
 set -euo pipefail
 
@@ -11,6 +16,8 @@ build=$(realpath "$1")
 runs=${2:-1}
 results=$(realpath -m "$3")
 GAMES=${GAMES:-50}
+GAME_MUSIC=${GAME_MUSIC:-off}
+LINGER=${LINGER:-0}
 
 # shellcheck source=virtual_desktop.sh
 source "$(dirname "$0")/virtual_desktop.sh"
@@ -41,6 +48,8 @@ for run in $(seq "$runs"); do
     # The initial ball count: the seventh number after the one-byte length, the 18 letters of
     # "VELMO_OPTIONS_FILE" and the version, all 32-bit little-endian.
     printf '\x51\0\0\0' | dd of=velmo.dat bs=1 seek=47 conv=notrunc status=none
+    # Game music: the fourth number after the skin name.
+    [ "$GAME_MUSIC" = on ] || printf '\0\0\0\0' | dd of=velmo.dat bs=1 seek=84 conv=notrunc status=none
     "$build/velmo" &
     pid=$!
     wid=$(game_window) || fail "the game window did not map"
@@ -59,8 +68,13 @@ for run in $(seq "$runs"); do
         anon+=("$(status_kib "$pid" RssAnon)")
     done
     [ -s velmot.dat ] || fail "no game reached the best-players table"
+    linger=()
+    for _ in $(seq $((LINGER / 30))); do
+        sleep 30
+        linger+=("$(status_kib "$pid" VmRSS)")
+    done
     stop "$pid"
     join() { local IFS=,; echo "$*"; }
-    echo "{\"run\": $run, \"rss_kib\": [$(join "${rss[@]}")], \"anon_kib\": [$(join "${anon[@]}")]}" |
+    echo "{\"run\": $run, \"rss_kib\": [$(join "${rss[@]}")], \"anon_kib\": [$(join "${anon[@]}")], \"linger_rss_kib\": [$(join "${linger[@]}")]}" |
         tee -a "$results"
 done

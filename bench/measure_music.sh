@@ -6,7 +6,9 @@
 #   cold.jsonl    every tune started with the sound font and the tune dropped from the page
 #                 cache: bytes the audio thread read, the longest mixing callback;
 #   hour.jsonl    this build over an hour of music with track changes: resident memory;
-#   stats.jsonl   note-ons and most voices at once per tune, both builds' synthesizer settings;
+#   stats.jsonl   note-ons and most voices at once per tune, both builds' synthesizer settings,
+#                 this build's with the sound font's tables of the one tune, of every tune and
+#                 the whole font's;
 #   renders.jsonl each tune rendered whole by each build's module: loudness and colour.
 # Usage: measure_music.sh BUILD_DIR BASE_BUILD_DIR RUNS RESULTS_DIR
 set -euo pipefail
@@ -49,7 +51,9 @@ for run in $(seq "$HOUR_RUNS"); do drive new hour "$work" >> "$results/hour.json
 tunes=()
 for name in music1 music2 music3 music4 music5 gameover table; do tunes+=("$game/midi/$name.mid"); done
 "$stats" --defaults "$sound_font" "${tunes[@]}" > "$results/stats.jsonl"
-"$stats" "$sound_font" "${tunes[@]}" >> "$results/stats.jsonl"
+for tables in tune all whole; do
+    "$stats" --tables "$tables" "$sound_font" "${tunes[@]}" >> "$results/stats.jsonl"
+done
 for which in base new; do
     drive "$which" render "$work/$which" >> "$results/renders.jsonl"
     rm -rf "${work:?}/$which"

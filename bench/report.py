@@ -96,7 +96,7 @@ def startup_rows(path):
         ("CPU with a ball bouncing", "% core", stats(col("bounce_cpu_pct")), 1.0),
         ("CPU with game music playing", "% core", stats(col("music_cpu_pct")), 5.0),
         ("peak memory with music (VmHWM)", "MiB", stats(col("music_hwm_kib", MIB)), 64),
-        ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 48),
+        ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 44),
         ("  anonymous (RssAnon)", "MiB", stats(col("music_anon_kib", MIB)), None),
         ("  file-backed: program, libraries, fonts (RssFile)", "MiB",
          stats(col("music_file_kib", MIB)), None),
@@ -180,6 +180,8 @@ def sound_rows(folder):
     stats_lines = read_lines(os.path.join(folder, "stats.jsonl"))
     before = {s["tune"]: s for s in stats_lines if s["settings"] == "defaults"}
     after = {s["tune"]: s for s in stats_lines if s["settings"] == "game"}
+    held = {s["tune"]: s for s in stats_lines if s["settings"] == "game, all"}
+    whole = {s["tune"]: s for s in stats_lines if s["settings"] == "game, whole"}
     renders = {line["build"]: {r["tune"]: r for r in line["result"]["renders"]}
                for line in read_lines(os.path.join(folder, "renders.jsonl"))}
     apart = lambda x, y: max(abs(p - q) for p, q in zip(x["band_db"], y["band_db"]))
@@ -194,6 +196,10 @@ def sound_rows(folder):
             (f"{name}: most voices at once, base {b['max_voices']}", "voices", one(a["max_voices"]),
              a["polyphony"]),
             (f"{name}: most apart of 10 octave bands, offline", "dB diff", one(apart(a, b)), 1.0),
+            # The synthesizer holds the tables of the tunes played so far: with the tune's own
+            # or every tune's, the render is the whole font's to the sample.
+            (f"{name}: offline renders unlike the whole font's, of 2", "renders",
+             one(sum(s[tune]["hash"] != whole[tune]["hash"] for s in (after, held))), 0),
             # The offline margin of a decibel and the half decibel the device adds.
             (f"{name}: device render peak, base {rb['peak_dbfs']:.2f} dBFS", "dB diff",
              one(abs(ra["peak_dbfs"] - rb["peak_dbfs"])), 1.5),

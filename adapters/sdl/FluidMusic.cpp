@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -22,12 +23,18 @@ constexpr int POLYPHONY = 96;
 // The render thread keeps this much music made ahead, 46 ms: room for the mixer's next buffer
 // and the one after, and a command waits no longer than that to be heard.
 constexpr size_t RING_FRAMES = 2048;
-// What the render thread makes at once: between two blocks it carries out the commands.
-constexpr int BLOCK_FRAMES = 256;
+// What the render thread makes at once, the mixer's buffer: between two blocks it carries out
+// the commands. Each block costs a wake-up of the thread; at a quarter of this the music took a
+// tenth more CPU.
+constexpr int BLOCK_FRAMES = 1024;
 // How long the music hook waits for frames not made yet. The mixer holds its lock meanwhile,
 // so this is the longest an effect's start can wait on the music.
 constexpr std::chrono::microseconds HOOK_PATIENCE{8000};
 constexpr std::chrono::milliseconds IDLE_WAIT{100};
+
+constexpr int DRUM_CHANNEL = 9;
+// What the synthesizer sets the channels to, and falls back on.
+const PresetSet DEFAULT_PRESETS{{0, 0}, {DRUM_BANK, 0}};
 
 void SilenceFluidLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -52,7 +59,7 @@ CFluidMusic::CFluidMusic(std::string soundFontPath, int sampleRate)
 
 CFluidMusic::~CFluidMusic() {
     if (renderer_.joinable()) {
-        Post({Step::QUIT, {}});
+        Post({Step::QUIT, {}, nullptr});
         renderer_.join();
     }
     if (player_) delete_fluid_player(player_);
@@ -60,35 +67,66 @@ CFluidMusic::~CFluidMusic() {
     if (settings_) delete_fluid_settings(settings_);
 }
 
-int CFluidMusic::LoadSoundFont(fluid_synth_t* synth) const {
-    return fluid_synth_sfload(synth, soundFontPath_.c_str(), 1);
+// Loads the sound font with these tables only; the parsed form of the file's tables is freed
+// in the middle of the heap, where the allocator would keep it resident.
+CFluidMusic::Font CFluidMusic::LoadSoundFont(const PresetSet& tables, bool resetChannels) const {
+    Font font{FLUID_FAILED, tables};
+    {
+        CTrimmedLoad trimmed(soundFontPath_, tables);
+        font.id = fluid_synth_sfload(synth_, soundFontPath_.c_str(), resetChannels ? 1 : 0);
+    }
+    malloc_trim(0);
+    return font;
 }
 
-// The sound font is loaded on this thread, before the render thread starts: only then does
-// the synthesizer render.
-bool CFluidMusic::EnsureSynth() {
+// A font is loaded again only when a tune can reach a preset the one there is lacks: a font
+// for every tune left the heap torn, megabytes more resident over twenty games. The tune's
+// presets (and, while the channels move over to a new font, the defaults they are set to) have
+// their samples read here.
+void CFluidMusic::Prepare(Preparation& prep) const {
+    PresetSet pins = prep.presets;
+    const bool first = prep.current.id == FLUID_FAILED;
+    if (auto tables = GrownTables(prep.current.tables, prep.presets)) {
+        prep.next = LoadSoundFont(*tables, first);
+        if (!first) pins.insert(DEFAULT_PRESETS.begin(), DEFAULT_PRESETS.end());
+    }
+    const int font = prep.next.id != FLUID_FAILED ? prep.next.id : prep.current.id;
+    if (font == FLUID_FAILED) return;
+    // An instrument the sound font lacks is not pinned; the player falls back as it would.
+    for (auto [bank, program] : pins)
+        if (fluid_synth_pin_preset(synth_, font, bank, program) == FLUID_OK)
+            prep.pinned.emplace(bank, program);
+}
+
+// The first font is loaded on this thread, before the render thread starts: only then does
+// the synthesizer render. Later ones are loaded beside the music (see Waiting).
+bool CFluidMusic::EnsureSynth(const PresetSet& presets) {
     if (synth_) return true;
     if (soundFontFailed_) return false;
     fluid_settings_t* settings = new_fluid_settings();
     ConfigureSynth(settings, sampleRate_);
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    int soundFont = synth ? LoadSoundFont(synth) : FLUID_FAILED;
-    if (soundFont == FLUID_FAILED) {
-        if (synth) delete_fluid_synth(synth);
+    synth_ = new_fluid_synth(settings);
+    auto first = std::make_shared<Preparation>();
+    first->presets = presets;
+    if (fluid_sfloader_t* loader = synth_ ? NewTrimmingLoader(settings) : nullptr) {
+        fluid_synth_add_sfloader(synth_, loader);
+        Prepare(*first);
+    }
+    if (first->next.id == FLUID_FAILED) {
+        if (synth_) delete_fluid_synth(synth_);
+        synth_ = nullptr;
         delete_fluid_settings(settings);
         soundFontFailed_ = true;  // every later command fails too: there is nothing to play with
         return false;
     }
-    // Reading the sound font leaves its file's parsed tables freed in the middle of the heap,
-    // where the allocator would keep them resident.
-    malloc_trim(0);
     settings_ = settings;
-    synth_ = synth;
-    soundFont_ = soundFont;
+    first->started = first->ready = true;
+    first_ = std::move(first);
     renderer_ = std::thread([this] {
         pthread_setname_np(pthread_self(), MUSIC_THREAD_NAME);
         RenderLoop();
     });
+    rendering_ = true;
     return true;
 }
 
@@ -101,33 +139,20 @@ void CFluidMusic::Post(Command command) {
     wake_.notify_one();
 }
 
-// The instruments are loaded here, on the window's thread, as the game reads its other files:
-// the render thread only renders. The synthesizer takes these calls between its events.
-void CFluidMusic::PinPresets(const std::vector<uint8_t>& tune) {
-    // An instrument the sound font lacks is not pinned; the player falls back as it would.
-    for (auto [bank, program] : MidiPresets(tune))
-        if (fluid_synth_pin_preset(synth_, soundFont_, bank, program) == FLUID_OK)
-            pinned_.emplace(bank, program);
-}
-
-// The tune's instruments stay loaded while a channel still plays them: they go when the render
-// thread closes the tune, unless the next tune has pinned them again.
-void CFluidMusic::UnpinPresets() {
-    for (auto [bank, program] : pinned_)
-        fluid_synth_unpin_preset(synth_, soundFont_, bank, program);
-    pinned_.clear();
-}
-
 int CFluidMusic::Open(const std::string& hostPath) {
-    if (!EnsureSynth()) return MUSIC_NO_SOUND_FONT;
+    if (soundFontFailed_) return MUSIC_NO_SOUND_FONT;
     if (open_) return MUSIC_ALREADY_OPEN;
     // The player takes any file and fails only later, silently, and a pipe would block it for
     // good: only a tune that passed the game's own check reaches it, from memory, so a file
     // changed after the check never does.
     std::optional<Bytes> tune = ReadCheckedMidi(hostPath);
     if (!tune) return MUSIC_BAD_FILE;
-    PinPresets(*tune);
-    Post({Step::OPEN, std::move(*tune)});
+    PresetSet presets = MidiPresets(*tune);
+    if (!EnsureSynth(presets)) return MUSIC_NO_SOUND_FONT;
+    std::shared_ptr<Preparation> prep = std::exchange(first_, nullptr);
+    if (!prep) prep = std::make_shared<Preparation>();
+    prep->presets = std::move(presets);
+    Post({Step::OPEN, std::move(*tune), std::move(prep)});
     open_ = true;
     return MUSIC_OK;
 }
@@ -135,31 +160,35 @@ int CFluidMusic::Open(const std::string& hostPath) {
 int CFluidMusic::Close() {
     if (soundFontFailed_) return MUSIC_NO_SOUND_FONT;
     if (!open_) return MUSIC_OK;
-    Post({Step::CLOSE, {}});
-    UnpinPresets();
+    Post({Step::CLOSE, {}, nullptr});
     open_ = false;
     return MUSIC_OK;
 }
 
 int CFluidMusic::PlayFromStart() {
     if (!open_) return MUSIC_NOT_OPEN;
-    Post({Step::PLAY_FROM_START, {}});
+    Post({Step::PLAY_FROM_START, {}, nullptr});
     return MUSIC_OK;
 }
 
 int CFluidMusic::Stop() {
     if (!open_) return MUSIC_NOT_OPEN;
-    Post({Step::STOP, {}});
+    Post({Step::STOP, {}, nullptr});
     return MUSIC_OK;
 }
 
 int CFluidMusic::PlayOn() {
     if (!open_) return MUSIC_NOT_OPEN;
-    Post({Step::PLAY_ON, {}});
+    Post({Step::PLAY_ON, {}, nullptr});
     return MUSIC_OK;
 }
 
 void CFluidMusic::Render(int16_t* stereo, int frames) {
+    // Until the first tune opens there is nothing to wait for: the mixer goes on at once.
+    if (!rendering_) {
+        std::fill(stereo, stereo + 2 * size_t(frames), int16_t(0));
+        return;
+    }
     frames_.Read(stereo, size_t(frames), HOOK_PATIENCE);
     // Taken for a moment only, so that the render thread, between its look at the room and
     // its wait, cannot miss the wake-up; it never holds the lock while it renders.
@@ -181,9 +210,9 @@ void CFluidMusic::RenderLoop() {
     for (;;) {
         // Woken by a command or by the music hook once it has taken frames; the time bound only
         // keeps a thread that nothing wakes from sleeping for good.
-        wake_.wait_for(lock, IDLE_WAIT,
-                       [&] { return !commands_.empty() || frames_.Free() >= BLOCK_FRAMES; });
-        while (!commands_.empty()) {
+        auto ready = [&] { return !commands_.empty() && !Waiting(commands_.front()); };
+        wake_.wait_for(lock, IDLE_WAIT, [&] { return ready() || frames_.Free() >= BLOCK_FRAMES; });
+        while (ready()) {
             Command command = std::move(commands_.front());
             commands_.pop_front();
             lock.unlock();
@@ -200,6 +229,50 @@ void CFluidMusic::RenderLoop() {
     }
 }
 
+// An open waits for its preparation, which a thread of its own makes once the commands before
+// have been carried out; meanwhile the music renders on and the later commands wait their turn.
+// Called with mutex_ held.
+bool CFluidMusic::Waiting(Command& command) {
+    if (command.step != Step::OPEN) return false;
+    Preparation& prep = *command.prep;
+    if (!prep.started) {
+        prep.started = true;
+        prep.current = font_;
+        prep.worker = std::thread([this, &prep] {
+            pthread_setname_np(pthread_self(), PREPARE_THREAD_NAME);
+            Prepare(prep);
+            {
+                std::lock_guard lock(mutex_);
+                prep.ready = true;
+            }
+            wake_.notify_one();
+        });
+    }
+    if (!prep.ready) return true;
+    if (prep.worker.joinable()) prep.worker.join();  // it has only to return
+    return false;
+}
+
+// With a new font the channels move to its defaults, the last font goes (once its last notes
+// have rung out) and the defaults stay loaded only while a channel plays them.
+void CFluidMusic::SwitchFont(Preparation& prep) {
+    pinned_ = std::move(prep.pinned);
+    if (prep.next.id == FLUID_FAILED) return;  // the tune plays with the font there is
+    if (font_.id != FLUID_FAILED) {
+        const int channels = fluid_synth_count_midi_channels(synth_);
+        for (int channel = 0; channel < channels; ++channel) {
+            const int bank = channel == DRUM_CHANNEL ? DRUM_BANK : 0;
+            if (fluid_synth_program_select(synth_, channel, prep.next.id, bank, 0) != FLUID_OK)
+                fluid_synth_program_change(synth_, channel, 0);
+        }
+        fluid_synth_sfunload(synth_, font_.id, 0);
+        for (const auto& preset : DEFAULT_PRESETS)
+            if (!prep.presets.count(preset) && pinned_.erase(preset))
+                fluid_synth_unpin_preset(synth_, prep.next.id, preset.first, preset.second);
+    }
+    font_ = std::move(prep.next);
+}
+
 void CFluidMusic::RenderBlock(std::vector<int16_t>& block) {
     int16_t* stereo = block.data();
     fluid_synth_write_s16(synth_, BLOCK_FRAMES, stereo, 0, 2, stereo, 1, 2);
@@ -210,6 +283,7 @@ void CFluidMusic::RenderBlock(std::vector<int16_t>& block) {
 bool CFluidMusic::Carry(Command& command) {
     switch (command.step) {
         case Step::OPEN:
+            SwitchFont(*command.prep);
             player_ = new_fluid_player(synth_);
             if (player_ && fluid_player_add_mem(player_, command.tune.data(),
                                                 command.tune.size()) != FLUID_OK) {
@@ -219,6 +293,10 @@ bool CFluidMusic::Carry(Command& command) {
             stopped_ = false;
             break;
         case Step::CLOSE:
+            // The tune's instruments stay loaded while a channel still plays them.
+            for (auto [bank, program] : pinned_)
+                fluid_synth_unpin_preset(synth_, font_.id, bank, program);
+            pinned_.clear();
             if (!player_) break;
             delete_fluid_player(player_);
             player_ = nullptr;

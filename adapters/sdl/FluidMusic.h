@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "adapters/sdl/FrameRing.h"
+#include "adapters/sdl/SoundFontSubset.h"
 
 namespace velmo {
 
@@ -33,6 +35,9 @@ enum MusicError : int {
 
 // The render thread's name, as the system lists it.
 inline constexpr const char* MUSIC_THREAD_NAME = "velmo-music";
+// The thread that reads a tune's instruments before it plays; it would otherwise take the name
+// of the render thread that starts it.
+inline constexpr const char* PREPARE_THREAD_NAME = "velmo-prepare";
 
 // The synthesizer's settings, shared with the benchmarks that check what they change.
 void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
@@ -45,8 +50,9 @@ class CFluidMusic {
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
     // The first open loads the sound font; a file that is not a MIDI file the game's check
-    // passes is refused. The file is read here, with the samples of every instrument it names,
-    // so that playing it reads nothing from the disk while the music renders.
+    // passes is refused. The file is read here; the sound font's tables for its instruments and
+    // their samples are read on a thread beside the music before it starts, so that playing it
+    // reads nothing from the disk while the music renders.
     int Open(const std::string& hostPath);
     // Frees the tune and the samples that only it used.
     int Close();
@@ -65,19 +71,37 @@ class CFluidMusic {
 
   private:
     enum class Step { OPEN, CLOSE, PLAY_FROM_START, STOP, PLAY_ON, QUIT };
+    // The sound font as the synthesizer holds it: its id and the presets its tables hold.
+    struct Font {
+        int id = FLUID_FAILED;
+        PresetSet tables;
+    };
+    // What the next tune needs before it plays, made on a thread of its own while the music
+    // renders on: a font with more tables when the one there is lacks some the tune can reach,
+    // and the samples of the tune's presets, pinned in the font it will play from.
+    struct Preparation {
+        PresetSet presets;  // the tune's
+        Font current;       // the font there was when the preparation started
+        std::thread worker;
+        bool started = false, ready = false;  // under mutex_
+        Font next;                            // FLUID_FAILED where the current font serves
+        PresetSet pinned;
+    };
     struct Command {
         Step step;
-        std::vector<uint8_t> tune;  // for OPEN
+        std::vector<uint8_t> tune;          // for OPEN
+        std::shared_ptr<Preparation> prep;  // for OPEN
     };
 
-    bool EnsureSynth();
-    int LoadSoundFont(fluid_synth_t* synth) const;
-    void PinPresets(const std::vector<uint8_t>& tune);
-    void UnpinPresets();
+    bool EnsureSynth(const PresetSet& presets);
+    void Prepare(Preparation& prep) const;
+    Font LoadSoundFont(const PresetSet& tables, bool resetChannels) const;
     void Post(Command command);
     // The render thread's.
     void RenderLoop();
+    bool Waiting(Command& command);
     bool Carry(Command& command);
+    void SwitchFont(Preparation& prep);
     void RenderBlock(std::vector<int16_t>& block);
 
     // The window's thread's.
@@ -85,13 +109,14 @@ class CFluidMusic {
     int sampleRate_;
     bool soundFontFailed_ = false;
     bool open_ = false;
-    std::set<std::pair<int, int>> pinned_;  // (bank, program) kept loaded for the open tune
+    std::shared_ptr<Preparation> first_;  // the font loaded with the synthesizer
     // Made before the render thread starts, deleted after it ends.
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    int soundFont_ = -1;
     // The render thread's.
     fluid_player_t* player_ = nullptr;
+    Font font_;
+    PresetSet pinned_;      // the open tune's presets, pinned in font_
     bool stopped_ = false;  // stopped by a command rather than played to its end
     // Between the two.
     std::mutex mutex_;
@@ -99,6 +124,7 @@ class CFluidMusic {
     std::deque<Command> commands_;
     uint64_t posted_ = 0, done_ = 0;
     std::atomic<int> tick_{-1};
+    std::atomic<bool> rendering_{false};  // the render thread runs
     CFrameRing frames_;
     std::thread renderer_;
 };
