@@ -7,7 +7,8 @@
 # Game music is off in the options (GAME_MUSIC=on leaves it on): after the dialogs the game plays
 # on the track it drew for the game, and the five tracks' instruments differ by up to 2 MiB, which
 # would hide what the games themselves keep (the hour of music in measure_music.sh measures the
-# tracks). With LINGER=SECONDS the game is then left as it is for that long, resident memory
+# tracks). With LINGER=SECONDS a game of the options' own ball count, saved with Quick Save at
+# the first start, is then taken up with Quick Load and left for that long, resident memory
 # sampled every 30 seconds (with GAME_MUSIC=on: the music playing on, track after track).
 # Usage: measure_games.sh BUILD_DIR RUNS RESULTS_FILE   (one JSON object per run is appended)
 set -euo pipefail
@@ -42,8 +43,18 @@ for run in $(seq "$runs"); do
     cd "$folder"
     "$build/velmo" &
     pid=$!
-    game_window > /dev/null || fail "the game window did not map"
+    wid=$(game_window) || fail "the game window did not map"
+    if [ "$LINGER" -gt 0 ]; then
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        sleep 1
+        xdotool mousemove --window "$wid" 45 $((412 + HEIGHT - 430)) click 1  # Start
+        sleep 1
+        xdotool mousemove --window "$wid" 191 $((412 + HEIGHT - 430)) click 1  # Quick Save
+        sleep 1
+        [ -s velmo.vsv ] || fail "Quick Save saved nothing"
+    fi
     stop "$pid"
+    rm -f velmo-kept.vsv  # the game Quick Save saved: the games start idle
     [ -s velmo.dat ] || fail "the game wrote no options"
     # The initial ball count: the seventh number after the one-byte length, the 18 letters of
     # "VELMO_OPTIONS_FILE" and the version, all 32-bit little-endian.
@@ -69,6 +80,7 @@ for run in $(seq "$runs"); do
     done
     [ -s velmot.dat ] || fail "no game reached the best-players table"
     linger=()
+    [ "$LINGER" -eq 0 ] || xdotool mousemove --window "$wid" 264 $((412 + top)) click 1  # Quick Load
     for _ in $(seq $((LINGER / 30))); do
         sleep 30
         linger+=("$(status_kib "$pid" VmRSS)")
