@@ -36,7 +36,7 @@ using QuietEnv = test::FakeRulesEnv;
 // options file is neither read nor written. Aborts the benchmark when the skin does not load.
 struct BenchGame {
     GameRecords records;
-    CBackBuffer buffer{BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT};
+    CBackBuffer buffer{BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT, BACK_BUFFER_ALIGNED_COLUMN};
 
     BenchGame(benchmark::State& st, const std::string& folder,
               const std::string& skinFile = "standart.vsn");
