@@ -80,7 +80,8 @@ void CGameDialog::OnInitDialog() {
     TakeDifficultyIntoForce(records_.state, records_.options, true);
 
     LoadSkinAtStartup();
-    backBuffer_ = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
+    backBuffer_ = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT,
+                                                BACK_BUFFER_ALIGNED_COLUMN);
     window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
     NewGame();  // between games: the idle picture
     TakeUpKeptGame();

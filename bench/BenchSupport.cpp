@@ -13,6 +13,8 @@ namespace velmo::bench {
 
 namespace {
 
+constexpr size_t PAGE_BYTES = 4096;
+
 #ifndef VELMO_GAME_DIR
 #define VELMO_GAME_DIR "."
 #endif
@@ -97,11 +99,18 @@ double NowNs() {
                       .count());
 }
 
+CopyBuffers::CopyBuffers(size_t bytes) : storage_(2 * bytes + 4 * PAGE_BYTES, 0) {
+    auto start = reinterpret_cast<uintptr_t>(storage_.data());
+    to_ = (PAGE_BYTES - start % PAGE_BYTES) % PAGE_BYTES;
+    from_ = to_ + (bytes + PAGE_BYTES - 1) / PAGE_BYTES * PAGE_BYTES + PAGE_BYTES / 2 + 16;
+    std::fill_n(storage_.begin() + ptrdiff_t(from_), bytes, uint8_t(0x5A));
+}
+
 double MemcpyNanoseconds(size_t bytes) {
-    std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
+    CopyBuffers buffers(bytes);
     auto copy = [&] {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        std::memcpy(buffers.To(), buffers.From(), bytes);
+        benchmark::DoNotOptimize(buffers.To());
         benchmark::ClobberMemory();
     };
     // Enough copies for a batch of about a millisecond; the median of nine batches.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ using QuietEnv = test::FakeRulesEnv;
 // options file is neither read nor written. Aborts the benchmark when the skin does not load.
 struct BenchGame {
     GameRecords records;
-    CBackBuffer buffer{BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT};
+    CBackBuffer buffer{BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT, BACK_BUFFER_ALIGNED_COLUMN};
 
     BenchGame(benchmark::State& st, const std::string& folder,
               const std::string& skinFile = "standart.vsn");
@@ -52,6 +53,22 @@ void SnakeBoard(GameState& state);
 std::vector<CellPos> SnakeRoute();
 // The snake board with the whole snake route set.
 GameState SnakeGame();
+
+// Two buffers of `bytes` for a plain copy, placed alike in every run: the target on a page, the
+// source 16 bytes past a cache line (as the allocator's blocks start, and as a tile's rows lie
+// against the back buffer's cells), half a page apart in their low address bits so that no load
+// waits on a store it only seems to overlap. Left to where the allocator put them, the same
+// copy of one cell took 75, 100 or 280 ns from run to run.
+class CopyBuffers {
+  public:
+    explicit CopyBuffers(size_t bytes);
+    const uint8_t* From() const { return storage_.data() + from_; }
+    uint8_t* To() { return storage_.data() + to_; }
+
+  private:
+    std::vector<uint8_t> storage_;
+    size_t from_ = 0, to_ = 0;
+};
 
 // Nanoseconds of one memcpy of `bytes` between two warm buffers, measured now.
 double MemcpyNanoseconds(size_t bytes);

@@ -29,10 +29,10 @@ double ResidentBytes() {
 }
 
 void CopyBytes(benchmark::State& st, size_t bytes) {
-    std::vector<uint8_t> from(bytes, 0x5A), to(bytes, 0);
+    CopyBuffers buffers(bytes);
     for (auto _ : st) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        std::memcpy(buffers.To(), buffers.From(), bytes);
+        benchmark::DoNotOptimize(buffers.To());
         benchmark::ClobberMemory();
     }
     st.SetBytesProcessed(st.iterations() * int64_t(bytes));

@@ -228,13 +228,14 @@ DecodedDib DecodeRunLength(const DibView& dib, const DibHeader& header, RunWindo
 
 // Where the rectangle starts inside its block when it lies inside one block of the decoded rows
 // and inside the target, as every tile of a skin does (then no row needs clipping); else -1.
-int64_t OffsetInOneBlock(DecodedView d, int srcX, int srcY, int width, int height,
-                         PixelTarget target, int destX, int destY) {
+int64_t OffsetInOneBlock(const DecodedView& d, int srcX, int srcY, int width, int height,
+                         const PixelTarget& target, int destX, int destY) {
     if (srcX < 0 || srcY < 0 || destX < 0 || destY < 0 || int64_t(srcX) + width > d.width ||
         int64_t(srcY) + height > d.rows || int64_t(destX) + width > target.width ||
         int64_t(destY) + height > target.height)
         return -1;
-    int64_t offset = d.blockWidth == d.width ? srcX : srcX % d.blockWidth;
+    // Inside the picture the remainder fits an int, whose division is the quicker.
+    int64_t offset = d.blockWidth == d.width ? srcX : srcX % int(d.blockWidth);
     return offset + width <= d.blockWidth ? offset : -1;
 }
 
@@ -257,8 +258,8 @@ void CopyRows(const Pixel* from, int64_t fromStep, Pixel* to, int64_t toStep, in
     }
 }
 
-void CopyWholeRectangle(DecodedView d, int64_t offset, int srcX, int srcY, int width, int height,
-                        PixelTarget target, int destX, int destY) {
+void CopyWholeRectangle(const DecodedView& d, int64_t offset, int srcX, int srcY, int width,
+                        int height, const PixelTarget& target, int destX, int destY) {
     // The target's top row comes from the rectangle's last file row in a bottom-up bitmap.
     int64_t firstRow = d.topDown ? srcY : int64_t(srcY) + height - 1;
     const Pixel* from = d.pixels + (srcX - offset) * d.rows + firstRow * d.blockWidth + offset;
@@ -337,8 +338,8 @@ int64_t ConvertRows(const DibView& dib, int x, int count, Pixel* out, int64_t ou
     return std::max<int64_t>(g.rowsHeld, 0);
 }
 
-void BlitDecoded(DecodedView decoded, int srcX, int srcY, int width, int height, PixelTarget target,
-                 int destX, int destY) {
+void BlitDecoded(const DecodedView& decoded, int srcX, int srcY, int width, int height,
+                 const PixelTarget& target, int destX, int destY) {
     if (!target.pixels || decoded.rows <= 0 || width <= 0 || height <= 0) return;
     int64_t offset = OffsetInOneBlock(decoded, srcX, srcY, width, height, target, destX, destY);
     if (offset >= 0)

@@ -75,8 +75,8 @@ struct DecodedView {
 };
 
 // Draws what BlitDib would draw from the bitmap that `decoded` came from, pixel for pixel.
-void BlitDecoded(DecodedView decoded, int srcX, int srcY, int width, int height, PixelTarget target,
-                 int destX, int destY);
+void BlitDecoded(const DecodedView& decoded, int srcX, int srcY, int width, int height,
+                 const PixelTarget& target, int destX, int destY);
 inline void BlitDecoded(const DecodedDib& decoded, int srcX, int srcY, int width, int height,
                         PixelTarget target, int destX, int destY) {
     BlitDecoded({decoded.pixels.data(), decoded.width, decoded.rows, decoded.topDown,

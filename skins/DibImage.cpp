@@ -126,7 +126,7 @@ void CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget targ
     if (readyRows_ != blocks_ * rows) {
         int lastBlock = int(right - 1) / int(blockWidth_);
         for (int block = int(left) / int(blockWidth_); block <= lastBlock; ++block)
-            if (!EnsureRows(block, first, end)) return;
+            if (!KnownReady(block, first, end) && !EnsureRows(block, first, end)) return;
     }
     BlitDecoded(DecodedView{rows_.get(), columns, rows, header_.TopDown(), blockWidth_}, srcX, srcY,
                 width, height, target, destX, destY);
@@ -144,25 +144,36 @@ void CDibImage::DecodeWhole() const {
     decoded_ = DecodeDib({data_.get(), bitsOffset_, bits.get(), bitsSize_});
 }
 
+bool CDibImage::KnownReady(int64_t block, int64_t first, int64_t end) const {
+    if (readySpan_.empty()) return false;
+    const RowSpan& span = readySpan_[size_t(block)];
+    return span.first <= first && end <= span.end;
+}
+
 bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
     int64_t rows = int64_t(header_.Rows());
     if (!rows_) {
         rows_.reset(new (std::nothrow) Pixel[size_t(blocks_ * blockWidth_) * size_t(rows)]);
         if (!rows_) return false;
         rowReady_.assign(size_t(blocks_ * rows), 0);
+        readySpan_.assign(size_t(blocks_), {});
     }
     uint8_t* ready = rowReady_.data() + block * rows;
-    if (!std::memchr(ready + first, 0, size_t(end - first))) return true;
-    for (int64_t row = first; row < end;) {
-        if (ready[row]) {
-            ++row;
-            continue;
-        }
+    for (int64_t row = first; row < end;) {  // each run of rows not yet converted
+        const void* gap = std::memchr(ready + row, 0, size_t(end - row));
+        if (!gap) break;
+        row = static_cast<const uint8_t*>(gap) - ready;
         int64_t runEnd = row;
         while (runEnd < end && !ready[runEnd]) ++runEnd;
         if (!ConvertRowsFromFile(block, row, runEnd)) return false;
         row = runEnd;
     }
+    // The span grows while the rows drawn join it, else it follows the last rows drawn.
+    RowSpan& span = readySpan_[size_t(block)];
+    if (first <= span.end && span.first <= end)
+        span = {std::min(span.first, first), std::max(span.end, end)};
+    else
+        span = {first, end};
     return true;
 }
 

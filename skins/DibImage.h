@@ -62,6 +62,7 @@ class CDibImage {
     bool RunLength() const;
     // The file rows [first, end) of a block converted; false when they cannot be read.
     bool EnsureRows(int64_t block, int64_t first, int64_t end) const;
+    bool KnownReady(int64_t block, int64_t first, int64_t end) const;
     bool ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const;
     void DecodeWhole() const;
     void Adopt(std::unique_ptr<uint8_t[]> block, size_t bitsOffset, DibHeader header);
@@ -79,6 +80,12 @@ class CDibImage {
     mutable std::unique_ptr<Pixel[]> rows_;
     mutable std::vector<uint8_t> rowReady_;  // by block, then file row
     mutable int64_t readyRows_ = 0;
+    // By block, the file rows [first, end) last found converted: the tiles an animation draws
+    // again and again are known ready without a look at their rows' flags.
+    struct RowSpan {
+        int64_t first = 0, end = 0;
+    };
+    mutable std::vector<RowSpan> readySpan_;
     // Everything else converted whole on the first draw.
     mutable std::optional<DecodedDib> decoded_;
 };

@@ -63,6 +63,8 @@ struct Layout {
 // The back buffer is 20 pixels wider and higher than what is shown.
 inline constexpr int BACK_BUFFER_WIDTH = Layout{}.windowWidth + 20;
 inline constexpr int BACK_BUFFER_HEIGHT = Layout{}.windowHeight + 20;
+// The column the back buffer aligns in its rows: the board's, where the animations draw.
+inline constexpr int BACK_BUFFER_ALIGNED_COLUMN = Layout{}.boardLeft;
 
 // The looks of a panel button.
 enum ButtonState : int32_t { BUTTON_NORMAL = 0, BUTTON_HOVER = 1, BUTTON_PRESSED = 2 };

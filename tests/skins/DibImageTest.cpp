@@ -257,4 +257,20 @@ TEST(DibImage, RowsThatCanNoLongerBeReadLeaveTheTargetAsItWas) {
         << "a tile partly unreadable is not drawn at all";
 }
 
+// Rows drawn apart do not vouch for the rows between them: with the file cut short, a tile
+// over a row never read is not drawn, while each part drawn before still draws.
+TEST(DibImage, RowsDrawnApartDoNotVouchForTheRowsBetween) {
+    TempFolder dir;
+    dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
+    std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Drawn(*image, 0, 1), Expected(3, 1)) << "the bottom row";
+    EXPECT_EQ(Drawn(*image, 2, 2), Expected(0, 2)) << "the top rows";
+    std::filesystem::resize_file(dir / "p.bmp", 14 + 40);
+    const Pixel ground = Rgb(9, 9, 9);
+    EXPECT_EQ(Drawn(*image, 0, 4, ground), std::vector<Pixel>(12, ground)) << "row 1 never read";
+    EXPECT_EQ(Drawn(*image, 0, 1, ground), Expected(3, 1, ground));
+    EXPECT_EQ(Drawn(*image, 2, 2, ground), Expected(0, 2, ground));
+}
+
 }  // namespace

@@ -116,7 +116,7 @@ TEST(PictureFit, TheBackgroundTakesTheMeanOfThePicturesEdge) {
     CBackBuffer b(10, 6);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
-            b.Data()[y * 10 + x] =
+            b.Data()[y * b.Stride() + x] =
                 (x == 0 || y == 0 || x == 3 || y == 3) ? Rgb(100, 20, 0) : Rgb(0, 40, 200);
     // The ring of the top-left 4 by 4: all of it on a row or column 0 or 3.
     EXPECT_EQ(PictureEdgeColor(b, 4, 4), Rgb(100, 20, 0));

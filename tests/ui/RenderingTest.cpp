@@ -169,7 +169,8 @@ TEST_F(Rendering, TilesOutsideTheirPictureDrawNothing) {
     StartGame(BOARD);
     RecordsOf(*g).state.Cell(8, 0) = NEW_BALL_OFFSET + 3;
     RecordsOf(*g).state.nextCol[0] = 8, RecordsOf(*g).state.nextRow[0] = 8;  // nextColor stays 99
-    std::fill_n(Handlers(g).BackBuffer()->Data(), 402 * 450, Rgb(1, 2, 3));
+    CBackBuffer& b = *Handlers(g).BackBuffer();
+    std::fill_n(b.Data(), b.Stride() * b.Height(), Rgb(1, 2, 3));
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 0), Rgb(1, 2, 3)));
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 8), TileColor(SKIN_FIELD, 0, 0)));

@@ -317,7 +317,7 @@ TEST_F(InputFixture, CloseBoxRunsCancelAndAQuitEndsTheGameOnce) {
 TEST_F(InputFixture, AnExposureComposesAnewAPresentOnlyCopies) {
     int paintsAfterShow = handlers.paints;
     EXPECT_GE(paintsAfterShow, 1);
-    handlers.buffer.Data()[10 * 402 + 20] = Rgb(200, 10, 30);
+    handlers.buffer.Data()[10 * handlers.buffer.Stride() + 20] = Rgb(200, 10, 30);
     window.Present({20, 10, 1, 1});
     EXPECT_EQ(handlers.paints, paintsAfterShow);
     // A paint the window system asks for runs the game's paint and shows the back buffer.
