@@ -10,22 +10,18 @@
 #include <new>
 
 #include "platform/HostPath.h"
+#include "platform/Paths.h"
 
 namespace velmo {
 
 namespace {
 
-// Only plain files hold data: a device such as /dev/zero never ends and a pipe blocks the
-// open until someone writes, so a path from a shared skin that leads to one must not be read.
-bool IsRegularFile(const std::string& host) {
-    struct stat st {};
-    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Opened without blocking, so that a pipe put in a file's place cannot hold the game, and kept
 // only when it is a plain file.
 UniqueFd OpenRegularFile(const std::string& host) {
-    if (!IsRegularFile(host)) return UniqueFd();
+    // Only plain files hold data: a device such as /dev/zero never ends and a pipe blocks the
+    // open until someone writes, so a path from a shared skin that leads to one is not read.
+    if (!IsPlainFile(host)) return UniqueFd();
     UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (!fd || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
@@ -43,7 +39,7 @@ ssize_t ReadSome(int fd, uint8_t* to, size_t count) {
 
 bool FileOpensForReading(const std::string& path) {
     std::string host = HostPath(path);
-    if (!IsRegularFile(host)) return false;
+    if (!IsPlainFile(host)) return false;
     int fd = ::open(host.c_str(), O_RDONLY);
     if (fd < 0) return false;
     ::close(fd);

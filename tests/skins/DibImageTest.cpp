@@ -241,36 +241,40 @@ TEST(DibImage, AWidePictureReadFromItsFileDrawsAsFromItsBytes) {
     EXPECT_EQ(drawn, expected);
 }
 
-// A file cut short after the load: what was drawn draws as before, the rest leaves the target
-// as it was.
-TEST(DibImage, RowsThatCanNoLongerBeReadLeaveTheTargetAsItWas) {
-    TempFolder dir;
-    dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
-    std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp");
-    ASSERT_TRUE(image);
-    EXPECT_EQ(Drawn(*image, 2, 2), Expected(0, 2)) << "the top rows";
-    std::filesystem::resize_file(dir / "p.bmp", 14 + 40);
-    const Pixel ground = Rgb(9, 9, 9);
-    EXPECT_EQ(Drawn(*image, 2, 2, ground), Expected(0, 2, ground));
-    EXPECT_EQ(Drawn(*image, 0, 2, ground), std::vector<Pixel>(12, ground));
-    EXPECT_EQ(Drawn(*image, 0, 4, ground), std::vector<Pixel>(12, ground))
+// A 3 by 4 picture read from its file, which can be cut short after the load to its headers.
+class CutShortPicture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
+        image_ = CDibImage::FromFile(dir_ / "p.bmp");
+        ASSERT_TRUE(image_);
+    }
+    void CutShort() { std::filesystem::resize_file(dir_ / "p.bmp", 14 + 40); }
+
+    TempFolder dir_;
+    std::unique_ptr<CDibImage> image_;
+    const Pixel ground_ = Rgb(9, 9, 9);
+};
+
+// What was drawn draws as before, the rest leaves the target as it was.
+TEST_F(CutShortPicture, RowsThatCanNoLongerBeReadLeaveTheTargetAsItWas) {
+    EXPECT_EQ(Drawn(*image_, 2, 2), Expected(0, 2)) << "the top rows";
+    CutShort();
+    EXPECT_EQ(Drawn(*image_, 2, 2, ground_), Expected(0, 2, ground_));
+    EXPECT_EQ(Drawn(*image_, 0, 2, ground_), std::vector<Pixel>(12, ground_));
+    EXPECT_EQ(Drawn(*image_, 0, 4, ground_), std::vector<Pixel>(12, ground_))
         << "a tile partly unreadable is not drawn at all";
 }
 
-// Rows drawn apart do not vouch for the rows between them: with the file cut short, a tile
-// over a row never read is not drawn, while each part drawn before still draws.
-TEST(DibImage, RowsDrawnApartDoNotVouchForTheRowsBetween) {
-    TempFolder dir;
-    dir.Write("p.bmp", MakeBmp(3, 4, 24, Shade));
-    std::unique_ptr<CDibImage> image = CDibImage::FromFile(dir / "p.bmp");
-    ASSERT_TRUE(image);
-    EXPECT_EQ(Drawn(*image, 0, 1), Expected(3, 1)) << "the bottom row";
-    EXPECT_EQ(Drawn(*image, 2, 2), Expected(0, 2)) << "the top rows";
-    std::filesystem::resize_file(dir / "p.bmp", 14 + 40);
-    const Pixel ground = Rgb(9, 9, 9);
-    EXPECT_EQ(Drawn(*image, 0, 4, ground), std::vector<Pixel>(12, ground)) << "row 1 never read";
-    EXPECT_EQ(Drawn(*image, 0, 1, ground), Expected(3, 1, ground));
-    EXPECT_EQ(Drawn(*image, 2, 2, ground), Expected(0, 2, ground));
+// Rows drawn apart do not vouch for the rows between them: a tile over a row never read is not
+// drawn, while each part drawn before still draws.
+TEST_F(CutShortPicture, RowsDrawnApartDoNotVouchForTheRowsBetween) {
+    EXPECT_EQ(Drawn(*image_, 0, 1), Expected(3, 1)) << "the bottom row";
+    EXPECT_EQ(Drawn(*image_, 2, 2), Expected(0, 2)) << "the top rows";
+    CutShort();
+    EXPECT_EQ(Drawn(*image_, 0, 4, ground_), std::vector<Pixel>(12, ground_)) << "row 1 never read";
+    EXPECT_EQ(Drawn(*image_, 0, 1, ground_), Expected(3, 1, ground_));
+    EXPECT_EQ(Drawn(*image_, 2, 2, ground_), Expected(0, 2, ground_));
 }
 
 }  // namespace
