@@ -26,7 +26,7 @@ void CGameDialog::GameOver() {
         CPlayerNameDialog nameDialog;
         window_.RunModal(nameDialog);
         music_.CloseMusic();
-        if (options.TableMusicOn()) music_.PlayMusicFile(MUSIC_TABLE);
+        if (options.TableMusicOn() && !window_.QuitRequested()) music_.PlayMusicFile(MUSIC_TABLE);
         RunBestPlayersDialog(nameDialog.resultName, state.score, state.bestShot, level);
         music_.CloseMusic();
     }

@@ -31,8 +31,9 @@ class IWindow {
     virtual void SetTimer(unsigned periodMs) = 0;
     virtual void KillTimer() = 0;
 
-    // Runs a dialog modally; returns IDOK or IDCANCEL. After a quit request it ends at once as
-    // if cancelled.
+    // Runs a dialog modally; returns IDOK or IDCANCEL. After a quit request it is never shown:
+    // its OnInitDialog runs (what the dialog does as it opens still happens), then its
+    // OnCancel, as through its close box.
     virtual int RunModal(CDialog& dialog) = 0;
 
     virtual FileDialogResult FileDialog(const FileDialogRequest& request) = 0;

@@ -163,9 +163,13 @@ int CQtDialogHost::Run() {
     return result_;
 }
 
+// A dialog that the program's end meets closes as through its close box, so that it hands back
+// what a cancel gives (the name dialog's "Anonymous").
 void CQtDialogHost::RunHandler(const std::function<void()>& handler) {
     handler();
-    if (!ended_ && owner_.QuitRequested()) EndDialog(IDCANCEL);
+    if (ended_ || !owner_.QuitRequested()) return;
+    dialog_.OnCancel();
+    if (!ended_) EndDialog(IDCANCEL);
 }
 
 QWidget* CQtDialogHost::Control(int id) const {
@@ -292,7 +296,7 @@ void CQtDialogHost::EndDialog(int result) {
 }
 
 int CQtDialogHost::MessageBox(const MessageBoxRequest& request) {
-    return owner_.AskMessageBox(isVisible() ? this : parentWidget(), request);
+    return owner_.DialogMessageBox(isVisible() ? this : parentWidget(), request);
 }
 
 void CQtDialogHost::Invalidate() {

@@ -21,8 +21,9 @@ class CQtDialogHost : public QDialog, public IDialogHost {
     CQtDialogHost(CDialog& dialog, CQtGameWindow& owner, QWidget* parent);
     ~CQtDialogHost() override;
 
-    // OnInitDialog, the modal run unless the dialog has ended already, then OnDestroy.
-    // Returns the result the dialog ended with (IDCANCEL when it was closed otherwise).
+    // OnInitDialog, the modal run unless the dialog has ended already, then OnDestroy. After a
+    // quit request the dialog is never shown: its OnCancel follows its OnInitDialog. Returns
+    // the result the dialog ended with (IDCANCEL when it was closed otherwise).
     int Run();
 
     // The control with this id, null when the template has none.
@@ -54,7 +55,8 @@ class CQtDialogHost : public QDialog, public IDialogHost {
     QWidget* BuildControl(size_t index);
     void Clicked(size_t index);
     void PressEnter();
-    // A handler of the dialog; a quit asked during it ends the dialog as if cancelled.
+    // A handler of the dialog; a quit asked before or during it ends the dialog through its
+    // OnCancel.
     void RunHandler(const std::function<void()>& handler);
     std::vector<size_t> RadioGroup(size_t index) const;
     QPushButton* DefaultButton() const;

@@ -140,7 +140,7 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
 }
 
 void CQtGameWindow::EndBySignal() {
-    if (finished_) return;
+    if (finished_ || endedBySignal_) return;  // what the first one began ends the game
     endedBySignal_ = true;
     if (!handlerRunning_) return Dispatch([](IGameHandlers& h) { h.OnCancel(); });
     // The handler that waits in its modal runs ends once they have returned.
@@ -235,9 +235,13 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
-    if (endedBySignal_) return request.buttons == MsgButtons::YesNo ? IDNO : IDOK;
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
-    return AskMessageBox(MessageParent(), request);
+    return DialogMessageBox(MessageParent(), request);
+}
+
+int CQtGameWindow::DialogMessageBox(QWidget* parent, const MessageBoxRequest& request) {
+    if (endedBySignal_) return request.buttons == MsgButtons::YesNo ? IDNO : IDOK;
+    return AskMessageBox(parent, request);
 }
 
 void CQtGameWindow::PostQuitMessage(int exitCode) {
@@ -255,7 +259,6 @@ void CQtGameWindow::KillTimer() {
 }
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
-    if (quitRequested_) return IDCANCEL;
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
     int result = host.Run();

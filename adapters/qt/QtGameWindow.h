@@ -36,7 +36,9 @@ class CQtGameWindow : public QWidget, public IWindow {
     void Finish();
     // The session ends the game as the close box would, also while the game waits in a modal
     // run: its dialogs and boxes are cancelled (a question answered No), and those it opens
-    // afterwards end at once, so that the game keeps what it had before it is destroyed.
+    // afterwards are never shown (a dialog still initialises, so the best players dialog
+    // saves the result it places), so that the game keeps what it had before it is destroyed.
+    // Another end signal that reaches the window then changes nothing.
     void EndBySignal();
     int ExitCode() const { return quitCode_; }
 
@@ -71,6 +73,9 @@ class CQtGameWindow : public QWidget, public IWindow {
 
     // Every message box of the game and of its dialogs; returns IDOK, IDYES or IDNO.
     virtual int AskMessageBox(QWidget* parent, const MessageBoxRequest& request);
+    // A box of the game or of one of its dialogs: asked, or once the session has ended the
+    // game, answered at once (No to a question) so that nothing waits for a player gone.
+    int DialogMessageBox(QWidget* parent, const MessageBoxRequest& request);
 
     // IWindow.
     void Present(const Rect& rect) override;

@@ -164,6 +164,31 @@ TEST(GameOver, DefaultNumbersAskTheNameAndEnterTheNormalTable) {
     ExpectIdle(g);
 }
 
+// The session ends the program while the name is asked: the dialog closes as through its close
+// box, and the table, never shown nor its tune played, still takes the result and is saved.
+TEST(GameOver, AnEndAtTheNameEntryStillSavesTheResultAsAnonymous) {
+    GameFixture f;
+    CGameDialog& g = GameEnding(f, 6, 3, 2);
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost& host) {
+        host.Type(IDC_PLAYER_NAME, "Ann");
+        Handlers(g).OnCancel();
+        host.PressEscape();
+    });
+    bool tableShown = false;
+    f.window.dialogScripts.push_back([&](CDialog&, FakeDialogHost&) { tableShown = true; });
+    EndTheGame(g);
+    EXPECT_TRUE(f.window.quitRequested);
+    EXPECT_EQ(f.window.dialogsRun, (std::vector<int>{IDD_PLAYER_NAME, IDD_BEST_PLAYERS}));
+    EXPECT_FALSE(tableShown);
+    BestPlayersTables expected;
+    expected.Of(DIFFICULTY_NORMAL)[0] = {"Anonymous", 40, 5};
+    EXPECT_EQ(FileTables(f.folder), expected);
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(std::count(f.media.commands.begin(), f.media.commands.end(),
+                         "open midi\\table.mid type sequencer alias MUSIC"),
+              0);
+}
+
 TEST(GameOver, EachPresetsNumbersCountAsThatLevel) {
     for (auto [colors, perTurn, level] : {std::tuple{4, 3, 1}, std::tuple{7, 4, 3}}) {
         GameFixture f;

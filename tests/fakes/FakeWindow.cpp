@@ -20,9 +20,8 @@ int FakeWindow::RunModal(CDialog& dialog) {
         script = std::move(dialogScripts.front());
         dialogScripts.pop_front();
     }
-    if (quitRequested) return IDCANCEL;
     FakeDialogHost host(dialog.Template(), *this);
-    return host.Run(dialog, script);
+    return host.Run(dialog, quitRequested ? DialogScript() : script);
 }
 
 FileDialogResult FakeWindow::FileDialog(const FileDialogRequest& request) {

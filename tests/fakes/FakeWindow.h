@@ -14,7 +14,8 @@ namespace velmo::test {
 class FakeWindow : public IWindow {
   public:
     // A modal run's script: it gets the dialog after OnInitDialog and acts through the host
-    // (types, clicks); when the dialog has not ended by then, it is cancelled.
+    // (types, clicks); when the dialog has not ended by then, it is cancelled. After a quit
+    // request the dialog is cancelled right after OnInitDialog, its script taken but not run.
     using DialogScript = std::function<void(CDialog&, FakeDialogHost&)>;
 
     void Present(const Rect& rect) override {

@@ -278,21 +278,30 @@ TEST_F(DialogFixture, EndingInsideInitialisationNeverShows) {
     EXPECT_EQ(dialog.calls, (Calls{"init", "destroy"}));
 }
 
+// A quit asked in a handler ends the dialog through its cancel, and ends it even when that
+// cancel would keep it open.
 TEST_F(DialogFixture, MessagesBelongToTheDialogAndAQuitEndsIt) {
-    dialog.onCommand = [this](int) {
-        dialog.Host().MessageBox(
-            {"Please enter an integer.", "Velmo", MsgIcon::Exclamation, MsgButtons::Ok});
-        window.PostQuitMessage(0);
-    };
-    QWidget* dialogWidget = nullptr;
-    dialog.script = [&](CQtDialogHost& host) {
-        dialogWidget = &host;
-        As<QCheckBox>(host, SOUND)->click();
-    };
-    EXPECT_EQ(Run(), IDCANCEL);
-    ASSERT_EQ(window.parents.size(), 1u);
-    EXPECT_EQ(window.parents[0], dialogWidget);
-    EXPECT_EQ(dialog.calls, (Calls{"init", "1003", "destroy"}));
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        TestWindow window;
+        TestDialog dialog;
+        dialog.refuseCancel = refuse;
+        dialog.onCommand = [&](int) {
+            dialog.Host().MessageBox(
+                {"Please enter an integer.", "Velmo", MsgIcon::Exclamation, MsgButtons::Ok});
+            window.PostQuitMessage(0);
+        };
+        QWidget* dialogWidget = nullptr;
+        dialog.script = [&](CQtDialogHost& host) {
+            dialogWidget = &host;
+            As<QCheckBox>(host, SOUND)->click();
+        };
+        CQtDialogHost host(dialog, window, nullptr);
+        EXPECT_EQ(host.Run(), IDCANCEL);
+        ASSERT_EQ(window.parents.size(), 1u);
+        EXPECT_EQ(window.parents[0], dialogWidget);
+        EXPECT_EQ(dialog.calls, (Calls{"init", "1003", "cancel", "destroy"}));
+    }
 }
 
 TEST_F(DialogFixture, PaintDrawsPixelsAndTextOnTheDialog) {

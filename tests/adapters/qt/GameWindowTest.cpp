@@ -24,6 +24,7 @@
 #include "fakes/TestSkin.h"
 #include "platform/Dialog.h"
 #include "platform/GameHandlers.h"
+#include "scores/BestPlayersFile.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -237,20 +238,24 @@ TEST_F(GameWindowFixture, AReadiedFolderWithoutTheStandardSkinEndsWithTheGamesOw
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(GameWindowFixture, AfterAQuitRequestDialogsEndAtOnce) {
+TEST_F(GameWindowFixture, AfterAQuitRequestADialogIsNeverShownButInitialisesAndCancels) {
     ASSERT_TRUE(Start());
     struct Probe : CDialog {
         using CDialog::CDialog;
         bool OnInitDialog() override {
-            ++inits;
+            calls += "init ";
             return true;
         }
-        int inits = 0;
+        void OnCancel() override {
+            calls += "cancel ";
+            CDialog::OnCancel();
+        }
+        std::string calls;
     };
     static const DialogTemplate empty{900, "Probe", 100, 50, "MS Sans Serif", 8, {}};
     Probe probe(empty);
     int result = -1;
-    // Asked for inside one handler: that handler runs to its end, its dialog never opens.
+    // Asked for inside one handler: that handler runs to its end, its dialog never shows.
     window.whileAsking = [&] {
         window.PostQuitMessage(0);
         result = window.RunModal(probe);
@@ -258,8 +263,42 @@ TEST_F(GameWindowFixture, AfterAQuitRequestDialogsEndAtOnce) {
     Key(Qt::Key_F2);
     Key(Qt::Key_F2);
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(probe.inits, 0);
+    EXPECT_EQ(probe.calls, "init cancel ");
     EXPECT_TRUE(window.Finished());
+}
+
+// The session's end at "Game over ! Enter your name...": the name dialog closes as through its
+// close box, the table takes the result as "Anonymous" and is saved, unseen, before the program
+// ends; a table file that cannot be written says so in no box that would wait for a player.
+TEST_F(GameWindowFixture, AnEndSignalAtTheNameEntryKeepsTheScoreAsAnonymous) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, 0}) {
+        SCOPED_TRACE(signal);
+        TempFolder here;
+        FakeMedia media;
+        TestWindow window;  // a box that reached the screen would be noted in its messages
+        CGameDialog game(window, media);
+        CQtEndSignals endSignals(window);
+        WriteTestSkin(here);
+        if (signal == 0) std::filesystem::create_directory(here / "velmot.dat");
+        window.Attach(game);
+        ASSERT_TRUE(window.Start());
+        window.Dispatch([](IGameHandlers& h) { h.OnCommand(ID_NEW_GAME); });
+        RecordsOf(game).state.score = 9999;
+        RecordsOf(game).state.bestShot = 7;
+        QTimer::singleShot(100, &window, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            EXPECT_TRUE(modal && modal->windowTitle() == "Game over ! Enter your name...");
+            ::raise(signal ? signal : SIGTERM);
+        });
+        window.Dispatch([&](IGameHandlers&) { EndTheGame(game); });
+        EXPECT_TRUE(window.Finished());
+        EXPECT_EQ(window.ExitCode(), 0);
+        EXPECT_TRUE(window.messages.empty());
+        if (signal == 0) continue;
+        std::optional<BestPlayersTables> tables = DecodeTables(here.Read("velmot.dat"));
+        ASSERT_TRUE(tables);
+        EXPECT_EQ(tables->Of(DIFFICULTY_NORMAL)[0], (PlayerEntry{"Anonymous", 9999, 7}));
+    }
 }
 
 TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
