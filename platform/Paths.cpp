@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,10 @@
 namespace velmo {
 
 namespace {
+
+// The system's own link to the process's current folder: a path through it is looked up from
+// that folder, however long the folder's own path is.
+constexpr const char* CURRENT_FOLDER_LINK = "/proc/self/cwd";
 
 enum class EntryKind { PlainFile, Folder, Other };
 
@@ -130,7 +135,10 @@ std::string AbsolutePath(const std::string& path) {
 
 std::string CurrentFolder() {
     std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
-    return folder ? std::string(folder.get()) : std::string();
+    if (!folder) return {};
+    std::string path(folder.get());
+    if (path.size() + 1 + NAME_MAX < PATH_MAX || !IsFolder(CURRENT_FOLDER_LINK)) return path;
+    return CURRENT_FOLDER_LINK;
 }
 
 std::string LinkTarget(const std::string& link) {

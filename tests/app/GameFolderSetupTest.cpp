@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "fakes/DeepFolder.h"
 #include "fakes/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 namespace velmo {
 namespace {
 
+using test::DeepFolder;
 using test::TempFolder;
 
 std::string ReadText(const fs::path& file) {
@@ -84,6 +86,16 @@ TEST_F(GameFolderSetupTest, AGameFolderIsUsedAsItIs) {
     EXPECT_EQ(fs::current_path(), start);
     EXPECT_FALSE(fs::exists(user));
     EXPECT_FALSE(fs::exists(start / "night.vsn")) << "nothing is copied into it";
+}
+
+TEST_F(GameFolderSetupTest, AGameFolderPastThePathLimitIsUsedThroughTheCurrentFolderLink) {
+    DeepFolder deep;
+    { std::ofstream("standart.vsn") << "deep skin"; }
+    GameFolderSetup setup = Run();
+    EXPECT_EQ(setup.error, "");
+    EXPECT_EQ(setup.folder, "/proc/self/cwd");
+    EXPECT_EQ(ReadText("/proc/self/cwd/standart.vsn"), "deep skin") << "still in it";
+    EXPECT_FALSE(fs::exists(user)) << "no folder of the player's own";
 }
 
 TEST_F(GameFolderSetupTest, ElsewhereThePlayersFolderIsCreatedFilledAndEntered) {

@@ -2,10 +2,12 @@
 // whether the end of the program is asked for; New game, Exit and the panel buttons.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "app/GameCommands.h"
+#include "fakes/DeepFolder.h"
 #include "fakes/GameFixture.h"
 #include "settings/OptionsFile.h"
 
@@ -109,6 +111,26 @@ TEST(Startup, FolderThatCannotBeDeterminedReportsTheHardDisc) {
     EXPECT_EQ(f.window.messages[0].text, "I/O Error accessing hard disc");
     EXPECT_EQ(f.window.messages[0].caption, "Error");
     EXPECT_TRUE(f.window.quitRequested);
+}
+
+// A game folder whose path is longer than any the system opens is played in as it is: its
+// files are reached through the system's link to the current folder.
+TEST(Startup, AGameFolderPastThePathLimitIsPlayedIn) {
+    GameFixture f;
+    WriteTestSkin(f.folder);
+    const std::string skins = f.folder / "skins";
+    const std::string skin = f.folder / "standart.vsn";
+    DeepFolder deep;
+    ASSERT_EQ(::symlink(skins.c_str(), "skins"), 0);
+    ASSERT_EQ(::symlink(skin.c_str(), "standart.vsn"), 0);
+    CGameDialog& g = f.Start();
+    EXPECT_EQ(g.Records().gameFolder, "/proc/self/cwd/");
+    EXPECT_TRUE(f.window.MessageTexts().empty());
+    EXPECT_FALSE(f.window.quitRequested);
+    struct stat st {};
+    ASSERT_EQ(::stat("velmo.dat", &st), 0) << "the options file in the deep folder itself";
+    EXPECT_EQ(st.st_size, 108);
+    EXPECT_FALSE(f.folder.Exists("velmo.dat"));
 }
 
 TEST(Startup, AFileNamedZInTheGameFolderIsLeftAlone) {

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <set>
 
 #include "fakes/AsPlayer.h"
+#include "fakes/DeepFolder.h"
 #include "fakes/TempFolder.h"
 
 using namespace velmo;
@@ -53,6 +55,16 @@ TEST(Paths, AbsoluteAndCurrentFolder) {
     EXPECT_EQ(LinkTarget(dir / "missing"), "");
     EXPECT_EQ(LinkTarget(std::string(600, 'x')), "") << "no link, and a name past the limit";
     EXPECT_EQ(LinkTarget("/proc/self/exe"), fs::read_symlink("/proc/self/exe").string());
+}
+
+TEST(Paths, ACurrentFolderPastThePathLimitIsTheSystemsLinkToIt) {
+    TempFolder dir;
+    DeepFolder deep;
+    EXPECT_EQ(CurrentFolder(), "/proc/self/cwd");
+    EXPECT_EQ(AbsolutePath("a"), "/proc/self/cwd/a");
+    ASSERT_TRUE(SaveNewFile("here", Text("deep")));
+    EXPECT_EQ(ReadWholeFile(JoinPath(CurrentFolder(), "here"), 100), Text("deep"));
+    EXPECT_GT(deep.Path().size(), size_t(PATH_MAX));
 }
 
 // A data tree with a link to a file (taken as the file), a link to a folder (not entered), a
