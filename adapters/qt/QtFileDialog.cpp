@@ -1,17 +1,23 @@
 #include "adapters/qt/QtFileDialog.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTreeView>
 #include <optional>
+#include <vector>
 
+#include "adapters/qt/FileNameBytes.h"
 #include "adapters/qt/QtText.h"
 #include "platform/FileFilter.h"
 #include "platform/HostPath.h"
+#include "platform/Paths.h"
 
 namespace velmo {
 
@@ -107,6 +113,46 @@ void WidenColumns(QFileDialog& dialog) {
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+// The patterns of a filter as Qt's dialog writes it: "Velmo Skin Files (*.vsn)" gives "*.vsn".
+std::vector<std::string> FilterPatterns(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf('('), close = filter.lastIndexOf(')');
+    const QString list =
+        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    std::vector<std::string> patterns;
+    for (const QString& p : list.split(' ', Qt::SkipEmptyParts)) patterns.push_back(FromQString(p));
+    return patterns;
+}
+
+// Qt's own dialog lists no file whose name is not UTF-8. Those of the folder shown that fit the
+// filter in force are offered in a row of their own below, as the game reads their names; one
+// picked there becomes the name typed, which the open form takes back to the file's bytes.
+void OfferFilesQtCannotList(QFileDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    auto* label = new QLabel("Not listed above:", &dialog);
+    auto* files = new QComboBox(&dialog);
+    files->setObjectName("unlistedFiles");
+    label->setBuddy(files);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(files, row, 1);
+    auto refresh = [&dialog, label, files] {
+        files->clear();
+        for (const std::string& name :
+             FilesQtCannotList(FromQString(dialog.directory().absolutePath()),
+                               FilterPatterns(dialog.selectedNameFilter())))
+            files->addItem(ToQString(name));
+        files->setCurrentIndex(-1);  // nothing is picked until the player picks it
+        label->setVisible(files->count() > 0);
+        files->setVisible(files->count() > 0);
+    };
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, files, refresh);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, files, refresh);
+    QObject::connect(files, &QComboBox::activated, &dialog,
+                     [&dialog, files](int index) { dialog.selectFile(files->itemText(index)); });
+    refresh();
+}
+
 }  // namespace
 
 std::optional<std::string> ChooseUntilSettled(
@@ -133,6 +179,7 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
     dialog.setDirectory(ToQString(request.initialFolder));
     dialog.setNameFilter(ToQString(NameFilterList(request.filter)));
     dialog.selectFile(ToQString(request.initialName));
+    if (!request.save) OfferFilesQtCannotList(dialog);
 
     // Qt's own dialog has settled the name already: nothing more is asked about its choice.
     std::optional<std::string> path = ChooseUntilSettled(
@@ -146,8 +193,9 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request
     if (!path) return {};
     FileDialogResult result;
     result.ok = true;
-    result.pathName = *path;
-    result.fileName = FromQString(QFileInfo(ToQString(result.pathName)).fileName());
+    // Never for the save form: a name typed there is the file to write, not one to replace.
+    result.pathName = request.save ? *path : FileNameBytes(*path);
+    result.fileName = FileName(result.pathName);
     return result;
 }
 

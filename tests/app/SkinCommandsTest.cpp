@@ -71,6 +71,23 @@ TEST(SkinCommand, ANameWithCapitalsIsStoredInLowerCaseAndStillFound) {
     EXPECT_EQ(t.game->Records().skinAuthor, "Owl");
 }
 
+// A name is bytes: one that is not UTF-8 (Latin-1 here) is chosen, stored and loaded again at
+// the next start as it stands on the disc.
+TEST(SkinCommand, ANameThatIsNotUtf8IsChosenStoredAndLoadedAgain) {
+    const std::string name = "Nuit \xe9t\xe9.vsn";
+    SkinChoice t;
+    WriteTestSkin(t.folder, name, "nuit", "Nuit", "Hibou");
+    t.Choose(t.folder / name, name);
+    EXPECT_TRUE(t.window.messages.empty());
+    EXPECT_EQ(t.game->Records().skinName, "Nuit");
+    EXPECT_EQ(t.StoredOptions().skinFileName, "nuit \xe9t\xe9.vsn");
+    GameFixture next;
+    std::filesystem::copy(t.folder.Path(), next.folder.Path(), fs::copy_options::recursive);
+    CGameDialog& g = next.Start();
+    EXPECT_TRUE(next.window.messages.empty());
+    EXPECT_EQ(g.Records().skinName, "Nuit");
+}
+
 TEST(SkinCommand, APathInOtherLetterCaseOrThroughDotDotStillLiesInTheGameFolder) {
     SkinChoice t;
     WriteTestSkin(t.folder, "other.vsn", "other", "Other", "Me");

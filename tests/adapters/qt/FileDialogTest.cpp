@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -89,6 +90,48 @@ TEST(FileDialog, OpenFormTakesANameThatDoesNotExist) {
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.pathName, folder / "nothere.vsv");
     EXPECT_EQ(result.fileName, "nothere.vsv");
+}
+
+// Qt lists no name that is not UTF-8: the open form offers such files that fit the filter in a
+// row of their own, in the Latin-1 reading the game shows them in, and a name picked there or
+// typed in that reading names the file's bytes. A file of the very name typed keeps it, and so
+// does a name that is the reading of none. The save form offers nothing and writes the name typed.
+TEST(FileDialog, ANameThatIsNotUtf8IsOfferedAndFoundByItsLatin1Reading) {
+    const std::string latin1 = "Nuit \xe9t\xe9.vsv", utf8 = "Nuit \xc3\xa9t\xc3\xa9.vsv";
+    const struct {
+        bool save;
+        std::vector<std::string> files;
+        QStringList offered;
+        std::string chosen;
+    } cases[] = {
+        {false, {latin1, "\xff.txt", "a.vsv"}, {QString::fromUtf8(utf8)}, latin1},
+        {false, {latin1, utf8}, {QString::fromUtf8(utf8)}, utf8},
+        {false, {"Nuit \xe9t\xe9.vsv.bak"}, {}, utf8},
+        {true, {latin1}, {}, utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        TempFolder folder;
+        for (const std::string& file : c.files) folder.Write(file, "game");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* row = dialog->findChild<QComboBox*>("unlistedFiles");
+            QStringList offered;
+            for (int i = 0; row && i < row->count(); ++i) offered << row->itemText(i);
+            EXPECT_EQ(offered, c.offered);
+            EXPECT_EQ(row && row->isVisible(), !c.offered.isEmpty());
+            if (row && row->count() > 0)
+                emit row->activated(0);
+            else
+                dialog->selectFile(QString::fromUtf8(utf8));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        FileDialogResult result = RunFileDialog(nullptr, SaveRequest(folder, c.save));
+        EXPECT_EQ(result.pathName, folder / c.chosen);
+        EXPECT_EQ(result.fileName, c.chosen);
+        EXPECT_EQ(folder.Read(latin1 + (c.files[0] == latin1 ? "" : ".bak")), Text("game"));
+    }
 }
 
 TEST(FileDialog, CancelHandsBackNothing) {
