@@ -1,6 +1,6 @@
 // The end of the desktop session and a terminal's interrupt: SIGTERM, SIGHUP and SIGINT end
-// the game as its close box does, so that it keeps the game in play first. A second one ends
-// the program at once.
+// the game as its close box does, so that it keeps the game in play first. The same signal
+// again ends the program at once; another of the three changes nothing.
 #pragma once
 
 #include <QObject>
