@@ -2,7 +2,8 @@
 # The end of the session at "Game over ! Enter your name..." in the real program under a virtual
 # X server: SIGTERM, SIGHUP, SIGINT, and SIGTERM with SIGHUP right behind it, each five times.
 # Every run ends with code 0 and leaves the result in the Normal table as "Anonymous", as the
-# name dialog's close box gives it; the best players dialog is never shown.
+# name dialog's close box gives it; the best players dialog is never shown. A signal while that
+# dialog shows, after OK on an empty name, leaves the table as it was saved when it opened.
 # Usage: run_signal_at_name.sh <velmo executable> <the build's game folder>
 set -euo pipefail
 
@@ -16,6 +17,8 @@ run_under_virtual_display "$data" "$0" "$@"
 
 work=$VELMO_E2E_INSIDE
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../x11/answer_box.sh
+source "$(dirname "$0")/../x11/answer_box.sh"
 cd "$work/game"
 name_dialog="Game over ! Enter your name..."
 
@@ -96,4 +99,13 @@ for signals in TERM HUP INT "TERM HUP"; do
     done
     echo "SIG${signals// /+SIG} at the name entry: the score kept as Anonymous, 5 of 5"
 done
+
+play_to_the_name_entry
+answer_box "$pid" "$name_dialog"  # OK with the field empty
+timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo Best Players !!!$' >/dev/null ||
+    fail "no best players dialog appeared"
+kill -s TERM "$pid"
+ended_with_zero "SIGTERM at the table"
+[ "$(normal_first)" = " 9999 7" ] || fail "SIGTERM at the table: the first place is \"$(normal_first)\""
+echo "SIGTERM at the best players table: the score entered under the empty name stays"
 echo "all passed"
