@@ -135,10 +135,14 @@ std::string AbsolutePath(const std::string& path) {
 
 std::string CurrentFolder() {
     std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
-    if (!folder) return {};
-    std::string path(folder.get());
-    if (path.size() + 1 + NAME_MAX < PATH_MAX || !IsFolder(CURRENT_FOLDER_LINK)) return path;
-    return CURRENT_FOLDER_LINK;
+    std::string path = folder ? std::string(folder.get()) : std::string();
+    if (folder && path.size() + 1 + NAME_MAX < PATH_MAX) return path;
+    // Too long to open names by, or not spelled at all (past the limit the C library reads every
+    // folder above, and one may be unreadable): the link leads there unless the folder is gone.
+    struct stat st {};
+    if (::stat(CURRENT_FOLDER_LINK, &st) == 0 && S_ISDIR(st.st_mode) && st.st_nlink > 0)
+        return CURRENT_FOLDER_LINK;
+    return path;
 }
 
 std::string LinkTarget(const std::string& link) {

@@ -28,9 +28,10 @@ std::string LexicallyNormal(const std::string& path);
 // Empty stays empty.
 std::string AbsolutePath(const std::string& path);
 
-// The current folder; empty when the system does not tell. A folder whose path leaves no room
-// below it for a name of the longest length the system opens comes back as "/proc/self/cwd",
-// which leads to the same folder: the system opens no path of PATH_MAX bytes or more.
+// The current folder; empty when the system does not tell, as for a folder removed. A folder
+// whose path leaves no room below it for a name of the longest length the system opens, or
+// whose path the system cannot spell, comes back as "/proc/self/cwd", which leads to the same
+// folder: the system opens no path of PATH_MAX bytes or more.
 std::string CurrentFolder();
 
 // Where the symbolic link points; empty when it is none or cannot be read.

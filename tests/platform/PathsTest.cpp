@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "fakes/AsPlayer.h"
@@ -65,6 +67,23 @@ TEST(Paths, ACurrentFolderPastThePathLimitIsTheSystemsLinkToIt) {
     ASSERT_TRUE(SaveNewFile("here", Text("deep")));
     EXPECT_EQ(ReadWholeFile(JoinPath(CurrentFolder(), "here"), 100), Text("deep"));
     EXPECT_GT(deep.Path().size(), size_t(PATH_MAX));
+}
+
+// Past the limit the system spells no path, and a folder above that the player may not read
+// stops the C library from spelling it out: the link still leads there.
+TEST(Paths, ACurrentFolderWhosePathCannotBeSpelledIsStillReached) {
+    TempFolder dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    DeepFolder deep;
+    const std::string unreadable = dir / std::string(200, 'd');
+    ::chmod(unreadable.c_str(), 0311);
+    EXPECT_EQ(AsPlayer([] {
+                  std::unique_ptr<char, decltype(&std::free)> spelled(::getcwd(nullptr, 0),
+                                                                      &std::free);
+                  return !spelled && CurrentFolder() == "/proc/self/cwd";
+              }),
+              1);
+    ::chmod(unreadable.c_str(), 0755);
 }
 
 // A data tree with a link to a file (taken as the file), a link to a folder (not entered), a
