@@ -157,13 +157,13 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
 TEST_F(InputFixture, TheKeyThatAMenuItemNamesReachesTheGameAsThatCommandsKey) {
     Calls expected;
     for (const GameCommand& command : GameCommands()) {
-        if (command.key == NO_KEY) continue;
-        const std::string text = command.text;
+        if (command.keys[0].code == NO_KEY) continue;
+        const std::string text = MenuText(command);
         ASSERT_NE(text.find('\t'), std::string::npos) << text;
         const QKeySequence name(QString::fromStdString(text.substr(text.find('\t') + 1)));
         ASSERT_EQ(name.count(), 1) << text;
         Key(name[0].key());
-        expected.push_back("KeyDown " + std::to_string(command.key));
+        expected.push_back("KeyDown " + std::to_string(command.keys[0].code));
     }
     EXPECT_EQ(handlers.calls, expected);
 }

@@ -1,0 +1,37 @@
+// The end of a game: its music, the message or the name entry and the best players tables, then
+// the idle picture.
+#include "app/GameSession.h"
+#include "audio/MusicTracks.h"
+#include "settings/GameOptions.h"
+
+namespace velmo {
+
+void CGameSession::GameOver() {
+    const GameOptions& options = records_.options;
+    const GameState& state = records_.state;
+    Emit(GameEnded{state.score, state.bestShot});
+    music_.EndGameMusic();
+    if (options.GameOverMusicOn()) music_.PlayMusicFile(MUSIC_GAME_OVER);
+
+    // The numbers in force decide, not the difficulty chosen since the game began.
+    const int level =
+        LevelOfNumbers(state.curColorCount, state.curBallsPerTurn, state.curMinJumpBalls);
+    if (level == 0 || records_.hintShown) {
+        // The game-over tune plays on to its end.
+        dialogs_.ShowMessage(
+            records_.hintShown
+                ? "A hint was used in this game: you can not get in the best players table"
+                : "Playing the custom difficulty you can not get in the best players table",
+            "Game Over", MsgIcon::Information);
+    } else {
+        const std::string name = dialogs_.EnterPlayerName();
+        music_.CloseMusic();
+        if (options.TableMusicOn()) music_.PlayMusicFile(MUSIC_TABLE);
+        dialogs_.ShowBestPlayers({name, state.score, state.bestShot, level});
+        music_.CloseMusic();
+    }
+    records_.state.gameIdle = true;
+    NewGame();  // the idle picture, which never fills the board
+}
+
+}  // namespace velmo
