@@ -43,8 +43,10 @@ struct GameSaved {
     bool written = true;
     bool operator==(const GameSaved&) const = default;
 };
+// `replacedAGame` when a game was running before the load.
 struct GameLoaded {
     std::string path;
+    bool replacedAGame = false;
     bool operator==(const GameLoaded&) const = default;
 };
 

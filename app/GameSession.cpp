@@ -19,6 +19,7 @@ CGameSession::CGameSession(IMedia& media, IGameScreen& screen, IGameDialogs& dia
       dialogs_(dialogs),
       music_(records_.music, records_.options, media, random_) {
     Subscribe([this](const GameEvent& event) { KeepAfter(event); });
+    Subscribe([this](const GameEvent& event) { MusicAfter(event); });
 }
 
 void CGameSession::Subscribe(Listener listener) {
@@ -98,7 +99,6 @@ TurnOutcome CGameSession::NewGame() {
         ReadOrWriteOptions();
         TakeDifficultyIntoForce(state, records_.options, false);
         TakeDelaysIntoForce(false);
-        if (records_.options.GameMusicOn()) music_.StartRandomTrack();
         Emit(GameStarted{});
         // A board that the first balls fill has been drawn full, and the game ends at once.
         if (Play(PlaceFirstBalls(state, *this)) == TurnOutcome::BoardFull)

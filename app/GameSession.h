@@ -88,8 +88,9 @@ class CGameSession final : private IGameEnv {
     // Plays a turn of the rules; its moves and landed balls are told once it is over.
     TurnOutcome Play(Turn turn);
     void ActOn(TurnOutcome outcome);
-    // The kept game follows what happened.
+    // The kept game and the music follow what happened.
     void KeepAfter(const GameEvent& event);
+    void MusicAfter(const GameEvent& event);
     void KeepTheGame();
     void TakeUpKeptGame();
     void ShowFrame(CellFrame& frame, CellPos cell);
@@ -98,8 +99,7 @@ class CGameSession final : private IGameEnv {
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.
     void LoadSavedGame(const std::string& path, bool askBeforeReading);
-    // As a load puts a checked saved game into force; the music starts when no game ran before.
-    void PutIntoForce(const SavedGame& saved, bool gameWasRunning);
+    void PutIntoForce(const SavedGame& saved);
 
     IMedia& media_;
     IGameScreen& screen_;

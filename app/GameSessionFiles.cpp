@@ -71,23 +71,22 @@ void CGameSession::LoadSavedGame(const std::string& path, bool askBeforeReading)
         return;
     }
     if (!askBeforeReading && gameWasRunning && !dialogs_.AskCancelCurrentGame()) return;
-    PutIntoForce(*saved, gameWasRunning);
-    Emit(GameLoaded{path});
+    PutIntoForce(*saved);
+    Emit(GameLoaded{path, gameWasRunning});
 }
 
-void CGameSession::PutIntoForce(const SavedGame& saved, bool gameWasRunning) {
+void CGameSession::PutIntoForce(const SavedGame& saved) {
     ForgetBoardFrames(records_);
     records_.state = saved.state;
     records_.options.difficulty = saved.difficulty;
     records_.hintShown = saved.hintShown;
-    if (records_.options.GameMusicOn() && !gameWasRunning) music_.StartRandomTrack();
     records_.state.gameIdle = saved.gameIdle;
     RedrawAll();
 }
 
 void CGameSession::TakeUpKeptGame() {
     if (std::optional<SavedGame> saved = kept_.TakeUp(records_.gameFolder)) {
-        PutIntoForce(*saved, false);
+        PutIntoForce(*saved);
         Emit(KeptGameTakenUp{});
     }
 }

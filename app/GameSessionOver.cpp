@@ -1,5 +1,5 @@
-// The end of a game: its music, the message or the name entry and the best players tables, then
-// the idle picture.
+// The end of a game: the message or the name entry and the best players tables with their tunes,
+// then the idle picture; and the game music as the game goes.
 #include "app/GameSession.h"
 #include "audio/MusicTracks.h"
 #include "settings/GameOptions.h"
@@ -9,9 +9,7 @@ namespace velmo {
 void CGameSession::GameOver() {
     const GameOptions& options = records_.options;
     const GameState& state = records_.state;
-    Emit(GameEnded{state.score, state.bestShot});
-    music_.EndGameMusic();
-    if (options.GameOverMusicOn()) music_.PlayMusicFile(MUSIC_GAME_OVER);
+    Emit(GameEnded{state.score, state.bestShot});  // the game-over tune starts with it
 
     // The numbers in force decide, not the difficulty chosen since the game began.
     const int level =
@@ -32,6 +30,20 @@ void CGameSession::GameOver() {
     }
     records_.state.gameIdle = true;
     NewGame();  // the idle picture, which never fills the board
+}
+
+// Game music starts with a game, and with a load that follows no running game (even of a game
+// saved between games); game over ends it for its own tune.
+void CGameSession::MusicAfter(const GameEvent& event) {
+    const GameOptions& options = records_.options;
+    const auto* loaded = std::get_if<GameLoaded>(&event);
+    const bool begun = std::holds_alternative<GameStarted>(event) ||
+                       std::holds_alternative<KeptGameTakenUp>(event) ||
+                       (loaded && !loaded->replacedAGame);
+    if (begun && options.GameMusicOn()) music_.StartRandomTrack();
+    if (!std::holds_alternative<GameEnded>(event)) return;
+    music_.EndGameMusic();
+    if (options.GameOverMusicOn()) music_.PlayMusicFile(MUSIC_GAME_OVER);
 }
 
 }  // namespace velmo

@@ -69,7 +69,9 @@ std::string Describe(const GameEvent& event) {
             [](const GameSaved& s) {
                 return "saved " + s.path + (s.written ? "" : " not written");
             },
-            [](const GameLoaded& l) { return "loaded " + l.path; },
+            [](const GameLoaded& l) {
+                return "loaded " + l.path + (l.replacedAGame ? " over a game" : "");
+            },
             [](const KeptGameTakenUp&) { return std::string("taken up"); },
             [](const GameKept&) { return std::string("kept"); },
             [](const KeptGameForgotten&) { return std::string("forgotten"); },
@@ -193,7 +195,8 @@ TEST_F(SessionGame, AGameToItsEndTellsEachMoveHintSaveAndLoadInOrder) {
     session.OnQuickSave();
     EXPECT_EQ(Take(), (Timeline{"saved " + Path(QUICK_SAVE_FILE)}));
     session.OnQuickLoad();
-    EXPECT_EQ(Take(), (Timeline{"ask", "loaded " + Path(QUICK_SAVE_FILE), "kept"}));
+    EXPECT_EQ(Take(),
+              (Timeline{"ask", "loaded " + Path(QUICK_SAVE_FILE) + " over a game", "kept"}));
 
     dialogs.files.push_back({true, Path("other.vsv"), "other.vsv"});
     session.OnSaveAs();
