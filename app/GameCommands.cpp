@@ -13,10 +13,9 @@ constexpr auto BEFORE = ButtonRelease::BeforeCommand;
 constexpr auto PAUSED = MusicDuring::PausedThenResumed;
 
 template <typename Matches>
-const GameCommand* Find(Matches&& matches) {
-    const std::span<const GameCommand> all = GameCommands();
-    auto row = std::find_if(all.begin(), all.end(), matches);
-    return row == all.end() ? nullptr : &*row;
+const GameCommand* Find(Matches&& matches, std::span<const GameCommand> rows = GameCommands()) {
+    auto row = std::find_if(rows.begin(), rows.end(), matches);
+    return row == rows.end() ? nullptr : &*row;
 }
 
 bool IsFunctionKey(int code) {
@@ -127,11 +126,13 @@ const GameCommand* CommandWithId(int id) {
     return Find([&](const GameCommand& c) { return c.id == id; });
 }
 
-const GameCommand* CommandForKey(KeyChord key) {
+const GameCommand* CommandForKey(KeyChord key, std::span<const GameCommand> rows) {
     if (key.code == NO_KEY) return nullptr;
-    return Find([&](const GameCommand& c) {
-        return std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
-    });
+    return Find(
+        [&](const GameCommand& c) {
+            return std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+        },
+        rows);
 }
 
 const GameCommand* CommandOfButton(int button) {

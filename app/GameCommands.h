@@ -76,7 +76,8 @@ std::span<const GameCommand> GameCommands();
 
 // The row, or null when none has it.
 const GameCommand* CommandWithId(int id);
-const GameCommand* CommandForKey(KeyChord key);
+// Any of a row's keys runs it.
+const GameCommand* CommandForKey(KeyChord key, std::span<const GameCommand> rows = GameCommands());
 const GameCommand* CommandOfButton(int button);
 
 // "F2", "Escape", "H", "Ctrl+S".

@@ -36,6 +36,18 @@ TEST(CommandTable, AKeyRunsItsCommandOnlyWithItsOwnModifier) {
     EXPECT_EQ(CommandForKey({NO_KEY}), nullptr);
 }
 
+// Either key of a row runs it; the menu names the first.
+TEST(CommandTable, EachOfARowsKeysRunsIt) {
+    const GameCommand rows[] = {
+        {.id = 1, .text = "&Hop", .keys = {{{VK_F1 + 8}, {'P', true}}}},
+        {.id = 2, .text = "&Skip", .keys = {{{'P'}}}},
+    };
+    EXPECT_EQ(CommandForKey({VK_F1 + 8}, rows), &rows[0]);
+    EXPECT_EQ(CommandForKey({'P', true}, rows), &rows[0]);
+    EXPECT_EQ(CommandForKey({'P'}, rows), &rows[1]);
+    EXPECT_EQ(MenuText(rows[0]), "&Hop\tF9");
+}
+
 // The key lists give the function keys in their order, then the others as the menu has them.
 TEST(CommandTable, TheKeyListsOrder) {
     std::vector<std::string> names;
