@@ -115,7 +115,11 @@ Scene PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
 Turn BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
     const bool afterMove = arrival == Arrival::AfterMove;
     const Scene lastRedraw = afterMove ? Scene{RedrawOf(s)} : Scene{};
-    if (count >= 100) return {TurnOutcome::Continues, lastRedraw};
+    if (count >= 100) {
+        Turn none{TurnOutcome::Continues, lastRedraw};
+        if (afterMove) none.landed = BallsLanded{};
+        return none;
+    }
     if (afterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull) {
         Turn full{TurnOutcome::BoardFull, {RedrawOf(s)}};
         full.landed = NewBallsOn(s);
