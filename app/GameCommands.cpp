@@ -2,68 +2,167 @@
 
 #include <algorithm>
 
-#include "app/GameDialog.h"
+#include "app/CommandContext.h"
+#include "app/WindowCommands.h"
 
 namespace velmo {
 
 namespace {
 
-using D = CGameDialog;
-constexpr auto AFTER = ButtonRelease::AfterCommand, BEFORE = ButtonRelease::BeforeCommand;
-constexpr auto PLAYS = MusicDuring::PlaysOn, PAUSED = MusicDuring::PausedThenResumed;
+constexpr auto BEFORE = ButtonRelease::BeforeCommand;
+constexpr auto PAUSED = MusicDuring::PausedThenResumed;
 
-template <typename Field>
-const GameCommand* Find(Field GameCommand::*field, int value) {
-    const std::span<const GameCommand> all = GameCommands();
-    auto row = std::find_if(all.begin(), all.end(),
-                            [&](const GameCommand& c) { return c.*field == value; });
-    return row == all.end() ? nullptr : &*row;
+template <typename Matches>
+const GameCommand* Find(Matches&& matches, std::span<const GameCommand> rows = GameCommands()) {
+    auto row = std::find_if(rows.begin(), rows.end(), matches);
+    return row == rows.end() ? nullptr : &*row;
+}
+
+bool IsFunctionKey(int code) {
+    return code >= VK_F1 && code <= VK_F1 + 11;
 }
 
 }  // namespace
 
 std::span<const GameCommand> GameCommands() {
     static const GameCommand table[] = {
-        {ID_NEW_GAME, "&Game", false, "&New game\tF2", VK_F2, BUTTON_START, BEFORE, PLAYS,
-         &D::MayEndCurrentGame, &D::OnNewGame},
-        {ID_HINT, "&Game", false, "&Hint\tH", VK_H, NO_BUTTON, AFTER, PLAYS, nullptr, &D::OnHint},
-        {ID_SKIN, "&Game", true, "S&kin...\tF3", VK_F3, NO_BUTTON, AFTER, PLAYS, nullptr,
-         &D::OnSkin},
-        {ID_SKIN_WIZARD, "&Game", false, "Velmo Skin &Wizard...\tF4", VK_F4, NO_BUTTON, AFTER,
-         PAUSED, nullptr, &D::OnSkinWizard},
-        {ID_OPTIONS, "&Game", false, "O&ptions...\tF5", VK_F5, BUTTON_OPTIONS, AFTER,
-         MusicDuring::PausedThenSettled, nullptr, &D::OnOptions},
-        {ID_QUICK_SAVE, "&Game", true, "Quick &Save", NO_KEY, BUTTON_QUICK_SAVE, AFTER, PLAYS,
-         nullptr, &D::OnQuickSave},
-        {ID_QUICK_LOAD, "&Game", false, "Quick &Load", NO_KEY, BUTTON_QUICK_LOAD, AFTER, PLAYS,
-         nullptr, &D::OnQuickLoad},
-        {ID_SAVE_AS, "&Game", false, "Save &As...", NO_KEY, NO_BUTTON, AFTER, PLAYS, nullptr,
-         &D::OnSaveAs},
-        {ID_LOAD, "&Game", false, "L&oad...", NO_KEY, NO_BUTTON, AFTER, PLAYS, nullptr, &D::OnLoad},
-        {ID_FULL_SCREEN, "&Game", true, "&Full screen\tF11", VK_F11, NO_BUTTON, AFTER, PLAYS,
-         nullptr, &D::OnFullScreen},
-        {ID_EXIT, "&Game", true, "&Exit\tEscape", VK_ESCAPE, BUTTON_EXIT, BEFORE, PLAYS, nullptr,
-         &D::OnExit},
-        {ID_HELP_INDEX, "&Help", false, "&Index\tF1", VK_F1, NO_BUTTON, AFTER, PLAYS, nullptr,
-         &D::OnHelpIndex},
-        {ID_ABOUT, "&Help", true, "&About...", NO_KEY, NO_BUTTON, AFTER, PLAYS, nullptr,
-         &D::OnAbout},
-        {ID_BEST_SCORES, nullptr, false, "&Best scores", NO_KEY, NO_BUTTON, AFTER, PAUSED, nullptr,
-         &D::OnBestScores},
+        {.id = ID_NEW_GAME,
+         .menu = "&Game",
+         .text = "&New game",
+         .keys = {{{VK_F2}}},
+         .button = BUTTON_START,
+         .release = BEFORE,
+         .mayRun = [](CommandContext& c) { return c.session.MayEndCurrentGame(); },
+         .run = [](CommandContext& c) { c.session.OnNewGame(); },
+         .manualText = "a new game"},
+        {.id = ID_HINT,
+         .menu = "&Game",
+         .text = "&Hint",
+         .keys = {{{VK_H}}},
+         .run = [](CommandContext& c) { c.session.OnHint(); },
+         .helpNote = "the best jump move on the board",
+         .manualText = "a hint: the jump move that scores most is laid on the board but for its "
+                       "last point, which is\nframed; a left press there makes the move.\nA game "
+                       "in which a hint was shown does not enter the best players tables"},
+        {.id = ID_SKIN,
+         .menu = "&Game",
+         .separatorBefore = true,
+         .text = "S&kin...",
+         .keys = {{{VK_F3}}},
+         .run = OnSkin,
+         .manualText = "choose a skin"},
+        {.id = ID_SKIN_WIZARD,
+         .menu = "&Game",
+         .text = "Velmo Skin &Wizard...",
+         .keys = {{{VK_F4}}},
+         .music = PAUSED,
+         .run = OnSkinWizard,
+         .manualText = "the skin wizard, which builds a skin from a folder of pictures"},
+        {.id = ID_OPTIONS,
+         .menu = "&Game",
+         .text = "O&ptions...",
+         .keys = {{{VK_F5}}},
+         .button = BUTTON_OPTIONS,
+         .music = MusicDuring::PausedThenSettled,
+         .run = OnOptions,
+         .manualText = "the options: animation delays, difficulty, the display of the coming "
+                       "balls, music and sounds"},
+        {.id = ID_QUICK_SAVE,
+         .menu = "&Game",
+         .separatorBefore = true,
+         .text = "Quick &Save",
+         .button = BUTTON_QUICK_SAVE,
+         .run = [](CommandContext& c) { c.session.OnQuickSave(); }},
+        {.id = ID_QUICK_LOAD,
+         .menu = "&Game",
+         .text = "Quick &Load",
+         .button = BUTTON_QUICK_LOAD,
+         .run = [](CommandContext& c) { c.session.OnQuickLoad(); }},
+        {.id = ID_SAVE_AS,
+         .menu = "&Game",
+         .text = "Save &As...",
+         .run = [](CommandContext& c) { c.session.OnSaveAs(); }},
+        {.id = ID_LOAD,
+         .menu = "&Game",
+         .text = "L&oad...",
+         .run = [](CommandContext& c) { c.session.OnLoad(); }},
+        {.id = ID_FULL_SCREEN,
+         .menu = "&Game",
+         .separatorBefore = true,
+         .text = "&Full screen",
+         .keys = {{{VK_F11}}},
+         .run = [](CommandContext& c) { c.window.ToggleFullScreen(); },
+         .helpNote = "full screen, and back to the window as it was",
+         .manualText = "full screen, and back; the window can also be resized or maximised, and "
+                       "the picture grows\nwith it"},
+        {.id = ID_EXIT,
+         .menu = "&Game",
+         .separatorBefore = true,
+         .text = "&Exit",
+         .keys = {{{VK_ESCAPE}}},
+         .button = BUTTON_EXIT,
+         .release = BEFORE,
+         .run = [](CommandContext& c) { c.window.PostQuitMessage(0); },
+         .manualText = "end the program at once; the game in progress is kept for the next "
+                       "start"},
+        {.id = ID_HELP_INDEX,
+         .menu = "&Help",
+         .text = "&Index",
+         .keys = {{{VK_F1}}},
+         .run = OnHelpIndex,
+         .helpNote = "this page",
+         .manualText = "the help page"},
+        {.id = ID_ABOUT,
+         .menu = "&Help",
+         .separatorBefore = true,
+         .text = "&About...",
+         .run = OnAbout},
+        {.id = ID_BEST_SCORES, .text = "&Best scores", .music = PAUSED, .run = OnBestScores},
     };
     return table;
 }
 
 const GameCommand* CommandWithId(int id) {
-    return Find(&GameCommand::id, id);
+    return Find([&](const GameCommand& c) { return c.id == id; });
 }
 
-const GameCommand* CommandForKey(int key) {
-    return key == NO_KEY ? nullptr : Find(&GameCommand::key, key);
+const GameCommand* CommandForKey(KeyChord key, std::span<const GameCommand> rows) {
+    if (key.code == NO_KEY) return nullptr;
+    return Find(
+        [&](const GameCommand& c) {
+            return std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+        },
+        rows);
 }
 
 const GameCommand* CommandOfButton(int button) {
-    return button == NO_BUTTON ? nullptr : Find(&GameCommand::button, button);
+    if (button == NO_BUTTON) return nullptr;
+    return Find([&](const GameCommand& c) { return c.button == button; });
+}
+
+std::string KeyName(KeyChord key) {
+    std::string name = key.ctrl ? "Ctrl+" : "";
+    if (IsFunctionKey(key.code)) return name + "F" + std::to_string(key.code - VK_F1 + 1);
+    if (key.code == VK_ESCAPE) return name + "Escape";
+    return name + char(key.code);
+}
+
+std::string MenuText(const GameCommand& command) {
+    const KeyChord first = command.keys[0];
+    return std::string(command.text) + (first.code == NO_KEY ? "" : "\t" + KeyName(first));
+}
+
+std::vector<const GameCommand*> CommandsByKey() {
+    std::vector<const GameCommand*> rows;
+    for (const GameCommand& command : GameCommands())
+        if (command.keys[0].code != NO_KEY) rows.push_back(&command);
+    const auto rank = [](const GameCommand* c) {
+        const int code = c->keys[0].code;
+        return IsFunctionKey(code) ? code - VK_F1 : 100;
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const GameCommand* a, const GameCommand* b) { return rank(a) < rank(b); });
+    return rows;
 }
 
 }  // namespace velmo

@@ -1,15 +1,19 @@
-// The game window's commands, one row each. The menu bar, the command keys, the panel buttons
-// and the dispatch of all three are taken from this table: a new command is one more row.
+// The game window's commands, one row each. The menu bar with its key names, the command keys,
+// the panel buttons, the help page's and the manual page's key lists and the dispatch of all of
+// them are taken from this table: a new command is one more row and its handler.
 #pragma once
 
+#include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/KeyCodes.h"
 #include "ui/Layout.h"
 
 namespace velmo {
 
-class CGameDialog;
+struct CommandContext;
 
 enum CommandId {
     ID_EXIT = 32785,
@@ -39,17 +43,32 @@ enum class MusicDuring { PlaysOn, PausedThenResumed, PausedThenSettled };
 // command may run at all), or after.
 enum class ButtonRelease { BeforeCommand, AfterCommand };
 
+// A key with the modifier it is pressed with; Shift is not told apart.
+struct KeyChord {
+    int code = NO_KEY;
+    bool ctrl = false;
+    bool operator==(const KeyChord&) const = default;
+};
+
 struct GameCommand {
-    int id;
-    const char* menu;      // the popup's title; null for the item alone at the bar's right end
-    bool separatorBefore;  // a line above the item in its popup
-    const char* text;      // "&" marks the access key, "\t" precedes the key's name
-    int key;               // the key code that runs it, or NO_KEY
-    int button;            // the PanelButton that runs it, or NO_BUTTON
-    ButtonRelease release;
-    MusicDuring music;
-    bool (CGameDialog::*mayRun)();  // asked first; null for a command that always runs
-    void (CGameDialog::*handler)();
+    int id = 0;
+    const char* menu = nullptr;      // the popup's title; null for the item alone at the bar's end
+    bool separatorBefore = false;    // a line above the item in its popup
+    const char* text = "";           // "&" marks the access key
+    std::array<KeyChord, 2> keys{};  // the menu names the first one
+    int button = NO_BUTTON;          // the PanelButton that runs it
+    ButtonRelease release = ButtonRelease::AfterCommand;
+    MusicDuring music = MusicDuring::PlaysOn;
+    // Asked when the menu opens and before a key, an item or a button runs it; null for a
+    // command that is always enabled.
+    bool (*enabled)(const CommandContext&) = nullptr;
+    // Asked once it is enabled, before anything shows that it runs; null when it always runs.
+    bool (*mayRun)(CommandContext&) = nullptr;
+    void (*run)(CommandContext&) = nullptr;
+    // The key lists: the help page names the menu item, with this note after it; the manual
+    // page says this of the key.
+    const char* helpNote = nullptr;
+    const char* manualText = nullptr;
 };
 
 // In the menu's order.
@@ -57,7 +76,16 @@ std::span<const GameCommand> GameCommands();
 
 // The row, or null when none has it.
 const GameCommand* CommandWithId(int id);
-const GameCommand* CommandForKey(int key);
+// Any of a row's keys runs it.
+const GameCommand* CommandForKey(KeyChord key, std::span<const GameCommand> rows = GameCommands());
 const GameCommand* CommandOfButton(int button);
+
+// "F2", "Escape", "H", "Ctrl+S".
+std::string KeyName(KeyChord key);
+// The item's text, with "\t" and its first key's name when it has one.
+std::string MenuText(const GameCommand& command);
+// The rows that have keys: the function keys in their order, then the others as the menu has
+// them.
+std::vector<const GameCommand*> CommandsByKey();
 
 }  // namespace velmo

@@ -1,98 +1,36 @@
 #include "app/GameDialog.h"
 
-#include <utility>
-
-#include "app/GameCommands.h"
+#include "app/WindowCommands.h"
 #include "audio/SoundFiles.h"
-#include "game/BoardPresses.h"
-#include "game/Spawning.h"
-#include "platform/FileIo.h"
-#include "platform/Paths.h"
-#include "settings/DifficultyInForce.h"
-#include "settings/OptionsFile.h"
 
 namespace velmo {
 
-namespace {
-constexpr const char* CANCEL_GAME_QUESTION = "Do you want to cancel current game ?";
-}
-
 CGameDialog::CGameDialog(IWindow& window, IMedia& media)
-    : window_(window), media_(media), music_(records_.music, records_.options, media, random_) {}
+    : window_(window),
+      media_(media),
+      session_(media, *this, dialogs_),
+      dialogs_(window, session_.Records()),
+      screen_(session_.Records(), window),
+      context_{session_, screen_, window, dialogs_, media} {
+    session_.Subscribe([this](const GameEvent& event) { OnGameEvent(event); });
+}
 
 CGameDialog::~CGameDialog() = default;
 
-void CGameDialog::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon) {
-    window_.MessageBox({text, caption, icon, MsgButtons::Ok});
-}
-
-bool CGameDialog::AskCancelCurrentGame() {
-    return window_.MessageBox(
-               {CANCEL_GAME_QUESTION, "Attention", MsgIcon::Question, MsgButtons::YesNo}) == IDYES;
-}
-
-void CGameDialog::ReportOptionsFileError() {
-    ShowMessage("I/O Error accessing " + records_.gameFolder + OPTIONS_FILE_NAME, "Error",
-                MsgIcon::Warning);
-    window_.PostQuitMessage(0);
-}
-
-bool CGameDialog::LoadOptions() {
-    return velmo::LoadOptions(records_.gameFolder, records_.options) != 0;
-}
-
-bool CGameDialog::SaveOptions() {
-    return velmo::SaveOptions(records_.gameFolder, records_.options) != 0;
-}
-
-void CGameDialog::ReadOrWriteOptions() {
-    if (!LoadOptions() && !SaveOptions()) ReportOptionsFileError();
-}
-
-bool CGameDialog::FindGameFolder() {
-    records_.gameFolder.clear();
-    records_.gameFolder = CurrentFolder();
-    if (records_.gameFolder.empty()) return false;
-    if (records_.gameFolder.back() != '/') records_.gameFolder += '/';
-    return true;
-}
-
-void CGameDialog::TakeDelaysIntoForce(bool withNewBallsDelay) {
-    velmo::TakeDelaysIntoForce(records_.delays, records_.options, withNewBallsDelay);
-}
-
 void CGameDialog::OnInitDialog() {
-    records_.layout = Layout{};
-    records_.options = GameOptions{};
-    records_.state.gameIdle = true;
-    records_.music.musicPlaying = false;
-    for (int32_t& b : records_.buttonStates) b = BUTTON_NORMAL;
-    records_.gameFolder.clear();
-
-    if (!FindGameFolder()) {
-        ShowMessage("I/O Error accessing hard disc", "Error", MsgIcon::Warning);
-        window_.PostQuitMessage(0);
-    } else {
-        RemoveStaleTemporaries(records_.gameFolder);  // left by saves that a kill cut short
-    }
-    ReadOrWriteOptions();
-    TakeDelaysIntoForce(true);
-    TakeDifficultyIntoForce(records_.state, records_.options, true);
-
-    LoadSkinAtStartup();
-    backBuffer_ = std::make_unique<CBackBuffer>(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT,
-                                                BACK_BUFFER_ALIGNED_COLUMN);
+    session_.OpenGameFolder();
+    LoadSkinAtStartup(session_, dialogs_);
+    screen_.MakeBackBuffer();
     window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
-    NewGame();  // between games: the idle picture
-    TakeUpKeptGame();
+    // A start-up that failed touches no kept game.
+    session_.Begin(!window_.QuitRequested());
 }
 
 // Every end of the program comes here: Escape, Exit, the close box, a signal of the session.
 void CGameDialog::OnDestroy() {
-    KeepTheGame();
-    music_.CloseMusic();
-    records_.skin = SkinImages{};
-    backBuffer_.reset();
+    session_.End();
+    session_.Records().skin = SkinImages{};
+    screen_.DropBackBuffer();
     window_.KillTimer();
 }
 
@@ -100,105 +38,37 @@ void CGameDialog::OnCancel() {
     window_.PostQuitMessage(0);
 }
 
-TurnOutcome CGameDialog::NewGame() {
-    GameState& state = records_.state;
-    ForgetBoardFrames(records_);
-    if (state.gameIdle) WriteIdlePicture(state);
-    ResetGameState(state);
-    if (!state.gameIdle) {
-        records_.hintShown = false;
-        state.board.fill(EMPTY_CELL);
-        ReadOrWriteOptions();
-        TakeDifficultyIntoForce(state, records_.options, false);
-        TakeDelaysIntoForce(false);
-        if (records_.options.GameMusicOn()) music_.StartRandomTrack();
-        window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);  // it rests between games
-        // A board that the first balls fill has been drawn full, and the game ends at once.
-        if (Play(PlaceFirstBalls(state, *this)) == TurnOutcome::BoardFull)
-            return TurnOutcome::BoardFull;
-    }
-    RedrawAll();
-    return TurnOutcome::Continues;
+void CGameDialog::OnGameEvent(const GameEvent& event) {
+    const bool begun = std::holds_alternative<GameStarted>(event) ||
+                       std::holds_alternative<GameLoaded>(event) ||
+                       std::holds_alternative<KeptGameTakenUp>(event);
+    if (begun && !session_.Records().state.gameIdle) window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
 }
 
-void CGameDialog::StartGame() {
-    records_.state.gameIdle = false;
-    const TurnOutcome outcome = NewGame();
-    if (outcome == TurnOutcome::Continues) KeepTheGame();
-    ActOn(outcome);
+// A paint always composes anew: the back buffer may hold a half-finished animation step.
+void CGameDialog::OnPaint() {
+    session_.RedrawAll();
 }
 
-TurnOutcome CGameDialog::Play(Turn turn) {
-    return PlayTurn(records_.state, *this, *this, std::move(turn));
+// Between games a tick has nothing to animate and no music clock to run, so the timer rests
+// until the next game starts: a window left waiting does not wake twenty times a second.
+void CGameDialog::OnTimer() {
+    if (session_.Records().state.gameIdle) return window_.KillTimer();
+    session_.Tick();
 }
 
-void CGameDialog::PressOnBoard(int col, int row) {
-    const Grid before = records_.state.board;
-    const TurnOutcome outcome = PressBoardCell(col, row, RoutePointKind::RouteEnd);
-    // Only a move changes the board: its balls have travelled and the new ones have come.
-    if (outcome == TurnOutcome::Continues && records_.state.board != before) KeepTheGame();
-    ActOn(outcome);
-}
-
-// A full board is not kept: a crash in the dialogs of game over must not bring it back.
-void CGameDialog::ActOn(TurnOutcome outcome) {
-    if (outcome != TurnOutcome::BoardFull) return;
-    kept_.Forget();
-    GameOver();
-}
-
-bool CGameDialog::MayEndCurrentGame() {
-    return records_.state.gameIdle || AskCancelCurrentGame();
-}
-
-void CGameDialog::OnNewGame() {
-    StartGame();
-}
-
-void CGameDialog::OnExit() {
-    window_.PostQuitMessage(0);
-}
-
-void CGameDialog::OnFullScreen() {
-    window_.ToggleFullScreen();
-}
-
-void CGameDialog::PlayFile(const std::string& name) {
-    media_.PlaySoundAsync(records_.gameFolder + name);
+void CGameDialog::OnActivateApp(bool active) {
+    session_.Activate(active);
 }
 
 void CGameDialog::PlaySound(GameSound sound) {
+    const GameRecords& records = session_.Records();
     const SoundEffect& effect = EffectOf(sound);
-    if (effect.PlaysWith(records_.options)) PlayFile(effect.file);
+    if (effect.PlaysWith(records.options)) media_.PlaySoundAsync(records.gameFolder + effect.file);
 }
 
 void CGameDialog::Sleep(int32_t ms) {
     if (ms > 0) media_.Sleep(ms);
-}
-
-void CGameDialog::OnLButtonDown(int x, int y) {
-    if (!records_.state.appActive) return;
-    PressPanelButtons(x, y);
-    OnBoardLButtonDown(x, y);
-}
-
-void CGameDialog::OnLButtonUp(int x, int y) {
-    if (!records_.state.appActive) return;
-    ReleasePanelButtons(x, y);
-}
-
-void CGameDialog::PressPanelButtons(int x, int y) {
-    for (int i = 0; i < PANEL_BUTTON_COUNT; ++i) {
-        if (!HitsButton(records_.layout.buttonRects[i], x, y)) continue;
-        records_.buttonStates[i] = BUTTON_PRESSED;
-        DrawPanelButtons();
-        PlayFile(CLICK_SOUND.file);
-    }
-}
-
-void CGameDialog::ReleasePanelButtons(int x, int y) {
-    for (int i = 0; i < PANEL_BUTTON_COUNT; ++i)
-        if (HitsButton(records_.layout.buttonRects[i], x, y)) RunCommand(*CommandOfButton(i), i);
 }
 
 }  // namespace velmo

@@ -1,5 +1,5 @@
-// Everything the game window keeps from one command to the next, as one value: each group is
-// the record of the folder whose rules own it.
+// Everything a game's session keeps from one command to the next, as one value that the window
+// draws from: each group is the record of the folder whose rules own it.
 #pragma once
 
 #include <cstdint>

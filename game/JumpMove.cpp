@@ -5,6 +5,19 @@
 
 namespace velmo {
 
+namespace {
+
+// Read before the travel clears the marks and the selection.
+MoveMade JumpOf(const GameState& s, CellPos to, int32_t points) {
+    MoveMade move{MoveKind::Jump, {s.selCol, s.selRow}, to, SelectedBallColor(s), {}, points};
+    for (int col = 0; col < BOARD_SIZE; ++col)
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            if (s.Mark(col, row) != MARK_NONE) move.jumped.push_back({col, row});
+    return move;
+}
+
+}  // namespace
+
 int32_t PointsForJump(int n) {
     if (n >= 21) return 250;
     return n > 0 ? n * (n + 1) / 2 : 0;
@@ -27,6 +40,7 @@ Turn JumpMove(GameState& s, IGameEnv& env, CellPos t) {
     AddPoint(s, t);
     s.crossFrame = 0;
     Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::LandComingBalls};
+    turn.move = JumpOf(s, t, PointsForJump(n));
     Append(turn.scene, AnimateMove(s, env.Delays()));
     s.score = AddPoints(s.score, PointsForJump(n));
     s.bestShot = std::max(s.bestShot, n);
@@ -65,10 +79,12 @@ Scene AnimateMove(GameState& s, const AnimationDelays& delays) {
 Turn OneStepMove(GameState& s, CellPos t) {
     const int k = SelectedBallColor(s);
     if (k < 0 || !OnBoard(t.col, t.row)) return {};
+    Turn turn{TurnOutcome::Continues, {}, FollowUp::LandComingBalls};
+    turn.move = MoveMade{MoveKind::Step, {s.selCol, s.selRow}, t, k, {}, 0};
     s.Cell(s.selCol, s.selRow) = EMPTY_CELL;
     s.Cell(t.col, t.row) = k;
     ClearSelectionAndRoute(s);
-    return {TurnOutcome::Continues, {}, FollowUp::LandComingBalls};
+    return turn;
 }
 
 }  // namespace velmo

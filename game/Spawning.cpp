@@ -56,6 +56,33 @@ TurnOutcome PlaceComingBalls(GameState& s, IGameEnv& env) {
     return TurnOutcome::Continues;
 }
 
+// The balls waiting for their appear animation, as they landed.
+BallsLanded NewBallsOn(const GameState& s) {
+    BallsLanded landed;
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col)
+            if (int32_t v = s.Cell(col, row); v >= NEW_BALL_OFFSET)
+                landed.balls.push_back({{col, row}, v - NEW_BALL_OFFSET});
+    return landed;
+}
+
+void PutInitialBalls(GameState& s, IGameEnv& env, int count) {
+    env.Random().Seed(uint32_t(Seconds32(env)));
+    int balls = std::min(count, CountEmptyCells(s));
+    for (int i = 0; i < balls; ++i) {
+        int color = 0;
+        Cell c =
+            DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
+        s.Cell(c.col, c.row) = color + NEW_BALL_OFFSET;
+    }
+}
+
+Scene ShowInitialBalls(GameState& s, IGameEnv& env) {
+    Scene scene{RedrawOf(s)};
+    Append(scene, AnimateNewBalls(s, env.Delays()));
+    return scene;
+}
+
 }  // namespace
 
 void ChooseNextBalls(GameState& s, IGameEnv& env) {
@@ -81,26 +108,25 @@ void ChooseNextBalls(GameState& s, IGameEnv& env) {
 
 Scene PlaceInitialBalls(GameState& s, IGameEnv& env, int count) {
     if (count >= 100) return {};
-    env.Random().Seed(uint32_t(Seconds32(env)));
-    int balls = std::min(count, CountEmptyCells(s));
-    for (int i = 0; i < balls; ++i) {
-        int color = 0;
-        Cell c =
-            DrawCell(s, env, &color, [&](Cell c) { return s.Cell(c.col, c.row) == EMPTY_CELL; });
-        s.Cell(c.col, c.row) = color + NEW_BALL_OFFSET;
-    }
-    Scene scene{RedrawOf(s)};
-    Append(scene, AnimateNewBalls(s, env.Delays()));
-    return scene;
+    PutInitialBalls(s, env, count);
+    return ShowInitialBalls(s, env);
 }
 
 Turn BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
     const bool afterMove = arrival == Arrival::AfterMove;
     const Scene lastRedraw = afterMove ? Scene{RedrawOf(s)} : Scene{};
-    if (count >= 100) return {TurnOutcome::Continues, lastRedraw};
-    if (afterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull)
-        return {TurnOutcome::BoardFull, {RedrawOf(s)}};
+    if (count >= 100) {
+        Turn none{TurnOutcome::Continues, lastRedraw};
+        if (afterMove) none.landed = BallsLanded{};
+        return none;
+    }
+    if (afterMove && PlaceComingBalls(s, env) == TurnOutcome::BoardFull) {
+        Turn full{TurnOutcome::BoardFull, {RedrawOf(s)}};
+        full.landed = NewBallsOn(s);
+        return full;
+    }
     Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::None};
+    if (afterMove) turn.landed = NewBallsOn(s);
     Append(turn.scene, AnimateNewBalls(s, env.Delays()));
     if (CountEmptyCells(s) == 0) {
         turn.scene.push_back(RedrawOf(s));
@@ -112,9 +138,16 @@ Turn BringNewBalls(GameState& s, IGameEnv& env, int count, Arrival arrival) {
 }
 
 Turn PlaceFirstBalls(GameState& s, IGameEnv& env) {
-    Scene first = PlaceInitialBalls(s, env, s.curInitialBallCount);
+    BallsLanded first;
+    Scene shown;
+    if (s.curInitialBallCount < 100) {
+        PutInitialBalls(s, env, s.curInitialBallCount);
+        first = NewBallsOn(s);
+        shown = ShowInitialBalls(s, env);
+    }
     Turn turn = BringNewBalls(s, env, s.curBallsPerTurn, Arrival::FirstOfGame);
-    turn.scene.insert(turn.scene.begin(), first.begin(), first.end());
+    turn.scene.insert(turn.scene.begin(), shown.begin(), shown.end());
+    turn.landed = std::move(first);
     return turn;
 }
 

@@ -27,9 +27,11 @@ Turn ContinueTurn(GameState& s, IGameEnv& env, FollowUp next) {
 }
 
 TurnOutcome FinishTurn(GameState& s, IGameEnv& env, Turn turn,
-                       const std::function<void(const Scene&)>& play) {
+                       const std::function<void(const Scene&)>& play,
+                       const std::function<void(const Turn&)>& seen) {
     for (;;) {
         play(turn.scene);
+        if (seen) seen(turn);
         if (turn.next == FollowUp::None) return turn.outcome;
         turn = ContinueTurn(s, env, turn.next);
     }

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "game/Route.h"
 #include "game/Scene.h"
 
 namespace velmo {
@@ -25,18 +29,52 @@ enum class FollowUp {
     ChooseNextBallsAndRedraw,  // a move's new balls shown: the next ones are chosen and drawn
 };
 
+// A move as the rules carried it out: a step onto a neighbouring cell, or a jump move along a
+// route with the balls it jumped and the points they scored.
+enum class MoveKind { Step, Jump };
+
+struct MoveMade {
+    MoveKind kind = MoveKind::Step;
+    CellPos from, to;
+    int32_t color = 0;
+    std::vector<CellPos> jumped;  // in board order, empty for a step
+    int32_t points = 0;
+    bool operator==(const MoveMade&) const = default;
+};
+
+struct LandedBall {
+    CellPos cell;
+    int32_t color = 0;
+    bool operator==(const LandedBall&) const = default;
+};
+
+// The balls a turn put on the board: a game's first ones, or the coming balls after a move.
+struct BallsLanded {
+    std::vector<LandedBall> balls;
+    bool boardFull = false;  // set once the turn is over: the board took no more
+    bool operator==(const BallsLanded&) const = default;
+};
+
 struct Turn {
+    Turn(TurnOutcome outcome = TurnOutcome::Continues, Scene scene = {},
+         FollowUp next = FollowUp::None)
+        : outcome(outcome), scene(std::move(scene)), next(next) {}
+
     TurnOutcome outcome = TurnOutcome::Continues;  // final once `next` is None
     Scene scene;
     FollowUp next = FollowUp::None;
+    // What this part of the turn did, for whoever keeps account of the game.
+    std::optional<MoveMade> move;
+    std::optional<BallsLanded> landed;
 };
 
 // Carries the turn on with the rule `next` names.
 Turn ContinueTurn(GameState& state, IGameEnv& env, FollowUp next);
 
 // Plays the turn's scene with `play`, then each follow-up's, until the turn is done; returns
-// what it led to.
+// what it led to. `seen`, when given, gets each part of the turn once its scene has played.
 TurnOutcome FinishTurn(GameState& state, IGameEnv& env, Turn turn,
-                       const std::function<void(const Scene&)>& play);
+                       const std::function<void(const Scene&)>& play,
+                       const std::function<void(const Turn&)>& seen = {});
 
 }  // namespace velmo

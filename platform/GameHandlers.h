@@ -8,14 +8,15 @@
 
 namespace velmo {
 
-// A key as the game sees it: its virtual code, whether Shift was held, and whether the press is
-// the keyboard's own repeat of a held key.
+// A key as the game sees it: its virtual code, whether Shift or Ctrl was held, and whether the
+// press is the keyboard's own repeat of a held key.
 struct KeyPress {
-    KeyPress(int code, bool shift = false, bool repeat = false)
-        : code(code), shift(shift), repeat(repeat) {}
+    KeyPress(int code, bool shift = false, bool repeat = false, bool ctrl = false)
+        : code(code), shift(shift), repeat(repeat), ctrl(ctrl) {}
     int code;
     bool shift;
     bool repeat;
+    bool ctrl;
 };
 
 class IGameHandlers {
@@ -34,6 +35,8 @@ class IGameHandlers {
     // A key code (VK_F1 ...); a menu command's number.
     virtual void OnKeyDown(const KeyPress& key) = 0;
     virtual void OnCommand(int commandId) = 0;
+    // Asked for each menu item as its menu opens: a command that may not run now is greyed.
+    virtual bool CommandEnabled(int /*commandId*/) { return true; }
     virtual void OnTimer() = 0;
     virtual void OnActivateApp(bool active) = 0;
     // The close box.

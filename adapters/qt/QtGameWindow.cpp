@@ -66,8 +66,9 @@ CQtGameWindow::CQtGameWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     menuBar_ = new QMenuBar(this);
-    BuildGameMenu(*menuBar_,
-                  [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); });
+    BuildGameMenu(
+        *menuBar_, [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); },
+        [this](int id) { return !handlers_ || handlers_->CommandEnabled(id); });
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
@@ -284,7 +285,8 @@ bool CQtGameWindow::ShowHelp() {
 void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
     int code = GameKey(*event);
     if (code != 0) {
-        KeyPress key(code, event->modifiers() & Qt::ShiftModifier, event->isAutoRepeat());
+        KeyPress key(code, event->modifiers() & Qt::ShiftModifier, event->isAutoRepeat(),
+                     event->modifiers() & Qt::ControlModifier);
         Dispatch([key](IGameHandlers& h) { h.OnKeyDown(key); });
         return;
     }

@@ -79,6 +79,17 @@ TEST(Hint, LaysTheBestRouteAsThePlayersPressesWouldAndItsEndScoresIt) {
     EXPECT_FALSE(RecordsOf(*hinted.g).hintEnd.shown);
 }
 
+// H alone runs the hint; Ctrl+H is no key of the game.
+TEST(Hint, RunsOnHAloneAndNotOnCtrlH) {
+    HintGame hinted(BOARD);
+    const GameState before = hinted.State();
+    Handlers(hinted.g).OnKeyDown(KeyPress('H', false, false, true));
+    EXPECT_EQ(hinted.State(), before);
+    EXPECT_FALSE(RecordsOf(*hinted.g).hintShown);
+    hinted.Hint();
+    EXPECT_TRUE(RecordsOf(*hinted.g).hintShown);
+}
+
 TEST(Hint, FramesTheRouteEndOnBothShippedSkinsUntilTheNextPress) {
     for (const char* skin : {"standart.vsn", "night.vsn"}) {
         SCOPED_TRACE(skin);

@@ -15,7 +15,8 @@
 namespace velmo {
 
 struct CGameDialogPeer {
-    static GameRecords& Records(CGameDialog& game) { return game.records_; }
+    static GameRecords& Records(CGameDialog& game) { return game.session_.Records(); }
+    static CGameSession& Session(CGameDialog& game) { return game.session_; }
 };
 
 }  // namespace velmo

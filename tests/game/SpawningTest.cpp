@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "fakes/FakeRulesEnv.h"
 #include "fakes/GameFixture.h"
@@ -146,6 +148,24 @@ TEST(Spawning, BoardFullingBeforeAllBallsArePlacedEndsTheGameAtOnce) {
     EXPECT_EQ(turn.outcome, TurnOutcome::BoardFull);
     EXPECT_EQ(turn.scene, Scene{RedrawOf(s)})
         << "the full board drawn once, no appear animation for the balls already placed";
+}
+
+// A turn tells the balls it landed after a move, in board order with their colours; a count
+// of 100 or more lands none but still ends the move's turn, and the first balls' own turn
+// tells nothing of them.
+TEST(Spawning, ATurnTellsTheBallsItLanded) {
+    RunningGame t;
+    GameState& s = t.s;
+    std::vector<LandedBall> chosen;
+    for (int i = 0; i < 3; ++i) chosen.push_back({{s.nextCol[i], s.nextRow[i]}, s.nextColor[i]});
+    std::sort(chosen.begin(), chosen.end(), [](const LandedBall& a, const LandedBall& b) {
+        return std::pair(a.cell.row, a.cell.col) < std::pair(b.cell.row, b.cell.col);
+    });
+    const Turn turn = BringNewBalls(s, t.env, s.curBallsPerTurn, Arrival::AfterMove);
+    ASSERT_TRUE(turn.landed);
+    EXPECT_EQ(turn.landed->balls, chosen);
+    EXPECT_EQ(BringNewBalls(s, t.env, 100, Arrival::AfterMove).landed, BallsLanded{});
+    EXPECT_FALSE(BringNewBalls(s, t.env, 100, Arrival::FirstOfGame).landed);
 }
 
 TEST(Spawning, CountOf100OrMoreDoesNothing) {

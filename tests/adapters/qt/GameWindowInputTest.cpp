@@ -153,17 +153,42 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
     EXPECT_EQ(handlers.calls, expected);
 }
 
+// A key with Ctrl reaches the game as that key with Ctrl, for the game to tell apart from it
+// alone: Ctrl+H is no hint.
+TEST_F(InputFixture, CtrlComesWithTheKey) {
+    Key(Qt::Key_H, false, Qt::ControlModifier);
+    Key(Qt::Key_F2, false, Qt::ControlModifier);
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 72 ctrl", "KeyDown 113 ctrl"}));
+}
+
+// As a popup opens each of its items asks the game whether it may run now.
+TEST_F(InputFixture, AnItemIsGreyedWhileItsCommandMayNotRun) {
+    QMenu* game = window.MenuBar()->actions()[0]->menu();
+    const auto hint = [&] {
+        for (QAction* a : game->actions())
+            if (a->data().toInt() == ID_HINT) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(hint(), nullptr);
+    handlers.disabledCommand = ID_HINT;
+    emit game->aboutToShow();
+    EXPECT_FALSE(hint()->isEnabled());
+    handlers.disabledCommand = 0;
+    emit game->aboutToShow();
+    EXPECT_TRUE(hint()->isEnabled());
+}
+
 // Each command's key is the one its menu item names, so a new row with any key needs no map.
 TEST_F(InputFixture, TheKeyThatAMenuItemNamesReachesTheGameAsThatCommandsKey) {
     Calls expected;
     for (const GameCommand& command : GameCommands()) {
-        if (command.key == NO_KEY) continue;
-        const std::string text = command.text;
+        if (command.keys[0].code == NO_KEY) continue;
+        const std::string text = MenuText(command);
         ASSERT_NE(text.find('\t'), std::string::npos) << text;
         const QKeySequence name(QString::fromStdString(text.substr(text.find('\t') + 1)));
         ASSERT_EQ(name.count(), 1) << text;
         Key(name[0].key());
-        expected.push_back("KeyDown " + std::to_string(command.key));
+        expected.push_back("KeyDown " + std::to_string(command.keys[0].code));
     }
     EXPECT_EQ(handlers.calls, expected);
 }

@@ -93,12 +93,13 @@ class RecordingHandlers : public IGameHandlers {
     void OnMouseMove(int x, int y) override { Record("MouseMove " + Xy(x, y)); }
     void OnKeyDown(const KeyPress& key) override {
         Record("KeyDown " + std::to_string(key.code) + (key.shift ? " shift" : "") +
-               (key.repeat ? " repeat" : ""));
+               (key.ctrl ? " ctrl" : "") + (key.repeat ? " repeat" : ""));
     }
     void OnCommand(int id) override {
         Record("Command " + std::to_string(id));
         if (onCommand) onCommand(id);
     }
+    bool CommandEnabled(int id) override { return id != disabledCommand; }
     void OnTimer() override { Record("Timer"); }
     void OnActivateApp(bool active) override { Record(active ? "ActivateApp 1" : "ActivateApp 0"); }
     void OnCancel() override { Record("Cancel"); }
@@ -108,6 +109,7 @@ class RecordingHandlers : public IGameHandlers {
     int paints = 0;
     CBackBuffer buffer{402, 450};
     std::function<void(int)> onCommand;
+    int disabledCommand = 0;
 
   private:
     static std::string Xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }

@@ -1,18 +1,18 @@
 // The hint: the best jump move on the board, laid as the player's own presses would lay it
 // but for its last point, which is framed for the player to press.
-#include "app/GameDialog.h"
+#include "app/GameSession.h"
 #include "game/BestRoute.h"
-#include "game/BoardPresses.h"
 
 namespace velmo {
 
-void CGameDialog::OnHint() {
+void CGameSession::OnHint() {
     GameState& state = records_.state;
     // Shown already: a held key lays nothing twice.
     if (state.gameIdle || !state.appActive || records_.hintEnd.shown) return;
     const BestRoute best = FindBestRoute(state);
     if (!best.found) {
-        ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);
+        Emit(NoHintFound{});
+        dialogs_.ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);
         return;
     }
     records_.hintShown = true;
@@ -21,7 +21,7 @@ void CGameDialog::OnHint() {
     for (size_t i = 0; i + 1 < best.points.size(); ++i)
         Play(BoardRightPress(state, *this, best.points[i].col, best.points[i].row));
     ShowFrame(records_.hintEnd, best.points.back());
-    KeepTheGame();  // the mark must survive the program's end before the next turn
+    Emit(HintShown{best.ball, best.points});
 }
 
 }  // namespace velmo
