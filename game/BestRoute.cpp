@@ -274,7 +274,7 @@ class ReachedStates {
     }
 
   private:
-    static constexpr int SLOT_BITS = 15;
+    static constexpr int SLOT_BITS = 13;
     struct Entry {
         Key key;
         uint32_t generation = 0;
@@ -294,10 +294,13 @@ constexpr uint64_t REMEMBER_AFTER = 2'000;  // segments tried
 constexpr int NO_DIRECTION = -1;
 constexpr CellPos STEPS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
+// A segment the route may add: where it ends, the cells it travels, the balls the route has
+// jumped with it, and the new ones it jumps along its line.
 struct Candidate {
     CellPos end;
     int cells, balls, direction;
-    LineSet jumped;
+    int line;
+    uint16_t newBalls;
 };
 using Candidates = std::array<Candidate, 4 * (BOARD_SIZE - 1)>;
 
@@ -306,6 +309,7 @@ class Search {
     Search(const GameState& s, uint64_t budget) : minBalls_(s.curMinJumpBalls), budget_(budget) {
         for (int c = 0; c < BOARD_SIZE; ++c)
             for (int r = 0; r < BOARD_SIZE; ++r) value_[ReadingIndex({c, r})] = s.Cell(c, r);
+        for (int n = 0; n <= CELL_COUNT; ++n) pointsFor_[n] = PointsForJump(n);
     }
 
     BestRoute Run() {
@@ -404,7 +408,7 @@ class Search {
             const int total = cells + c.cells;
             if (c.balls >= minBalls_) Consider(c.balls, total);
             if (MayImprove(gain, c.balls, total))
-                narrowedAt = std::min(narrowedAt, ExtendAfter(c, total));
+                narrowedAt = std::min(narrowedAt, ExtendAfter(jumped, c, total));
             points_.pop_back();
             pointSet_.Remove(c.end.col, c.end.row);
         }
@@ -413,13 +417,21 @@ class Search {
 
     // The routes that go on after segment `c`, unless they cannot beat the best move found or
     // a route has been there with no more route points and cells. Returns as Extend does.
-    int ExtendAfter(const Candidate& c, int cells) {
+    int ExtendAfter(const LineSet& before, const Candidate& c, int cells) {
         const int points = int(points_.size());
-        const GainBound gain(windows_, c.jumped);
-        const ReachedStates::Key key = ReachedStates::KeyOf(c.end, c.jumped, c.direction);
-        if (!MayImprove(gain, c.balls, cells) || reached_.Dominated(key, points, cells))
-            return points;
-        const int narrowedAt = Extend(c.end, c.jumped, gain, c.balls, cells, c.direction);
+        LineSet jumped = before;
+        for (unsigned left = c.newBalls; left; left &= left - 1) {
+            const int j = std::countr_zero(left);
+            if (c.line < BOARD_SIZE)
+                jumped.Add(j, c.line);
+            else
+                jumped.Add(c.line - BOARD_SIZE, j);
+        }
+        const ReachedStates::Key key = ReachedStates::KeyOf(c.end, jumped, c.direction);
+        if (reached_.Dominated(key, points, cells)) return points;
+        const GainBound gain(windows_, jumped);
+        if (!MayImprove(gain, c.balls, cells)) return points;
+        const int narrowedAt = Extend(c.end, jumped, gain, c.balls, cells, c.direction);
         if (narrowedAt >= points) reached_.Remember(key, points, cells);
         return narrowedAt;
     }
@@ -430,32 +442,39 @@ class Search {
                      int& narrowedAt) {
         if (++tried_ > budget_) cut_ = true;
         if (tried_ == REMEMBER_AFTER) reached_.Open();
+        Candidates found;
         int count = 0;
+        std::array<int, MOST_PER_SEGMENT + 1> byNew{};
         for (int direction = 0; direction < 4; ++direction) {
             if (direction == straightOn) continue;
             const CellPos step = STEPS[direction];
+            const bool along = step.row == 0;
             SegmentWalk walk(color_);
-            Candidate c{at, 0, balls, direction, jumped};
+            Candidate c{at, 0, balls, direction, along ? at.row : BOARD_SIZE + at.col, 0};
             for (CellPos p{at.col + step.col, at.row + step.row}; OnBoard(p.col, p.row);
                  p = {p.col + step.col, p.row + step.row}) {
-                const SegmentStep s = walk.Next(At(p), p == own_ || jumped.Has(p.col, p.row));
+                const int32_t v = At(p);
+                const SegmentStep s = walk.Next(v, p == own_ || jumped.Has(p.col, p.row));
                 if (s == SegmentStep::OtherColour || s == SegmentStep::TwoInARow) break;
                 ++c.cells;
                 if (s == SegmentStep::Jumped) {
-                    c.jumped.Add(p.col, p.row);
+                    c.newBalls = uint16_t(c.newBalls | 1 << (along ? p.col : p.row));
                     ++c.balls;
                 }
-                if (At(p) != EMPTY_CELL || !walk.JumpsNew()) continue;
+                if (v != EMPTY_CELL || !walk.JumpsNew()) continue;
                 if (pointSet_.Has(p.col, p.row)) {
                     narrowedAt = std::min(narrowedAt, PointIndex(p));
                     continue;
                 }
                 c.end = p;
-                out[count++] = c;
+                found[count++] = c;
+                ++byNew[c.balls - balls];
             }
         }
-        std::stable_sort(out.begin(), out.begin() + count,
-                         [](const Candidate& a, const Candidate& b) { return a.balls > b.balls; });
+        // Those that jump most first, in the order found.
+        std::array<int, MOST_PER_SEGMENT + 1> place{};
+        for (int n = MOST_PER_SEGMENT - 1; n > 0; --n) place[n] = place[n + 1] + byNew[n + 1];
+        for (int i = 0; i < count; ++i) out[place[found[i].balls - balls]++] = found[i];
         return count;
     }
 
@@ -465,8 +484,8 @@ class Search {
         if (int(points_.size()) >= MAX_WAYPOINTS) return false;
         if (gain.Total() == 0) return false;
         if (!best_.found) return balls + gain.Total() >= minBalls_;
-        const int32_t bestScore = PointsForJump(best_.balls);
-        const int32_t reachable = PointsForJump(balls + gain.Total());
+        const int32_t bestScore = pointsFor_[best_.balls];
+        const int32_t reachable = pointsFor_[balls + gain.Total()];
         if (reachable != bestScore) return reachable > bestScore;
         // As many points need as many balls, or 21 when the best move has more.
         const int need = std::min(best_.balls, BALLS_FOR_MOST_POINTS) - balls;
@@ -493,7 +512,7 @@ class Search {
     }
 
     bool Beats(int balls, int cells) const {
-        const int32_t score = PointsForJump(balls), bestScore = PointsForJump(best_.balls);
+        const int32_t score = pointsFor_[balls], bestScore = pointsFor_[best_.balls];
         if (score != bestScore) return score > bestScore;
         if (points_.size() != best_.points.size()) return points_.size() < best_.points.size();
         if (cells != best_.cells) return cells < best_.cells;
@@ -512,7 +531,8 @@ class Search {
         return cells;
     }
 
-    std::array<int32_t, CELL_COUNT> value_{};  // the board in reading order
+    std::array<int32_t, CELL_COUNT> value_{};          // the board in reading order
+    std::array<int32_t, CELL_COUNT + 1> pointsFor_{};  // by the balls jumped
     const int minBalls_;
     const uint64_t budget_;
     uint64_t tried_ = 0;
