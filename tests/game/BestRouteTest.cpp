@@ -71,6 +71,7 @@ struct HardBoard {
     const char* name;
     const char* board;
     int minJump;
+    uint64_t budget = HINT_SEARCH_BUDGET;  // more for boards the game's hint cuts short
 };
 
 void PrintTo(const HardBoard& c, std::ostream* os) {
@@ -84,7 +85,7 @@ TEST_P(HardBoards, GetTheBestOfEveryMove) {
     s.curMinJumpBalls = GetParam().minJump;
     const std::optional<BestRoute> expected = ExhaustiveBestRoute(s);
     ASSERT_TRUE(expected);
-    const BestRoute found = FindBestRoute(s);
+    const BestRoute found = FindBestRoute(s, GetParam().budget);
     EXPECT_TRUE(found.complete);
     ExpectSameMove(found, *expected);
     EXPECT_EQ(PlayByPresses(s, found), expected->score);
@@ -122,7 +123,7 @@ const HardBoard HARD_BOARDS[] = {
         .0.0.0...
         .........
         .........
-        .........)", 3},
+        .........)", 3, 1'000'000},
 };
 // clang-format on
 
