@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "fakes/ExhaustiveRoutes.h"
 #include "fakes/RouteEnumerator.h"
 #include "game/BestRoute.h"
 
@@ -137,6 +138,48 @@ void HintAgreesWithPresses(benchmark::State& st) {
     if (disagree > 0) st.SkipWithError("the search and the presses disagree");
 }
 BENCHMARK(HintAgreesWithPresses)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+}  // namespace velmo::bench
+
+namespace velmo::bench {
+
+namespace {
+
+// The search against every move walked out by the jump rule on crowded boards of one colour and
+// of two, with the minimum from 2 to 5: the boards where the search has most to leave out.
+// Counts the boards compared, those its budget cut short (left out), and the disagreements,
+// which must be none.
+void HintAgreesWithEveryMove(benchmark::State& st) {
+    int compared = 0, cut = 0, tooMany = 0, disagree = 0;
+    for (auto _ : st)
+        for (uint32_t seed = 0; seed < 1500; ++seed) {
+            const GameState s = test::RandomBoard(seed + 100'000, 1 + int(seed % 2),
+                                                  20 + int(seed / 8 % 25), 2 + int(seed / 2 % 4));
+            const std::optional<BestRoute> expected = test::ExhaustiveBestRoute(s, 300'000);
+            if (!expected) {
+                ++tooMany;
+                continue;
+            }
+            const BestRoute found = FindBestRoute(s);
+            if (!found.complete) {
+                ++cut;
+                continue;
+            }
+            ++compared;
+            disagree +=
+                found.found != expected->found ||
+                (found.found && (found.ball != expected->ball || found.points != expected->points ||
+                                 found.cells != expected->cells));
+        }
+    st.counters["compared"] = compared;
+    st.counters["cut"] = cut;
+    st.counters["too_many_routes"] = tooMany;
+    st.counters["disagree"] = disagree;
+    if (disagree > 0) st.SkipWithError("the search and every move disagree");
+}
+BENCHMARK(HintAgreesWithEveryMove)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
