@@ -24,6 +24,11 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+bool SameMove(const BestRoute& a, const BestRoute& b) {
+    return a.found == b.found &&
+           (!a.found || (a.ball == b.ball && a.points == b.points && a.cells == b.cells));
+}
+
 // Hints on `boards`, one by one: sets median_ms, max_ms and cut (hints the budget cut short).
 void TimeHints(benchmark::State& st, const std::vector<GameState>& boards) {
     std::vector<double> times;
@@ -125,11 +130,7 @@ void HintAgreesWithPresses(benchmark::State& st) {
             const BestRoute found = FindBestRoute(s);
             ++compared;
             withMove += expected->found;
-            const bool same = found.found == expected->found &&
-                              (!found.found ||
-                               (found.ball == expected->ball && found.points == expected->points &&
-                                found.cells == expected->cells));
-            disagree += !same || !found.complete;
+            disagree += !SameMove(found, *expected) || !found.complete;
         }
     st.counters["compared"] = compared;
     st.counters["with_a_move"] = withMove;
@@ -168,10 +169,7 @@ void HintAgreesWithEveryMove(benchmark::State& st) {
                 continue;
             }
             ++compared;
-            disagree +=
-                found.found != expected->found ||
-                (found.found && (found.ball != expected->ball || found.points != expected->points ||
-                                 found.cells != expected->cells));
+            disagree += !SameMove(found, *expected);
         }
     st.counters["compared"] = compared;
     st.counters["cut"] = cut;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fakes/RouteEnumerator.h"
 #include "game/JumpMove.h"
 
 namespace velmo::test {
@@ -34,17 +35,7 @@ class Walker {
             ball_ = cell;
             Lay(cell, EMPTY_CELL);
         }
-        BestRoute result;
-        result.segmentsTried = routes_;
-        if (routes_ > limit_) return std::nullopt;
-        if (!best_) return result;
-        result.found = true;
-        result.ball = best_->ball;
-        result.points = best_->points;
-        result.balls = best_->balls;
-        result.score = PointsForJump(best_->balls);
-        result.cells = int(best_->cells.size());
-        return result;
+        return Answer(routes_, limit_, best_);
     }
 
   private:

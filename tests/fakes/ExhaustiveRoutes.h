@@ -13,8 +13,8 @@ namespace velmo::test {
 
 // The best move of s.board: most points, then fewest route points, then fewest cells
 // travelled, then the ball first in reading order, then the route whose cells come first in
-// reading order. Nothing when the board has more routes than `routeLimit` (segmentsTried then
-// counts those walked).
+// reading order; segmentsTried counts the routes. Nothing when the board has more routes than
+// `routeLimit`.
 std::optional<BestRoute> ExhaustiveBestRoute(const GameState& s, uint64_t routeLimit = 20'000'000);
 
 }  // namespace velmo::test
