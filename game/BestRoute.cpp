@@ -353,8 +353,8 @@ class Search {
         int jumpable;  // the balls of that colour some route of that ball may jump
     };
 
-    // Every ball with every colour it may jump. They are searched those that may jump most
-    // first: the best move found early leaves less to search in the others.
+    // Every ball with every colour it may jump. Run searches first those that may jump most:
+    // the best move found early leaves less to search in the others.
     std::vector<Start> Starts() const {
         const BoardLines board(value_);
         std::array<int, MAX_COLORS> ofColor{};
@@ -389,13 +389,12 @@ class Search {
         Extend(own_, none, gain, 0, 0, NO_DIRECTION);
     }
 
-    // A segment straight on from the last one is never tried: the one segment that goes as far
-    // jumps the same balls with one route point less.
-    // Returns the first of the route points that kept a segment of the search from ending on
-    // it, or the route's length when none did.
-    // `gain` bounds what routes from here may still add; a segment jumps balls of those, so it
-    // bounds what routes after one more segment may add too, and spares most of their own
-    // bounds.
+    // The routes that go on from `at`, where `gain` bounds what they may still add. A segment
+    // jumps balls of those, so `gain` bounds what routes after one more segment may add too,
+    // and spares most of them a bound of their own. A segment straight on from the last one is
+    // never tried: the one segment that goes as far jumps the same balls with one route point
+    // less. Returns the first of the route points that kept a segment of the search from
+    // ending on it, or the route's length when none did.
     int Extend(CellPos at, const LineSet& jumped, const GainBound& gain, int balls, int cells,
                int direction) {
         Candidates& next = candidates_[points_.size()];
@@ -415,8 +414,9 @@ class Search {
         return narrowedAt;
     }
 
-    // The routes that go on after segment `c`, unless they cannot beat the best move found or
-    // a route has been there with no more route points and cells. Returns as Extend does.
+    // The routes that go on after segment `c`, unless an earlier route got there with fewer
+    // route points or cells and more of neither, or they cannot beat the best move found.
+    // Returns as Extend does.
     int ExtendAfter(const LineSet& before, const Candidate& c, int cells) {
         const int points = int(points_.size());
         LineSet jumped = before;

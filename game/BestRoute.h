@@ -22,8 +22,9 @@ struct BestRoute {
 };
 
 // Segments the search may try before it settles for the best move found so far: counted, not
-// timed, so that a board always gets the same hint. Far more than any board of play needs
-// (a few thousand at most), and about 6 ms on the hardest crafted boards, which it cuts short.
+// timed, so that a board always gets the same hint. More than boards of two to seven colours
+// need (under 10,000 on thousands of them), and about 6 ms on the hardest boards of one
+// colour, which it cuts short.
 inline constexpr uint64_t HINT_SEARCH_BUDGET = 30'000;
 
 // The move on s.board that scores most with s.curMinJumpBalls; of equal scores the one with
