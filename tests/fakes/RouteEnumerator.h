@@ -11,8 +11,8 @@
 
 namespace velmo::test {
 
-// The best move of s.board by the same order as FindBestRoute, or nothing when the board has
-// more routes than `routeLimit` (segmentsTried then counts them).
+// The best move of s.board by the same order as FindBestRoute (segmentsTried counts the
+// routes), or nothing when the board has more routes than `routeLimit`.
 std::optional<BestRoute> EnumerateBestRoute(const GameState& s, uint64_t routeLimit = 200'000);
 
 // The hint's answer for a move found by brute force: `cells` is the number of cells travelled.
