@@ -61,16 +61,21 @@ def micro_rows(path):
 
 
 def hint_rows(name, label, reps):
-    """A hint's time on its median and its worst board, and the hints its budget cut short: on
-    random boards none may be, on crafted worst cases the count is shown."""
+    """A hint's time on its median and its worst board, within the game thread's 8 ms, and the
+    hints its budget cut short: on random boards none may be, on crafted worst cases the count
+    is shown; where a board's best move is known, the points the hint falls short of it."""
     title = name.split("/iterations")[0] + (f" ({label})" if label else "")
     random_boards = name.startswith("HintRandomBoards/")
-    return [
-        (title + ": median hint", "ms", stats([r["median_ms"] for r in reps]), 50.0),
-        (title + ": worst hint", "ms", stats([r["max_ms"] for r in reps]), 200.0),
+    rows = [
+        (title + ": median hint", "ms", stats([r["median_ms"] for r in reps]), 8.0),
+        (title + ": worst hint", "ms", stats([r["max_ms"] for r in reps]), 8.0),
         (title + ": cut by the budget", "hints", stats([r["cut"] for r in reps]),
-         0 if random_boards else None),
+         0 if random_boards or "points_short" in reps[0] else None),
     ]
+    if "points_short" in reps[0]:
+        rows.append((title + ": points short of the best move", "points",
+                     stats([r["points_short"] for r in reps]), 0))
+    return rows
 
 
 def startup_rows(path):

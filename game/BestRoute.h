@@ -21,9 +21,11 @@ struct BestRoute {
     uint64_t segmentsTried = 0;
 };
 
-// Segments the search may try before it settles for the best move found so far: far more than
-// any board of play needs, and well under a fifth of a second on a crafted one.
-inline constexpr uint64_t HINT_SEARCH_BUDGET = 500'000;
+// Segments the search may try before it settles for the best move found so far: counted, not
+// timed, so that a board always gets the same hint. More than boards of two to seven colours
+// need (under 10,000 on thousands of them), and about 6 ms on the hardest boards of one
+// colour, which it cuts short.
+inline constexpr uint64_t HINT_SEARCH_BUDGET = 30'000;
 
 // The move on s.board that scores most with s.curMinJumpBalls; of equal scores the one with
 // the fewest route points, then the fewest cells travelled, then the ball first in reading

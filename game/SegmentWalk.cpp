@@ -2,19 +2,6 @@
 
 namespace velmo {
 
-SegmentStep SegmentWalk::Next(int32_t v, bool crossedAsEmpty) {
-    if (v == EMPTY_CELL || crossedAsEmpty) {
-        prevJumped_ = false;
-        return SegmentStep::Crossed;
-    }
-    if (!IsBallColor(v)) return SegmentStep::OtherColour;
-    if (jumpColor_ == EMPTY_CELL) jumpColor_ = v;
-    if (v != jumpColor_) return SegmentStep::OtherColour;
-    if (prevJumped_) return SegmentStep::TwoInARow;
-    prevJumped_ = jumpsNew_ = true;
-    return SegmentStep::Jumped;
-}
-
 SegmentVerdict WalkSegment(const GameState& s, CellPos from, CellPos to) {
     SegmentVerdict verdict;
     SegmentWalk walk(s.jumpColor);

@@ -38,6 +38,20 @@ class SegmentWalk {
     bool jumpsNew_ = false;
 };
 
+// Inline: the hint's search walks some millions of cells.
+inline SegmentStep SegmentWalk::Next(int32_t v, bool crossedAsEmpty) {
+    if (v == EMPTY_CELL || crossedAsEmpty) {
+        prevJumped_ = false;
+        return SegmentStep::Crossed;
+    }
+    if (!IsBallColor(v)) return SegmentStep::OtherColour;
+    if (jumpColor_ == EMPTY_CELL) jumpColor_ = v;
+    if (v != jumpColor_) return SegmentStep::OtherColour;
+    if (prevJumped_) return SegmentStep::TwoInARow;
+    prevJumped_ = jumpsNew_ = true;
+    return SegmentStep::Jumped;
+}
+
 // A segment of the route in play, tested without changing anything.
 struct SegmentVerdict {
     bool accepted = false;

@@ -46,17 +46,7 @@ class Enumerator {
                 route_ = Route{{col, row}, {}, 0, {}};
                 Lay(s);
             }
-        if (routes_ > limit_) return std::nullopt;
-        BestRoute result;
-        result.segmentsTried = routes_;
-        if (!best_) return result;
-        result.found = true;
-        result.ball = best_->ball;
-        result.points = best_->points;
-        result.balls = best_->balls;
-        result.score = PointsForJump(best_->balls);
-        result.cells = int(best_->cells.size());
-        return result;
+        return Answer(routes_, limit_, best_);
     }
 
   private:
@@ -98,6 +88,17 @@ class Enumerator {
 
 std::optional<BestRoute> EnumerateBestRoute(const GameState& s, uint64_t routeLimit) {
     return Enumerator(s, routeLimit).Run();
+}
+
+BestRoute FoundMove(CellPos ball, const std::vector<CellPos>& points, int balls, int cells) {
+    BestRoute move;
+    move.found = true;
+    move.ball = ball;
+    move.points = points;
+    move.balls = balls;
+    move.score = PointsForJump(balls);
+    move.cells = cells;
+    return move;
 }
 
 GameState RandomBoard(uint32_t seed, int colors, int balls, int minJump) {

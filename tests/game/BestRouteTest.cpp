@@ -1,12 +1,13 @@
 // The hint's search: the same best move as every route laid by presses on hundreds of small
-// boards, the order of equal moves, a route the presses play for its points, and a search cut
-// short by its budget.
+// boards and as every move walked out on boards of millions of routes, the order of equal
+// moves, a route the presses play for its points, and a search cut short by its budget.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fakes/BoardPicture.h"
+#include "fakes/ExhaustiveRoutes.h"
 #include "fakes/FakeRulesEnv.h"
 #include "fakes/RouteEnumerator.h"
 #include "game/BestRoute.h"
@@ -62,6 +63,122 @@ TEST(BestRoute, AgreesWithEveryRouteLaidByPresses) {
     EXPECT_GE(compared, 300);
     EXPECT_GE(withMove, 100);
     EXPECT_GE(withoutMove, 50);
+}
+
+// Boards of one colour with too many routes to lay them by presses, and a move found exactly on
+// each only when the search keeps to the balls that can still be jumped.
+struct HardBoard {
+    const char* name;
+    const char* board;
+    int minJump;
+    uint64_t budget = HINT_SEARCH_BUDGET;  // more for boards the game's hint cuts short
+};
+
+void PrintTo(const HardBoard& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HardBoards : public ::testing::TestWithParam<HardBoard> {};
+
+TEST_P(HardBoards, GetTheBestOfEveryMove) {
+    GameState s = GameOnPicture(Pictures(GetParam().board)[0]);
+    s.curMinJumpBalls = GetParam().minJump;
+    const std::optional<BestRoute> expected = ExhaustiveBestRoute(s);
+    ASSERT_TRUE(expected);
+    const BestRoute found = FindBestRoute(s, GetParam().budget);
+    EXPECT_TRUE(found.complete);
+    ExpectSameMove(found, *expected);
+    EXPECT_EQ(PlayByPresses(s, found), expected->score);
+}
+
+// clang-format off
+const HardBoard HARD_BOARDS[] = {
+    // Twenty balls jumped by one route, where a budget once ran out at nineteen.
+    {"TwentyOfTwentyThree", R"(
+        0..0.0...
+        0.0.....0
+        .0..00...
+        ..00...0.
+        ....0....
+        .00...0.0
+        ..0......
+        0..0.....
+        ..000....)", 2},
+    {"CheckerboardOfFiveBySeven", R"(
+        .0.0.....
+        0.0.0....
+        .0.0.....
+        0.0.0....
+        .0.0.....
+        0.0.0....
+        .0.0.....
+        .........
+        .........)", 2},
+    {"CheckerboardOfSixBySix", R"(
+        0.0.0....
+        .0.0.0...
+        0.0.0....
+        .0.0.0...
+        0.0.0....
+        .0.0.0...
+        .........
+        .........
+        .........)", 3, 1'000'000},
+    // Routes as long as each other that meet on the way: the one whose cells come first may
+    // get there second.
+    {"EqualRoutesThatMeet", R"(
+        .........
+        ....0....
+        ......0..
+        ...0...0.
+        ....0....
+        00.0....0
+        .0.....0.
+        00.......
+        ....00...)", 2},
+    // Routes that come back to a place where others have been, whose way on those others' own
+    // route points barred.
+    {"FifteenPastEarlierRoutePoints", R"(
+        0.0000.00
+        ..0......
+        ......00.
+        .0....0..
+        .....0.0.
+        00...00..
+        00.0.....
+        .00.0..0.
+        .00..0...)", 3},
+    {"NineteenPastEarlierRoutePoints", R"(
+        ..0......
+        0.....0..
+        0......00
+        .0.0...0.
+        ........0
+        ..0..0...
+        ....00.0.
+        .00..0.00
+        ..000..0.)", 5},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, HardBoards, ::testing::ValuesIn(HARD_BOARDS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Crowded boards of one colour and of two, with the minimum from 2 to 5.
+TEST(BestRoute, GetsTheBestOfEveryMoveOnCrowdedBoards) {
+    int compared = 0;
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        const GameState s =
+            RandomBoard(seed, 1 + int(seed % 2), 24 + int(seed % 3) * 8, 2 + int(seed / 2 % 4));
+        const std::optional<BestRoute> expected = ExhaustiveBestRoute(s, 300'000);
+        if (!expected) continue;
+        SCOPED_TRACE(PictureOf(s) + "minimum " + std::to_string(s.curMinJumpBalls));
+        const BestRoute found = FindBestRoute(s);
+        EXPECT_TRUE(found.complete);
+        ExpectSameMove(found, *expected);
+        ++compared;
+    }
+    EXPECT_GE(compared, 25);
 }
 
 struct OrderCase {
@@ -139,6 +256,17 @@ const OrderCase ORDER_CASES[] = {
         .........   .........
         .........   .........
         01.1.....   01.1.....)", {{8, 0}}},
+    // The ball of colour 3 may jump more balls in all, and is searched first.
+    {"TheBallFirstInReadingOrderThoughSearchedLater", R"(
+        .2.......   .@.......
+        .5.......   .5.......
+        .........   .........
+        35.......   35.......
+        4.....4..   4+....4..
+        .........   .........
+        4........   4........
+        .........   .........
+        .........   .........)", {{1, 4}}},
     {"ThenTheRouteWhoseCellsComeFirst", R"(
         .........   ..+......
         ..1......   ..1......
