@@ -187,6 +187,7 @@ TEST(SceneWaitEnd, TheCloseBoxOrAnEndSignalEndsTheSceneAndThenTheGame) {
         ASSERT_TRUE(window.Start());
         game.calls.clear();
         int answer = 0, dialog = 0;
+        bool dialogShown = false;
         qint64 took = -1;
         game.onCommand = [&](int) {
             QTimer::singleShot(20, [&] {
@@ -195,17 +196,24 @@ TEST(SceneWaitEnd, TheCloseBoxOrAnEndSignalEndsTheSceneAndThenTheGame) {
             });
             QElapsedTimer clock;
             clock.start();
-            window.Wait(5000);
-            window.Wait(5000);
+            window.Wait(2000);
+            window.Wait(2000);
             took = clock.elapsed();
             answer =
                 window.MessageBox({"Game over", "Velmo", MsgIcon::Question, MsgButtons::YesNo});
+            QTimer::singleShot(1000, [&] {  // a dialog that did show fails the test, not hangs
+                if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialogShown = true;
+                    shown->reject();
+                }
+            });
             dialog = window.RunModal(probe);
         };
         window.MenuBar()->actions().front()->menu()->actions().front()->trigger();
         EXPECT_LT(took, 1000) << name;
         EXPECT_EQ(answer, IDNO) << name;
         EXPECT_EQ(dialog, IDCANCEL) << name;
+        EXPECT_FALSE(dialogShown) << name;
         EXPECT_TRUE(window.messages.empty()) << name << ": no box shown";
         EXPECT_EQ(game.calls, (Calls{NEW_GAME, "Cancel", "Destroy"})) << name;
         EXPECT_TRUE(window.Finished()) << name;
