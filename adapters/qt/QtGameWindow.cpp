@@ -289,7 +289,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
-    if (Ending()) return request.buttons == MsgButtons::YesNo ? IDNO : IDOK;
+    if (endedBySignal_) return request.buttons == MsgButtons::YesNo ? IDNO : IDOK;
     heldInput_->Drop();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return AskMessageBox(MessageParent(), request);
@@ -313,7 +313,7 @@ void CQtGameWindow::KillTimer() {
 }
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
-    if (quitRequested_ || Ending()) return IDCANCEL;
+    if (quitRequested_ || endedBySignal_) return IDCANCEL;
     heldInput_->Drop();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
@@ -326,7 +326,7 @@ int CQtGameWindow::RunModal(CDialog& dialog) {
 }
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
-    if (Ending()) return {};
+    if (endedBySignal_) return {};
     heldInput_->Drop();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);

@@ -59,8 +59,8 @@ class CQtGameWindow : public QWidget, public IWindow {
     // window repaints what the back buffer holds, follows a resize and answers the desktop,
     // while the player's input, ticks, activation changes and commands wait until the running
     // handler has returned, then come in the order they came. A close box or an end signal
-    // ends this wait and those after it at once; message boxes and dialogs then return as if
-    // cancelled, and the game ends, after the handler, as the close box ends it.
+    // ends this wait and those after it at once, and the game ends after the handler as the
+    // close box ends it.
     void Wait(int ms);
 
     // The surface's paint: an exposed area is composed anew by the game, a presented one only
@@ -113,8 +113,6 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool Waiting() const { return waitLoop_ != nullptr; }
     // The close box or an end signal while a scene plays.
     void EndWait();
-    // Message boxes and dialogs return at once: the game is on its way out.
-    bool Ending() const { return endedBySignal_ || endPending_; }
     void OnTick();
     CBackBuffer* Picture() const;  // the game's back buffer while the game runs
     void DeliverActivation();

@@ -166,19 +166,24 @@ TEST_F(SceneWait, APaintDuringTheWaitShowsTheBackBufferWithoutTheGame) {
 }
 
 // The close box and an end signal end the wait at once and every wait after it in the handler;
-// the boxes it asks then are answered and its dialogs cancelled unseen; after the handler the
-// game ends as the close box ends it, and the input held for it goes with it.
+// after the handler the game ends as the close box ends it, and the input held for it goes with
+// it. After the close box the handler's boxes and dialogs still show (a game over asks for the
+// player's name); after an end signal they are answered and cancelled unseen.
 TEST(SceneWaitEnd, TheCloseBoxOrAnEndSignalEndsTheSceneAndThenTheGame) {
     struct Probe : CDialog {
         using CDialog::CDialog;
     };
     static const DialogTemplate empty{900, "Probe", 100, 50, "MS Sans Serif", 8, {}};
     Probe probe(empty);
-    const std::pair<const char*, std::function<void(TestWindow&)>> roads[] = {
-        {"close box", [](TestWindow& w) { w.close(); }},
-        {"end signal", [](TestWindow& w) { w.EndBySignal(); }},
+    const struct {
+        const char* name;
+        std::function<void(TestWindow&)> end;
+        bool modalsShow;
+    } roads[] = {
+        {"close box", [](TestWindow& w) { w.close(); }, true},
+        {"end signal", [](TestWindow& w) { w.EndBySignal(); }, false},
     };
-    for (const auto& [name, end] : roads) {
+    for (const auto& [name, end, modalsShow] : roads) {
         TestWindow window;
         ActingHandlers game;
         game.window = &window;
@@ -201,7 +206,7 @@ TEST(SceneWaitEnd, TheCloseBoxOrAnEndSignalEndsTheSceneAndThenTheGame) {
             took = clock.elapsed();
             answer =
                 window.MessageBox({"Game over", "Velmo", MsgIcon::Question, MsgButtons::YesNo});
-            QTimer::singleShot(1000, [&] {  // a dialog that did show fails the test, not hangs
+            QTimer::singleShot(100, [&] {  // a dialog that shows is closed as Escape would
                 if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                     dialogShown = true;
                     shown->reject();
@@ -213,8 +218,8 @@ TEST(SceneWaitEnd, TheCloseBoxOrAnEndSignalEndsTheSceneAndThenTheGame) {
         EXPECT_LT(took, 1000) << name;
         EXPECT_EQ(answer, IDNO) << name;
         EXPECT_EQ(dialog, IDCANCEL) << name;
-        EXPECT_FALSE(dialogShown) << name;
-        EXPECT_TRUE(window.messages.empty()) << name << ": no box shown";
+        EXPECT_EQ(dialogShown, modalsShow) << name;
+        EXPECT_EQ(window.messages.size(), modalsShow ? 1u : 0u) << name;
         EXPECT_EQ(game.calls, (Calls{NEW_GAME, "Cancel", "Destroy"})) << name;
         EXPECT_TRUE(window.Finished()) << name;
     }
