@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     // Outlives the game: its shut-down still closes the music.
     velmo::CLazyAudioMedia media(velmo::AudioModuleCandidates(velmo::ExecutablePath()));
     velmo::CQtGameWindow window;
+    media.WaitWith([&window](int ms) { window.Wait(ms); });
     velmo::CGameApp game(window, media);
     window.Attach(game.Handlers());
     velmo::CQtEndSignals endSignals(window);

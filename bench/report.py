@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
-Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL]]]
+Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL]]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
-GAMES_JSONL holds one object per run of measure_games.sh.
+GAMES_JSONL holds one object per run of measure_games.sh, LATENCY_JSONL one per run of
+measure_latency.sh.
 """
 import json
 import os
@@ -215,8 +216,26 @@ def sound_rows(folder):
     return rows
 
 
+def latency_rows(path):
+    """The window while the first balls of a new game appear at the slowest delays: each run's
+    slowest reply to a ping, its repaint after an expose, its resize, and each road out."""
+    runs = read_lines(path)
+    col = lambda key: stats([r[key] for r in runs])
+    rows = [
+        ("busy window: slowest ping reply of a run", "ms", col("ping_max_ms"), 100.0),
+        ("busy window: pings never answered", "pings", col("unanswered"), 0),
+        ("busy window: repainted after an expose", "ms", col("expose_ms"), 50.0),
+        ("busy window: resized", "ms", col("resize_ms"), 100.0),
+    ]
+    for road, name in (("close", "the close box"), ("TERM", "SIGTERM"), ("HUP", "SIGHUP"),
+                       ("INT", "SIGINT")):
+        rows.append((f"busy window: ended by {name}, game kept", "ms", col(f"end_{road}_ms"),
+                     1000.0))
+    return rows
+
+
 def main(argv):
-    if len(argv) not in (2, 3, 4, 5):
+    if len(argv) not in (2, 3, 4, 5, 6):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
@@ -227,8 +246,10 @@ def main(argv):
         runs_note = f", start-up over {count} runs"
     if len(argv) >= 4:
         rows += music_rows(argv[3])
-    if len(argv) == 5:
+    if len(argv) >= 5:
         rows += games_rows(argv[4])
+    if len(argv) == 6:
+        rows += latency_rows(argv[5])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0

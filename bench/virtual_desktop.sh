@@ -2,7 +2,7 @@
 # outside, runs SCRIPT ARGS again under xvfb-run with a home of its own in VELMO_MEASURE_INSIDE
 # and SDL's dummy audio device (no sound card here: the dummy device consumes the audio in real
 # time, so the music is rendered as on a desktop); then ends with the run's code. Inside it
-# returns at once.
+# returns at once. VELMO_MEASURE_SCREEN sets the screen (default 400x480x24).
 measure_under_virtual_display() {
     [ -z "${VELMO_MEASURE_INSIDE:-}" ] || return 0
     local code=0
@@ -12,7 +12,7 @@ measure_under_virtual_display() {
     mkdir -p "$work/config" "$work/runtime"
     chmod 700 "$work/runtime"
     HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime VELMO_MEASURE_INSIDE=$work \
-        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 400x480x24 -nolisten tcp" "$@" || code=$?
+        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${VELMO_MEASURE_SCREEN:-400x480x24} -nolisten tcp" "$@" || code=$?
     exit "$code"
 }
 

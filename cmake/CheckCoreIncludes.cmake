@@ -1,15 +1,19 @@
 cmake_policy(SET CMP0057 NEW)
 # Fails when a file of the core includes a Qt, SDL or FluidSynth header, or when any folder
 # includes one that is not below it. Each folder includes only itself and those before it,
-# lowest first: the core's folders, then the adapters over the whole core.
+# lowest first: the core's folders, then the adapters over the whole core. A subfolder belongs
+# to the folder it lies in, and an include is judged by the file it names, `..` resolved, so
+# that neither a nested file nor a path that climbs out of its folder slips past.
 set(core platform resources game skins settings audio scores ui app)
 set(adapters adapters/sdl adapters/media adapters/qt)
 set(layers ${core} ${adapters})
-set(include_line "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+set(include_start "^[ \t]*#[ \t]*include[ \t]*")
+set(include_line "${include_start}([<\"])([^\">]*)[\">]")
 set(bad "")
 set(upward "")
 
-# The layer an include names: the longest layer its folder starts with, -1 for the system's own.
+# The layer a folder of the tree lies in: the longest layer it starts with, -1 for none (the
+# system's own, as <sys/stat.h>).
 function(layer_of folder out)
     set(found -1)
     foreach(layer ${layers})
@@ -23,28 +27,49 @@ function(layer_of folder out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-foreach(dir ${layers})
-    list(FIND layers ${dir} rank)
-    file(GLOB files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
-    foreach(f ${files})
-        if(dir IN_LIST core)
-            file(STRINGS ${f} lines REGEX "${include_line}(Q[A-Za-z]+|SDL|fluidsynth|qt)")
-            if(lines)
-                list(APPEND bad "${f}: ${lines}")
-            endif()
+# The folder, relative to the tree, of the file that `path` names from the file in `from`
+# (itself relative): a quoted name is looked up beside the including file first, as the
+# compiler does, then from the tree's top; "<...>" only from the top.
+function(included_folder from bracket path out)
+    set(named "${path}")
+    if(bracket STREQUAL "\"")
+        cmake_path(APPEND from "${path}" OUTPUT_VARIABLE beside)
+        cmake_path(NORMAL_PATH beside)
+        if(path MATCHES "^\\.\\.?/" OR EXISTS "${ROOT}/${beside}")
+            set(named "${beside}")
         endif()
-        file(RELATIVE_PATH name ${ROOT} ${f})
-        file(STRINGS ${f} includes REGEX "${include_line}[A-Za-z_]+/")
-        foreach(line ${includes})
-            string(REGEX REPLACE "${include_line}([^\">]*)/[^/\">]*[\">].*" "\\1" folder "${line}")
-            layer_of("${folder}" used)
-            if(used EQUAL -1)
-                continue()  # the system's own, as <sys/stat.h>
-            endif()
-            if(used GREATER rank)
-                string(APPEND upward "  ${name}: ${line}\n")
-            endif()
-        endforeach()
+    endif()
+    cmake_path(NORMAL_PATH named)
+    cmake_path(GET named PARENT_PATH folder)
+    set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+set(files "")
+foreach(dir ${layers})
+    file(GLOB_RECURSE found ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+    list(APPEND files ${found})
+endforeach()
+list(REMOVE_DUPLICATES files)
+
+foreach(f ${files})
+    file(RELATIVE_PATH name ${ROOT} ${f})
+    cmake_path(GET name PARENT_PATH from)
+    layer_of("${from}" rank)
+    list(FIND layers app app_rank)
+    if(rank LESS_EQUAL app_rank)
+        file(STRINGS ${f} lines REGEX "${include_start}[<\"](Q[A-Za-z]+|SDL|fluidsynth|qt)")
+        if(lines)
+            list(APPEND bad "${f}: ${lines}")
+        endif()
+    endif()
+    file(STRINGS ${f} includes REGEX "${include_line}")
+    foreach(line ${includes})
+        string(REGEX MATCH "${include_line}" matched "${line}")
+        included_folder("${from}" "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" folder)
+        layer_of("${folder}" used)
+        if(used GREATER rank)
+            string(APPEND upward "  ${name}: ${line}\n")
+        endif()
     endforeach()
 endforeach()
 if(bad)

@@ -13,7 +13,9 @@ class IMedia {
     // Milliseconds since some start; wraps at 2^32, differences are taken unsigned.
     virtual uint32_t TimeGetTime() = 0;
 
-    // Blocks the window's thread; what was presented stays on screen, no input or tick runs.
+    // Returns after `ms`; what was presented stays on screen, and none of the game's input,
+    // ticks or commands runs meanwhile (they come afterwards, in order). The window may show
+    // what it has presented again meanwhile. May return early when the program is to end.
     virtual void Sleep(int ms) = 0;
 
     // A music command string ("open ... alias MUSIC", "play MUSIC from 0", ...); 0 on success.

@@ -12,7 +12,11 @@ uint32_t CSystemMedia::TimeGetTime() {
 }
 
 void CSystemMedia::Sleep(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    if (wait_)
+        wait_(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 int CSystemMedia::SendCommand(const std::string&) {

@@ -167,7 +167,7 @@ int CQtDialogHost::Run() {
 // what a cancel gives (the name dialog's "Anonymous").
 void CQtDialogHost::RunHandler(const std::function<void()>& handler) {
     handler();
-    if (ended_ || !owner_.QuitRequested()) return;
+    if (ended_ || !(owner_.QuitRequested() || owner_.EndedBySignal())) return;
     dialog_.OnCancel();
     if (!ended_) EndDialog(IDCANCEL);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 
 #include "adapters/qt/GameMenuBar.h"
 #include "adapters/qt/GameSurface.h"
+#include "adapters/qt/HeldInput.h"
 #include "adapters/qt/HelpWindow.h"
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtFileDialog.h"
@@ -72,10 +74,10 @@ CQtGameWindow::CQtGameWindow()
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
+    heldInput_ = std::make_unique<CHeldInput>();
 
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this,
-            [this] { DispatchBehindModals([](IGameHandlers& h) { h.OnTimer(); }); });
+    connect(&timer_, &QTimer::timeout, this, [this] { OnTick(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this] { ApplicationStateChanged(); });
 }
@@ -109,6 +111,7 @@ void CQtGameWindow::Finish() {
     if (finished_) return;
     finished_ = true;
     timer_.stop();
+    heldInput_->Drop();  // the game that it was for has ended
     picture_ = QImage();
     if (started_ && isVisible()) SaveWindowPlacement(*this);
     if (started_ && handlers_) handlers_->OnDestroy();
@@ -133,17 +136,60 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         QScopedValueRollback modalRuns(modalDepth_, 0);
         handler(*handlers_);
     }
-    if (handlerRunning_) return;  // the handler that waits in the modal run goes on
-    if (quitRequested_)
-        Finish();
-    else if (activationMissed_)
-        DeliverActivation();
+    if (!handlerRunning_) CatchUp();  // else the handler that waits in the modal run goes on
+}
+
+// Each step may run a handler, which catches up in turn; each flag is cleared before.
+void CQtGameWindow::CatchUp() {
+    if (quitRequested_) return Finish();
+    if (endPending_) {
+        endPending_ = false;
+        return Dispatch([](IGameHandlers& h) { h.OnCancel(); });
+    }
+    if (fitMissed_) {
+        fitMissed_ = false;
+        FitPicture();
+    }
+    if (activationMissed_) DeliverActivation();
+    // The tick that came during the scene, as an overdue timer gives one, the next a period on.
+    if (tickMissed_ && timer_.isActive()) {
+        tickMissed_ = false;
+        timer_.start();
+        DispatchBehindModals([](IGameHandlers& h) { h.OnTimer(); });
+    }
+    if (!handlerRunning_ && !finished_) heldInput_->Deliver();
+}
+
+void CQtGameWindow::OnTick() {
+    if (handlerRunning_ && modalDepth_ == 0) {
+        tickMissed_ = true;
+        return;
+    }
+    DispatchBehindModals([](IGameHandlers& h) { h.OnTimer(); });
+}
+
+void CQtGameWindow::Wait(int ms) {
+    if (ms <= 0 || endPending_ || finished_) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QEventLoop* outer = std::exchange(waitLoop_, &loop);
+    heldInput_->SetHolding(true);
+    loop.exec();
+    waitLoop_ = outer;
+    heldInput_->SetHolding(Waiting());
+    if (!handlerRunning_ && !Waiting()) CatchUp();  // a wait outside a handler: none will
+}
+
+void CQtGameWindow::EndWait() {
+    endPending_ = true;
+    if (waitLoop_) waitLoop_->quit();
 }
 
 void CQtGameWindow::EndBySignal() {
     if (finished_ || endedBySignal_) return;  // what the first one began ends the game
     endedBySignal_ = true;
     if (!handlerRunning_) return Dispatch([](IGameHandlers& h) { h.OnCancel(); });
+    if (Waiting()) return EndWait();  // nothing of the game runs in the middle of a scene
     // The handler that waits in its modal runs ends once they have returned.
     Run([](IGameHandlers& h) { h.OnCancel(); });
     for (int i = 0; i < 16; ++i) {
@@ -166,9 +212,17 @@ void CQtGameWindow::FitPicture() {
     if (!buffer) return;
     const int factor = fit_.ArtFactor();
     if (!picture_.isNull() && buffer->LargerFactor() == factor) return;
+    // A new copy is black until the game composes it, which it cannot in the middle of a
+    // scene: until then the copy there is grows or shrinks to the new size.
+    if (!picture_.isNull() && Waiting()) {
+        fitMissed_ = true;
+        surface_->update();
+        return;
+    }
     picture_ = QImage();  // before the memory it shows may go
     buffer->SetLargerCopy(factor, layout.windowWidth, layout.windowHeight);
     CBackBuffer& shown = factor > 1 ? *buffer->LargerCopy() : *buffer;
+    pictureFactor_ = factor;
     picture_ = QImage(reinterpret_cast<uchar*>(shown.Data()), shown.Width(), shown.Height(),
                       qsizetype(shown.Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
     surface_->update();  // a new copy is composed by the next paint
@@ -209,8 +263,8 @@ void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     if (!target.contains(QRectF(rect))) painter.fillRect(rect, background_);
     // The whole copy under the paint's clip: smoothing then reads the same neighbours for a
     // presented cell as for the whole picture.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != fit_.ArtFactor());
-    const int k = fit_.ArtFactor();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != pictureFactor_);
+    const int k = pictureFactor_;
     painter.drawImage(target, picture_,
                       QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
 }
@@ -220,7 +274,7 @@ void CQtGameWindow::Present(const Rect& rect) {
     if (composingForPaint_ || !surface_->isVisible()) return;
     const Rect d = fit_.ToArea(rect);
     // Smoothing between factors reaches a pixel beyond the rectangle.
-    const int margin = fit_.factor == fit_.ArtFactor() ? 0 : 1;
+    const int margin = fit_.factor == pictureFactor_ ? 0 : 1;
     const double r = fitRatio_;
     const int left = int(std::floor(d.left / r)) - margin;
     const int top = int(std::floor(d.top / r)) - margin;
@@ -236,6 +290,7 @@ int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& reque
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
+    heldInput_->Drop();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return DialogMessageBox(MessageParent(), request);
 }
@@ -251,15 +306,19 @@ void CQtGameWindow::PostQuitMessage(int exitCode) {
     if (!handlerRunning_) Finish();
 }
 
+// A timer started or stopped anew owes no tick from before.
 void CQtGameWindow::SetTimer(unsigned periodMs) {
+    tickMissed_ = false;
     timer_.start(int(periodMs));
 }
 
 void CQtGameWindow::KillTimer() {
+    tickMissed_ = false;
     timer_.stop();
 }
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
+    heldInput_->Drop();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
     int result = host.Run();
@@ -272,6 +331,7 @@ int CQtGameWindow::RunModal(CDialog& dialog) {
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
     if (endedBySignal_) return {};
+    heldInput_->Drop();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);
 }
@@ -298,6 +358,7 @@ void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
 void CQtGameWindow::closeEvent(QCloseEvent* event) {
     if (finished_) return event->accept();
     event->ignore();
+    if (Waiting()) return EndWait();
     Dispatch([](IGameHandlers& h) { h.OnCancel(); });
 }
 

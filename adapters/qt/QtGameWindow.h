@@ -12,11 +12,13 @@
 #include "platform/Window.h"
 #include "ui/PictureFit.h"
 
+class QEventLoop;
 class QMenuBar;
 
 namespace velmo {
 
 class IGameHandlers;
+class CHeldInput;
 class CQtGameSurface;
 class CQtHelpWindow;
 
@@ -44,14 +46,24 @@ class CQtGameWindow : public QWidget, public IWindow {
 
     // Runs one game handler for the window's input: presses, releases, moves, keys, menu
     // commands and the close box. None runs while another handler runs; while that one waits
-    // in a modal run, Qt's modality keeps the input from the window anyway. A quit asked by
-    // the handler ends the game as soon as it returns.
+    // in a modal run, Qt's modality keeps the input from the window anyway, and while it waits
+    // in a scene the input is held for afterwards. A quit asked by the handler ends the game as
+    // soon as it returns.
     void Dispatch(const std::function<void(IGameHandlers&)>& handler);
     // Runs one game handler for a tick, an activation change or a paint. These also run while
     // the running handler waits in a modal run (a message box, a dialog, a file dialog): the
-    // game lives on behind its dialogs. A handler busy otherwise (a blocking animation) runs no
-    // event loop, so nothing can arrive then.
+    // game lives on behind its dialogs. While a handler waits in a scene none runs: a paint
+    // shows what the back buffer holds, and an activation change and a tick come once the
+    // handler has returned, as the state then stands and one tick at most.
     void DispatchBehindModals(const std::function<void(IGameHandlers&)>& handler);
+
+    // A wait of a scene (the media's sleep, `ms` milliseconds): the event loop runs, so that the
+    // window repaints what the back buffer holds, follows a resize and answers the desktop,
+    // while the player's input, ticks, activation changes and commands wait until the running
+    // handler has returned, then come in the order they came. A close box or an end signal
+    // ends this wait and those after it at once, and the game ends after the handler as the
+    // close box ends it.
+    void Wait(int ms);
 
     // The surface's paint: an exposed area is composed anew by the game, a presented one only
     // copied from the back buffer.
@@ -82,6 +94,9 @@ class CQtGameWindow : public QWidget, public IWindow {
     int MessageBox(const MessageBoxRequest& request) override;
     void PostQuitMessage(int exitCode) override;
     bool QuitRequested() const override { return quitRequested_; }
+    // An end signal came: no player is left to answer a dialog, even one that a scene cut
+    // short still leads to.
+    bool EndedBySignal() const { return endedBySignal_; }
     void SetTimer(unsigned periodMs) override;
     void KillTimer() override;
     int RunModal(CDialog& dialog) override;
@@ -100,6 +115,13 @@ class CQtGameWindow : public QWidget, public IWindow {
 
   private:
     void Run(const std::function<void(IGameHandlers&)>& handler);
+    // What waited for the handler that has just returned: the end, the fit, activation, a
+    // tick, the player's input.
+    void CatchUp();
+    bool Waiting() const { return waitLoop_ != nullptr; }
+    // The close box or an end signal while a scene plays.
+    void EndWait();
+    void OnTick();
     CBackBuffer* Picture() const;  // the game's back buffer while the game runs
     void DeliverActivation();
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
@@ -107,12 +129,15 @@ class CQtGameWindow : public QWidget, public IWindow {
     IGameHandlers* handlers_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
+    std::unique_ptr<CHeldInput> heldInput_;
+
   protected:  // in its place among the members, so that it still goes before the picture
     QTimer timer_;
 
   private:
     QImage picture_;  // over the back buffer's memory (or its larger copy's), never a copy
     PictureFit fit_;
+    int pictureFactor_ = 1;         // the art factor of the copy picture_ shows
     double fitRatio_ = 1;           // the screen's scale fit_ was made for
     QColor background_{Qt::black};  // around the grown picture, as its edge
     bool started_ = false;
@@ -126,6 +151,10 @@ class CQtGameWindow : public QWidget, public IWindow {
     int quitCode_ = 0;
     bool activeDelivered_ = true;  // the game starts active
     bool activationMissed_ = false;
+    QEventLoop* waitLoop_ = nullptr;  // the running scene's wait
+    bool endPending_ = false;         // a close box or end signal came during a scene
+    bool tickMissed_ = false;
+    bool fitMissed_ = false;  // a new art factor waits until the game can compose it
 };
 
 }  // namespace velmo

@@ -292,7 +292,7 @@ TEST_F(InputFixture, BehindEveryModalRunTheGameLivesAndTakesNoInput) {
     }
 }
 
-// A handler busy outside a modal run (a move's animation sleeps) runs no event loop; a change
+// A handler busy outside a modal run and a scene's wait runs no event loop; a change
 // of the application state seen then reaches the game once the handler has returned, as the
 // state then stands.
 TEST_F(InputFixture, ActivationSeenWhileAHandlerIsBusyComesAfterIt) {
