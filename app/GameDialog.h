@@ -118,14 +118,17 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void OnBoardKey(const KeyPress& key);
     void MoveBoardCursor(int dCol, int dRow);
     void HideBoardCursor();
-    // A left or right press on a board cell, by mouse or key: the hint's frame goes, and a
+    // A left or right press on a board cell, by mouse or key: the hint's frame and path go, and a
     // refused route point frames the cell that broke the rule.
     TurnOutcome PressBoardCell(int col, int row, RoutePointKind kind);
     void ShowFrame(CellFrame& frame, CellPos cell);
     void HideFrame(CellFrame& frame);
+    void ShowHintPath(HintPath path);
+    void HideHintPath();
     // Draws a board cell anew as it looks now, with its frames, and shows it.
     void RedrawBoardCell(int col, int row);
-    // The cell's frames over what it shows: the hint's, a refusal's, the cursor on top.
+    // The cell's part of the hint's path, then its frames: the hint's, a refusal's, the cursor on
+    // top.
     void DrawFramesOn(int col, int row);
     void SettleMusicAfterOptions(bool musicWasPaused);
     void WriteSavedGame(const std::string& path);

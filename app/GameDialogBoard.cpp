@@ -1,4 +1,7 @@
 // Presses on the board: selection, routes and moves, and the frames that answer them.
+#include <utility>
+#include <vector>
+
 #include "app/GameDialog.h"
 #include "game/BoardPresses.h"
 #include "game/RouteRefusal.h"
@@ -24,6 +27,7 @@ void CGameDialog::OnRButtonDown(int x, int y) {
 
 TurnOutcome CGameDialog::PressBoardCell(int col, int row, RoutePointKind kind) {
     HideFrame(records_.hintEnd);
+    HideHintPath();
     HideFrame(records_.refusal);
     GameState& state = records_.state;
     const std::optional<RouteRefusal> refusal = RefusalOfPress(state, col, row, kind);
@@ -44,6 +48,19 @@ void CGameDialog::HideFrame(CellFrame& frame) {
     if (!frame.shown) return;
     frame.shown = false;
     RedrawBoardCell(frame.col, frame.row);
+}
+
+void CGameDialog::ShowHintPath(HintPath path) {
+    HideHintPath();
+    records_.hintPath = std::move(path);
+    records_.hintPath.shown = true;
+    for (CellPos cell : CellsUnder(records_.hintPath)) RedrawBoardCell(cell.col, cell.row);
+}
+
+void CGameDialog::HideHintPath() {
+    const std::vector<CellPos> cells = CellsUnder(records_.hintPath);
+    records_.hintPath.shown = false;
+    for (CellPos cell : cells) RedrawBoardCell(cell.col, cell.row);
 }
 
 }  // namespace velmo

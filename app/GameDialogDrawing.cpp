@@ -16,6 +16,7 @@ void CGameDialog::ComposeFrame(const GameState& state) {
     velmo::ComposeFrame(
         {records_.skin, records_.layout, state, records_.options, records_.buttonStates},
         *backBuffer_);
+    for (CellPos cell : CellsUnder(records_.hintPath)) DrawFramesOn(cell.col, cell.row);
     for (const CellFrame* frame : {&records_.hintEnd, &records_.refusal})
         if (frame->shown) DrawFramesOn(frame->col, frame->row);
     DrawFramesOn(records_.cursor.col, records_.cursor.row);
@@ -25,6 +26,9 @@ void CGameDialog::ComposeFrame(const GameState& state) {
 // crosses, the travel and the new balls.
 void CGameDialog::DrawFramesOn(int col, int row) {
     if (!backBuffer_ || records_.state.gameIdle) return;
+    DrawHintPathOn(
+        {records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates},
+        records_.hintPath, col, row, *backBuffer_);
     const Rect cell = records_.layout.CellRect(col, row);
     const auto on = [&](const auto& frame) {
         return frame.shown && frame.col == col && frame.row == row;
