@@ -11,6 +11,7 @@
 #include "skins/SkinImages.h"
 #include "ui/BoardCursor.h"
 #include "ui/CellFrames.h"
+#include "ui/HintPath.h"
 #include "ui/Layout.h"
 
 namespace velmo {
@@ -38,12 +39,15 @@ struct GameRecords {
     // framed for a moment.
     CellFrame hintEnd;
     CellFrame refusal;
+    // The hint's whole route, drawn over the board until the next press as its end's frame is.
+    HintPath hintPath;
 };
 
 // Before a whole new board is drawn: the cursor and the frames of the game before are gone.
 inline void ForgetBoardFrames(GameRecords& records) {
     records.cursor.shown = false;
     records.hintEnd.shown = false;
+    records.hintPath.shown = false;
     records.refusal.shown = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/BoardCursor.h"
 #include "ui/FrameComposer.h"
+#include "ui/HintPath.h"
 #include "ui/PanelButtons.h"
 #include "ui/Tiles.h"
 
@@ -17,6 +18,7 @@ void CGameScreen::ShowWhole(const GameState& board) {
         ComposeFrame(
             {records_.skin, records_.layout, board, records_.options, records_.buttonStates},
             *backBuffer_);
+        for (CellPos cell : CellsUnder(records_.hintPath)) DrawFramesOn(cell.col, cell.row);
         for (const CellFrame* frame : {&records_.hintEnd, &records_.refusal})
             if (frame->shown) DrawFramesOn(frame->col, frame->row);
         DrawFramesOn(records_.cursor.col, records_.cursor.row);
@@ -28,6 +30,9 @@ void CGameScreen::ShowWhole(const GameState& board) {
 // crosses, the travel and the new balls.
 void CGameScreen::DrawFramesOn(int col, int row) {
     if (!backBuffer_ || records_.state.gameIdle) return;
+    DrawHintPathOn(
+        {records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates},
+        records_.hintPath, col, row, *backBuffer_);
     const Rect cell = records_.layout.CellRect(col, row);
     const auto on = [&](const auto& frame) {
         return frame.shown && frame.col == col && frame.row == row;

@@ -144,6 +144,7 @@ void CGameSession::ActOn(TurnOutcome outcome) {
 
 void CGameSession::PressCell(int col, int row, RoutePointKind kind) {
     HideFrame(records_.hintEnd);
+    HideHintPath();
     HideFrame(records_.refusal);
     GameState& state = records_.state;
     const std::optional<RouteRefusal> refusal = RefusalOfPress(state, col, row, kind);
@@ -168,6 +169,19 @@ void CGameSession::HideFrame(CellFrame& frame) {
     if (!frame.shown) return;
     frame.shown = false;
     screen_.RedrawCell(frame.col, frame.row);
+}
+
+void CGameSession::ShowHintPath(HintPath path) {
+    HideHintPath();
+    records_.hintPath = std::move(path);
+    records_.hintPath.shown = true;
+    for (CellPos cell : CellsUnder(records_.hintPath)) screen_.RedrawCell(cell.col, cell.row);
+}
+
+void CGameSession::HideHintPath() {
+    const std::vector<CellPos> cells = CellsUnder(records_.hintPath);
+    records_.hintPath.shown = false;
+    for (CellPos cell : cells) screen_.RedrawCell(cell.col, cell.row);
 }
 
 void CGameSession::Tick() {

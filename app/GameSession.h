@@ -95,6 +95,9 @@ class CGameSession final : private IGameEnv {
     void TakeUpKeptGame();
     void ShowFrame(CellFrame& frame, CellPos cell);
     void HideFrame(CellFrame& frame);
+    // The hint's whole route over the board, gone at the next press as its end's frame.
+    void ShowHintPath(HintPath path);
+    void HideHintPath();
     void WriteSavedGame(const std::string& path);
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.

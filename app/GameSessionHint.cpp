@@ -21,6 +21,7 @@ void CGameSession::OnHint() {
     for (size_t i = 0; i + 1 < best.points.size(); ++i)
         Play(BoardRightPress(state, *this, best.points[i].col, best.points[i].row));
     ShowFrame(records_.hintEnd, best.points.back());
+    ShowHintPath(HintPathOf(state, best));
     Emit(HintShown{best.ball, best.points});
 }
 

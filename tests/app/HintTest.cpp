@@ -30,11 +30,11 @@ struct HintGame : BoardGame {
             for (int x = c.left; x < c.left + c.width; ++x) out.push_back(At(x, y));
         return out;
     }
-    // The cell's pixels inside a frame.
+    // The cell's pixels inside a frame, in its upper part: the hint's path comes in from below.
     std::vector<Pixel> Inside(int col, int row) {
         Rect c = RecordsOf(*g).layout.CellRect(col, row);
         std::vector<Pixel> out;
-        for (int y = c.top + 2; y < c.top + c.height - 2; ++y)
+        for (int y = c.top + 2; y < c.top + c.height / 2 - 3; ++y)
             for (int x = c.left + 2; x < c.left + c.width - 2; ++x) out.push_back(At(x, y));
         return out;
     }
