@@ -73,7 +73,8 @@ void WriteSoundSeeds(const fs::path& root) {
     WriteSeed(root, "sound", "flood-system-on.mid", SystemOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64));
     WriteSeed(root, "sound", "flood-note-on.mid", NoteOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64));
     WriteSeed(root, "sound", "densest.mid",
-              DensestPassingTune(10, limit.eventsAtOneTick, limit.systemExclusive));
+              DensestPassingTune(int(limit.events / (4 * limit.eventsAtOneTick)) - 1,
+                                 limit.eventsAtOneTick, limit.systemExclusive));
     WriteSeed(root, "sound", "at-work-bound-192khz.wav",
               Wave8(192000, velmo::MAX_WAVE_WORK_BYTES / 8));
     WriteSeed(root, "sound", "at-converted-bound.wav",

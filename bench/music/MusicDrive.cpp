@@ -453,13 +453,15 @@ std::string Growth(long before) {
 }
 
 // What a tune costs the running game: the music has played one of the game's tunes (the sound
-// font is loaded), then the tune opens, plays for a few seconds and is closed.
+// font is loaded), then the tune opens, plays for a few seconds and is closed. The device goes
+// at its real pace: a tune starts once its instruments are loaded beside the music, which at
+// the disk's full speed can take longer than the seconds it is meant to play.
 std::string TuneCost(CDiskMusic& music, const std::string& tune) {
     music.Open("midi\\music1.mid");
     music.Send("play MUSIC from 0");
     music.Play(1);
     music.Send("close all");
-    music.Play(2);
+    music.Play(1);
     const long before = StatusKib("VmRSS");
     ForgetPeak();
     music.Open(tune);
@@ -527,7 +529,7 @@ void Worst(const VelmoAudioCalls* calls, const fs::path& dir) {
             if (tune.bytes.size() > velmo::MAX_MIDI_FILE_BYTES ||
                 !velmo::IsPlayableMidi(tune.bytes))
                 Fail("the check refuses the tune " + tune.name);
-            CDiskMusic music(calls, dir / "worst.raw");
+            CDiskMusic music(calls, dir / "worst.raw", false, true);
             return TuneCost(music, written(tune, ".mid"));
         });
     const std::string effects = EachInItsOwnProcess(

@@ -152,7 +152,7 @@ TEST(SoundFileCheck, AnEffectOrATuneAtItsFileBoundIsReadAndAByteMoreIsNot) {
     EXPECT_EQ(ReadCheckedMidi(dir.Path() + "past.mid"), std::nullopt);
 }
 
-// What the synthesizer holds of a tune grows with its events; it plays no more than 128
+// What the synthesizer holds of a tune grows with its events; it plays no more than 127
 // tracks. A delta time costs nothing, however long.
 TEST(SoundFileCheck, ATunesEventsAndTracksAreBounded) {
     const Bytes tuneEnd = {0x00, 0xFF, 0x2F, 0x00};
@@ -176,11 +176,11 @@ TEST(SoundFileCheck, ATunesEventsAndTracksAreBounded) {
         Bytes file;
         bool playable;
     } cases[] = {
-        {"131,072 events", spread(events), true},
+        {"65,536 events", spread(events), true},
         {"an event more", spread(events + 1), false},
-        {"128 tracks", ends(128, 128), true},
-        {"129 tracks", ends(129, 129), false},
-        {"129 track chunks, 128 announced", ends(128, 129), true},
+        {"127 tracks", ends(127, 127), true},
+        {"128 tracks", ends(128, 128), false},
+        {"128 track chunks, 127 announced", ends(127, 128), true},
         {"the longest delta time",
          tune(0, 1, MidiChunk("MTrk", {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00})), true},
     };
