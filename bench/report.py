@@ -178,10 +178,10 @@ def worst_rows(folder):
     for kind in ("tunes", "effects"):
         for i, sound in enumerate(runs[0][kind]):
             grown = lambda key: stats([r[kind][i][key] / MIB for r in runs])
-            what = f"worst legal {kind[:-1]}, {sound['sound']}"
             rows += [
-                (what + ": resident growth at its peak", "MiB", grown("peak_growth_kib"), 24.0),
-                ("  resident growth once over", "MiB", grown("kept_kib"), None),
+                (f"worst {kind[:-1]}, {sound['sound']}: resident growth at peak", "MiB",
+                 grown("peak_growth_kib"), 24.0),
+                ("  once it is over", "MiB", grown("kept_kib"), None),
             ]
     return rows
 

@@ -178,8 +178,8 @@ std::vector<WorstSound> WorstEffects() {
         {"32-bit mono 192 kHz", Wave(PCM, 1, 192000, 32, std::min(work, file / 4) * 4)},
         {"float mono 44.1 kHz", Wave(FLOAT, 1, 44100, 32, std::min(work, file / 4) * 4)},
         {"8-bit mono 4 kHz", Wave(PCM, 1, 4000, 8, size_t(MAX_DECODED_WAVE_BYTES / 44.1) - 8)},
-        {"IMA ADPCM stereo 192 kHz", Wave(IMA_ADPCM, 2, 192000, 4, work / 2048 * 2048)},
-        {"16-bit stereo 44.1 kHz", Wave(PCM, 2, 44100, 16, file / 4 * 4)},
+        {"IMA ADPCM 192 kHz", Wave(IMA_ADPCM, 2, 192000, 4, work / 2048 * 2048)},
+        {"CD stereo", Wave(PCM, 2, 44100, 16, file / 4 * 4)},
     };
 }
 

@@ -23,9 +23,9 @@ struct WorstSound {
 //   deltas   every event at the longest delta time a file can give.
 std::vector<WorstSound> WorstTunes();
 
-// At the bound of the converter's work, of the file or of the converted effect:
-//   8-bit at 192 kHz, 32-bit at 192 kHz, float stereo, 8-bit at 4 kHz, IMA ADPCM stereo,
-//   CD stereo (nothing to convert).
+// At the bound of the converter's work, of the file or of the converted effect: mono of 8 and
+// 32 bits at 192 kHz, of floats at 44.1 kHz and of 8 bits at 4 kHz, IMA ADPCM stereo at
+// 192 kHz, and 16-bit stereo at 44.1 kHz (nothing to convert).
 std::vector<WorstSound> WorstEffects();
 
 }  // namespace velmo::bench
