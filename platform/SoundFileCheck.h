@@ -28,9 +28,9 @@ inline constexpr uint64_t MAX_DECODED_WAVE_BYTES = MAX_WAVE_WORK_BYTES / 2;
 // What the synthesizer makes of a tune is held while it plays: each event takes about 50 bytes
 // (80 for a text, whose bytes it copies), beside two copies of the file. The game's tunes are
 // a few thousand events in under 100 KB (the longest 22,303 in 93 KB); the costliest tune these
-// bounds let through, with every instrument of the sound font, adds about 16 MiB to the game
-// playing its own.
-inline constexpr size_t MAX_MIDI_FILE_BYTES = size_t(1) << 20;
+// bounds let through, with every instrument of the sound font, adds about 14 MiB to the game
+// playing its own and 24 MiB to one that has played none.
+inline constexpr size_t MAX_MIDI_FILE_BYTES = size_t(1) << 19;
 // The synthesizer plays no more tracks than this: with 128 or more it plays nothing at all.
 inline constexpr uint16_t MAX_MIDI_TRACKS = 127;
 
@@ -61,9 +61,9 @@ struct MidiDensity {
 // 54 in one second and no system-exclusive message; a player's tune of a few dozen
 // instruments with streams of controllers stays within these too. At the bounds the
 // synthesizer spends a few milliseconds on a tick and a few per cent of a core on a second.
-// Three times the events of the longest shipped tune: 8 seconds at the densest, or half an
-// hour of a tune as busy as the game's busiest.
-inline constexpr MidiDensity MIDI_DENSITY_LIMIT = {2048, 8192, 256, 65536};
+// More than twice the events of the longest shipped tune: 6 seconds at the densest, or twenty
+// minutes of a tune as busy as the game's busiest.
+inline constexpr MidiDensity MIDI_DENSITY_LIMIT = {2048, 8192, 256, 49152};
 
 // "MThd" of format 0, 1 or 2 with a non-zero division and 1 to MAX_MIDI_TRACKS tracks,
 // followed by at least as many "MTrk" chunks as it announces, every chunk inside the bytes

@@ -40,12 +40,18 @@ class CBurstTrack {
         inBurst_ = 1;
         body_.insert(body_.end(), event.begin(), event.end());
     }
-    size_t Size() const { return body_.size() + END_OF_TRACK.size(); }
+    // A full burst leaves no room at its tick for the track's end, which then comes a burst on.
+    size_t Size() const { return body_.size() + END_OF_TRACK.size() + (inBurst_ == perBurst_); }
     SoundBytes Chunk() const {
         SoundBytes chunk = {'M', 'T', 'r', 'k'};
         PutBe(chunk, uint32_t(Size()), 4);
         chunk.insert(chunk.end(), body_.begin(), body_.end());
-        chunk.insert(chunk.end(), END_OF_TRACK.begin(), END_OF_TRACK.end());
+        if (inBurst_ == perBurst_) {
+            PutBe(chunk, 0x8170, 2);
+            chunk.insert(chunk.end(), END_OF_TRACK.begin() + 1, END_OF_TRACK.end());
+        } else {
+            chunk.insert(chunk.end(), END_OF_TRACK.begin(), END_OF_TRACK.end());
+        }
         return chunk;
     }
 

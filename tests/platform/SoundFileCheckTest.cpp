@@ -130,7 +130,7 @@ TEST(SoundFileCheck, AnEffectOrATuneAtItsFileBoundIsReadAndAByteMoreIsNot) {
     const Bytes wave = Wave(Fmt(1, 2, 44100, 4, 16), (4 << 20) - 44);
     const Bytes tuneEnd = {0x00, 0xFF, 0x2F, 0x00};
     // One text meta event fills the file: 22 bytes of headers, 6 before the text, 4 after.
-    const size_t text = (1 << 20) - 22 - 6 - 4;
+    const size_t text = (1 << 19) - 22 - 6 - 4;
     Bytes track = {0x00,
                    0xFF,
                    0x01,
@@ -176,7 +176,7 @@ TEST(SoundFileCheck, ATunesEventsAndTracksAreBounded) {
         Bytes file;
         bool playable;
     } cases[] = {
-        {"65,536 events", spread(events), true},
+        {"49,152 events", spread(events), true},
         {"an event more", spread(events + 1), false},
         {"127 tracks", ends(127, 127), true},
         {"128 tracks", ends(128, 128), false},
