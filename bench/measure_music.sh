@@ -6,6 +6,8 @@
 #   cold.jsonl    every tune started with the sound font and the tune dropped from the page
 #                 cache: bytes the audio thread read, the longest mixing callback;
 #   hour.jsonl    this build over an hour of music with track changes: resident memory;
+#   worst.jsonl   the costliest tunes and effects the game's check lets through, played by this
+#                 build after the game's own: what each adds to resident memory;
 #   stats.jsonl   note-ons and most voices at once per tune, both builds' synthesizer settings,
 #                 this build's with the sound font's tables of the one tune, of every tune and
 #                 the whole font's;
@@ -45,6 +47,7 @@ for run in $(seq "$runs"); do
         for which in $order; do drive "$which" cpu "$work" "$MINUTES" >> "$results/cpu.jsonl"; done
     done
     for which in base new; do drive "$which" cold "$work" >> "$results/cold.jsonl"; done
+    drive new worst "$work" >> "$results/worst.jsonl"
 done
 for run in $(seq "$HOUR_RUNS"); do drive new hour "$work" >> "$results/hour.jsonl"; done
 

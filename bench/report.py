@@ -172,7 +172,24 @@ def music_rows(folder):
         ("  growth once every tune has played", "KiB", stats([r["growth_kib"] for r in hour]), 1024),
         ("  peak while a tune plays", "MiB", stats([r["peak_rss_kib"] / MIB for r in hour]), None),
     ]
-    return rows + sound_rows(folder)
+    return rows + worst_rows(folder) + sound_rows(folder)
+
+
+def worst_rows(folder):
+    """The costliest tunes and effects the check lets through, each in the running game after
+    its own: resident memory at its peak over what the game held before, and once it is over
+    (a closed tune's events stay with the allocator; the mixer keeps every effect)."""
+    runs = [line["result"] for line in read_lines(os.path.join(folder, "worst.jsonl"))]
+    rows = []
+    for kind in ("tunes", "effects"):
+        for i, sound in enumerate(runs[0][kind]):
+            grown = lambda key: stats([r[kind][i][key] / MIB for r in runs])
+            rows += [
+                (f"worst {kind[:-1]}, {sound['sound']}: resident growth at peak", "MiB",
+                 grown("peak_growth_kib"), 24.0),
+                ("  once it is over", "MiB", grown("kept_kib"), None),
+            ]
+    return rows
 
 
 def sound_rows(folder):

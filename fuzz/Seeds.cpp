@@ -64,7 +64,8 @@ void WriteSavedGameSeeds(const fs::path& root) {
 }
 
 // The heaviest the audio side is given: tunes that crowd their events, the densest one the
-// check lets through, and effects at the bounds of a file and of its converted size. The
+// check lets through, and effects at the bounds of a file, of its converted size and of the
+// converter's work. The
 // shipped effects and tunes are copied in by scripts/fuzz.
 void WriteSoundSeeds(const fs::path& root) {
     using namespace velmo::test;
@@ -72,8 +73,10 @@ void WriteSoundSeeds(const fs::path& root) {
     WriteSeed(root, "sound", "flood-system-on.mid", SystemOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64));
     WriteSeed(root, "sound", "flood-note-on.mid", NoteOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64));
     WriteSeed(root, "sound", "densest.mid",
-              DensestPassingTune(10, limit.eventsAtOneTick, limit.systemExclusive));
-    WriteSeed(root, "sound", "large-4khz.wav", Wave8(4000, 760'000));
+              DensestPassingTune(int(limit.events / (4 * limit.eventsAtOneTick)) - 1,
+                                 limit.eventsAtOneTick, limit.systemExclusive));
+    WriteSeed(root, "sound", "at-work-bound-192khz.wav",
+              Wave8(192000, velmo::MAX_WAVE_WORK_BYTES / 8));
     WriteSeed(root, "sound", "at-converted-bound.wav",
               Wave8(4000, size_t(velmo::MAX_DECODED_WAVE_BYTES / 44.1) - 8));
     WriteSeed(root, "sound", "at-file-bound.wav",

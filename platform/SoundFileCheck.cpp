@@ -63,12 +63,41 @@ bool DecodesFormat(const WaveFormat& f) {
     }
 }
 
-// The data's size once the mixer has it at its device's format: 44.1 kHz, 16 bits, stereo.
-uint64_t DecodedSize(const WaveFormat& f, uint32_t dataBytes) {
+constexpr uint64_t DEVICE_RATE = 44100;
+
+// The data's frames in the file, and once the mixer has them at its device's rate.
+struct WaveFrames {
+    uint64_t file = 0, device = 0;
+};
+
+WaveFrames FramesOf(const WaveFormat& f, uint32_t dataBytes) {
     // ADPCM holds a sample of each channel in four bits.
     const uint64_t frames =
         IsAdpcm(f) ? uint64_t(dataBytes) * 2 / f.channels : dataBytes / f.blockAlign;
-    return frames * 44100 / f.rate * 4;
+    return {frames, frames * DEVICE_RATE / f.rate};
+}
+
+// The frames of a RIFF/WAVE of a format the mixer decodes, as IsPlayableWave says.
+std::optional<WaveFrames> DecodableFrames(const Bytes& file) {
+    const uint8_t* p = file.data();
+    if (file.size() < 12 || !IsId(p, "RIFF") || !IsId(p + 8, "WAVE")) return std::nullopt;
+    const uint64_t end = uint64_t(LoadLe32(p + 4)) + 8;
+    if (end > file.size()) return std::nullopt;
+    std::optional<WaveFormat> format;
+    std::optional<uint32_t> dataBytes;
+    for (uint64_t at = 12; at + 8 <= end;) {
+        const uint32_t size = LoadLe32(p + at + 4);
+        if (size > end - at - 8) return std::nullopt;
+        if (IsId(p + at, "fmt ") && !format) {
+            format = ReadFormat(p + at + 8, size);
+            if (!format) return std::nullopt;
+        } else if (IsId(p + at, "data") && !dataBytes) {
+            dataBytes = size;
+        }
+        at += 8 + uint64_t(size) + (size & 1);
+    }
+    if (!format || !dataBytes || !DecodesFormat(*format)) return std::nullopt;
+    return FramesOf(*format, *dataBytes);
 }
 
 constexpr uint32_t MIDI_TEMPO_META = 0x51;
@@ -105,12 +134,13 @@ struct TrackDensity {
         atOneTick = std::max(atOneTick, thisTick);
         inOneSecond = std::max(inOneSecond, thisSecond);
         if (e.status == MIDI_SYSEX || e.status == MIDI_SYSEX_ESCAPE) ++systemExclusive;
+        ++events;
     }
 
     uint64_t ticksPerSecond;
     uint64_t tick = 0, secondEnd = 0;
     uint32_t thisTick = 0, thisSecond = 0;
-    uint32_t atOneTick = 0, inOneSecond = 0, systemExclusive = 0;
+    uint32_t atOneTick = 0, inOneSecond = 0, systemExclusive = 0, events = 0;
     uint32_t fastestTempo = DEFAULT_TEMPO_US;
 };
 
@@ -124,16 +154,18 @@ bool WalkDensity(const uint8_t* p, const uint8_t* end, uint64_t ticksPerSecond,
         TrackDensity track(ticksPerSecond);
         const uint32_t tickRoom = limit.eventsAtOneTick - density.eventsAtOneTick,
                        secondRoom = limit.eventsInOneSecond - density.eventsInOneSecond,
-                       exclusiveRoom = limit.systemExclusive - density.systemExclusive;
+                       exclusiveRoom = limit.systemExclusive - density.systemExclusive,
+                       eventRoom = limit.events - density.events;
         ForEachMidiEvent(begin, trackEnd, [&](const MidiEvent& e) {
             track.Add(e);
             within = track.atOneTick <= tickRoom && track.inOneSecond <= secondRoom &&
-                     track.systemExclusive <= exclusiveRoom;
+                     track.systemExclusive <= exclusiveRoom && track.events <= eventRoom;
             return within;
         });
         density.eventsAtOneTick += track.atOneTick;
         density.eventsInOneSecond += track.inOneSecond;
         density.systemExclusive += track.systemExclusive;
+        density.events += track.events;
         fastestTempo = std::min(fastestTempo, track.fastestTempo);
     });
     return within;
@@ -149,30 +181,18 @@ std::optional<Bytes> ReadChecked(const std::string& path, size_t limit,
 }  // namespace
 
 uint64_t WaveBytesAtDeviceFormat(const Bytes& file) {
-    const uint8_t* p = file.data();
-    if (file.size() < 12 || !IsId(p, "RIFF") || !IsId(p + 8, "WAVE")) return 0;
-    const uint64_t end = uint64_t(LoadLe32(p + 4)) + 8;
-    if (end > file.size()) return 0;
-    std::optional<WaveFormat> format;
-    std::optional<uint32_t> dataBytes;
-    for (uint64_t at = 12; at + 8 <= end;) {
-        const uint32_t size = LoadLe32(p + at + 4);
-        if (size > end - at - 8) return 0;
-        if (IsId(p + at, "fmt ") && !format) {
-            format = ReadFormat(p + at + 8, size);
-            if (!format) return 0;
-        } else if (IsId(p + at, "data") && !dataBytes) {
-            dataBytes = size;
-        }
-        at += 8 + uint64_t(size) + (size & 1);
-    }
-    if (!format || !dataBytes || !DecodesFormat(*format)) return 0;
-    return std::max<uint64_t>(DecodedSize(*format, *dataBytes), 1);
+    const std::optional<WaveFrames> frames = DecodableFrames(file);
+    return frames ? std::max<uint64_t>(frames->device * 4, 1) : 0;
+}
+
+uint64_t WaveWorkBytes(const Bytes& file) {
+    const std::optional<WaveFrames> frames = DecodableFrames(file);
+    return frames ? std::max<uint64_t>(std::max(frames->file, frames->device) * 8, 1) : 0;
 }
 
 bool IsPlayableWave(const Bytes& file) {
-    const uint64_t bytes = WaveBytesAtDeviceFormat(file);
-    return bytes != 0 && bytes <= MAX_DECODED_WAVE_BYTES;
+    const uint64_t work = WaveWorkBytes(file);
+    return work != 0 && work <= MAX_WAVE_WORK_BYTES;
 }
 
 std::optional<MidiDensity> MeasureMidiDensity(const Bytes& file, const MidiDensity& limit) {
@@ -181,7 +201,7 @@ std::optional<MidiDensity> MeasureMidiDensity(const Bytes& file, const MidiDensi
     const uint32_t headerSize = LoadBe32(p + 4);
     if (headerSize < 6 || headerSize > file.size() - 8) return std::nullopt;
     const uint16_t format = LoadBe16(p + 8), tracks = LoadBe16(p + 10), division = LoadBe16(p + 12);
-    if (format > 2 || tracks == 0 || division == 0) return std::nullopt;
+    if (format > 2 || tracks == 0 || tracks > MAX_MIDI_TRACKS || division == 0) return std::nullopt;
     const uint8_t* end = p + file.size();
     int found = 0;
     if (!ForEachMidiTrack(p, end, [&](const uint8_t*, const uint8_t*) { ++found; }) ||

@@ -11,16 +11,18 @@
 //                    (the time between two ends of one, the device waiting for nothing);
 //   waits TMP_DIR    the game's music commands and effects, the device at its real pace, with
 //                    crowded tunes (a flood of "GM system on", a flood of note-ons), the
-//                    densest tune the game's check lets through (at every bound, nearly as
-//                    long as a tune may be) and the game's own: the longest any call kept the
-//                    calling thread;
-//   effects TMP_DIR  resident memory after playing each shipped effect once, then four 760 KB
-//                    8-bit mono 4 kHz effects, then four at the bound of one effect.
+//                    densest tune the game's check lets through (at every bound, with nearly
+//                    as many events as a tune may have) and the game's own: the longest any
+//                    call kept the calling thread;
+//   worst TMP_DIR    the costliest tunes and effects the game's check lets through, each
+//                    played in a process of its own after the game's own: the growth of
+//                    resident memory at its peak and once it is over.
 // Usage: velmo_music_drive MODULE GAME_FOLDER MODE DIR [MINUTES]
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@
 
 #include "Loudness.h"
 #include "Tunes.h"
+#include "WorstSounds.h"
 #include "adapters/sdl/AudioModule.h"
 #include "adapters/sdl/SdlMedia.h"
 #include "platform/SoundFileCheck.h"
@@ -393,7 +396,8 @@ void WaitsOnTheAudioSide(const VelmoAudioCalls* calls, const fs::path& dir) {
     const std::pair<const char*, SoundBytes> crowded[] = {
         {"midi/flood-system-on.mid", SystemOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64)},
         {"midi/flood-note-on.mid", NoteOnFlood(velmo::MAX_MIDI_FILE_BYTES - 64)},
-        {"midi/densest.mid", DensestPassingTune(127, limit.eventsAtOneTick, limit.systemExclusive)},
+        {"midi/densest.mid", DensestPassingTune(int(limit.events / (4 * limit.eventsAtOneTick)) - 1,
+                                                limit.eventsAtOneTick, limit.systemExclusive)},
     };
     for (const auto& [name, bytes] : crowded) WriteFile(name, bytes);
     const char* tunes[] = {"midi/flood-system-on.mid", "midi/densest.mid", "midi/music2.mid",
@@ -434,47 +438,118 @@ void WaitsOnTheAudioSide(const VelmoAudioCalls* calls, const fs::path& dir) {
         densest.Json().c_str());
 }
 
-void EffectsMemory(const VelmoAudioCalls* calls, const fs::path& dir) {
-    CDiskMusic music(calls, dir / "effects.raw", false, true);
-    auto playAll = [&](const std::vector<fs::path>& effects) {
-        for (const fs::path& effect : effects) {
-            music.PlaySound(effect.string());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return StatusKib("VmRSS");
-    };
-    std::vector<fs::path> shipped, large, atBound;
-    for (const auto& entry : fs::directory_iterator("sound"))
-        shipped.push_back(fs::absolute(entry));
-    for (int i = 0; i < 4; ++i) {
-        large.push_back(dir / ("large" + std::to_string(i) + ".wav"));
-        WriteFile(large.back(), velmo::test::Wave8(4000, 760'000));
-        // 4 kHz to 44.1 kHz stereo: each byte becomes 44.1 bytes.
-        atBound.push_back(dir / ("bound" + std::to_string(i) + ".wav"));
-        WriteFile(atBound.back(),
-                  velmo::test::Wave8(4000, size_t(velmo::MAX_DECODED_WAVE_BYTES / 44.1) - 8));
-    }
+// Peak resident memory from here on: the kernel forgets the peak so far.
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The growth of resident memory from `before`: at its peak since ForgetPeak, and now.
+std::string Growth(long before) {
+    const long now = StatusKib("VmRSS"), peak = std::max(StatusKib("VmHWM"), now);
+    std::ostringstream out;
+    out << "{\"before_kib\": " << before << ", \"peak_growth_kib\": " << peak - before
+        << ", \"kept_kib\": " << now - before << "}";
+    return out.str();
+}
+
+// What a tune costs the running game: the music has played one of the game's tunes (the sound
+// font is loaded), then the tune opens, plays for a few seconds and is closed. The device goes
+// at its real pace: a tune starts once its instruments are loaded beside the music, which at
+// the disk's full speed can take longer than the seconds it is meant to play.
+std::string TuneCost(CDiskMusic& music, const std::string& tune) {
+    music.Open("midi\\music1.mid");
+    music.Send("play MUSIC from 0");
+    music.Play(1);
+    music.Send("close all");
+    music.Play(1);
     const long before = StatusKib("VmRSS");
-    const long withShipped = playAll(shipped);
-    const long withLarge = playAll(large);
-    const long withBound = playAll(atBound);
-    std::printf(
-        "{\"device_open_rss_kib\": %ld, \"shipped_rss_kib\": %ld, \"large_rss_kib\": %ld, "
-        "\"bound_rss_kib\": %ld, \"large_more_than_shipped_mib\": %.1f, "
-        "\"bound_more_than_shipped_mib\": %.1f}\n",
-        before, withShipped, withLarge, withBound, double(withLarge - withShipped) / 1024,
-        double(withBound - withShipped) / 1024);
+    ForgetPeak();
+    music.Open(tune);
+    music.Send("play MUSIC from 0");
+    music.Play(4);
+    music.Send("close all");
+    music.Play(2);  // its last notes ring out, and its instruments go
+    return Growth(before);
+}
+
+// The same of an effect, after the game's own have played once.
+std::string EffectCost(CDiskMusic& music, const std::string& effect) {
+    for (const auto& entry : fs::directory_iterator("sound")) music.PlaySound(entry.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const long before = StatusKib("VmRSS");
+    ForgetPeak();
+    music.PlaySound(effect);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return Growth(before);
+}
+
+// Each sound in a process of its own, forked before any audio starts, so that what one leaves
+// behind weighs on no other.
+template <typename Measure>
+std::string EachInItsOwnProcess(const std::vector<velmo::bench::WorstSound>& sounds,
+                                const Measure& measure) {
+    std::string results;
+    for (const velmo::bench::WorstSound& sound : sounds) {
+        int out[2];
+        if (pipe(out) != 0) Fail("no pipe");
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(out[0]);
+            const std::string result =
+                "{\"sound\": \"" + sound.name + "\", " + measure(sound).substr(1);
+            if (write(out[1], result.data(), result.size()) != ssize_t(result.size())) _exit(1);
+            _exit(0);
+        }
+        close(out[1]);
+        std::string result;
+        char buffer[512];
+        for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+            result.append(buffer, size_t(got));
+        close(out[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.empty())
+            Fail("measuring " + sound.name + " failed");
+        results += (results.empty() ? "" : ", ") + result;
+    }
+    return results;
+}
+
+void Worst(const VelmoAudioCalls* calls, const fs::path& dir) {
+    auto written = [&](const velmo::bench::WorstSound& sound, const char* extension) {
+        std::string name = sound.name;
+        std::ranges::replace(name, ' ', '-');
+        const fs::path path = dir / ("worst-" + name + extension);
+        WriteFile(path, sound.bytes);
+        return path.string();
+    };
+    const std::string tunes =
+        EachInItsOwnProcess(velmo::bench::WorstTunes(), [&](const velmo::bench::WorstSound& tune) {
+            if (tune.bytes.size() > velmo::MAX_MIDI_FILE_BYTES ||
+                !velmo::IsPlayableMidi(tune.bytes))
+                Fail("the check refuses the tune " + tune.name);
+            CDiskMusic music(calls, dir / "worst.raw", false, true);
+            return TuneCost(music, written(tune, ".mid"));
+        });
+    const std::string effects = EachInItsOwnProcess(
+        velmo::bench::WorstEffects(), [&](const velmo::bench::WorstSound& effect) {
+            if (effect.bytes.size() > velmo::MAX_WAVE_FILE_BYTES ||
+                !velmo::IsPlayableWave(effect.bytes))
+                Fail("the check refuses the effect " + effect.name);
+            CDiskMusic music(calls, dir / "worst.raw", false, true);
+            return EffectCost(music, written(effect, ".wav"));
+        });
+    std::printf("{\"tunes\": [%s], \"effects\": [%s]}\n", tunes.c_str(), effects.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(
-            stderr,
-            "usage: velmo_music_drive MODULE GAME_FOLDER render|hour|cpu|cold|waits|effects "
-            "DIR [MINUTES]\n");
+        std::fprintf(stderr,
+                     "usage: velmo_music_drive MODULE GAME_FOLDER render|hour|cpu|cold|waits|worst "
+                     "DIR [MINUTES]\n");
         return 2;
     }
     const VelmoAudioCalls* calls = LoadModule(fs::absolute(argv[1]));
@@ -493,8 +568,8 @@ int main(int argc, char** argv) {
         Cold(calls, tunes, dir);
     else if (mode == "waits")
         WaitsOnTheAudioSide(calls, dir);
-    else if (mode == "effects")
-        EffectsMemory(calls, dir);
+    else if (mode == "worst")
+        Worst(calls, dir);
     else
         Fail("unknown mode " + mode);
     return 0;

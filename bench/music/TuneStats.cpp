@@ -95,7 +95,7 @@ void Render(const std::string& soundFont, const std::string& tune, bool defaults
         maxVoices = std::max(maxVoices, fluid_synth_get_active_voice_count(synth));
         if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) ++tail;
     }
-    constexpr velmo::MidiDensity unbounded = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    constexpr velmo::MidiDensity unbounded = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
     const velmo::MidiDensity density =
         velmo::MeasureMidiDensity(
             velmo::ReadWholeFile(tune, size_t(64) << 20).value_or(velmo::Bytes{}), unbounded)

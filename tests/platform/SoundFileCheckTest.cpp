@@ -95,13 +95,96 @@ TEST(SoundFileCheck, WavesTheMixerCannotTakeSafelyAreRefused) {
         {"no data", Riff(pcm8k), false},
         {"not RIFF", Bytes(44, 0), false},
         {"empty", {}, false},
-        // 6 MiB at 8 kHz 8-bit mono become 132 MB at 44.1 kHz 16-bit stereo; 760,871 frames
-        // become 16,777,204 bytes, a frame more 16,777,224, past 16 MiB.
+        // 6 MiB at 8 kHz 8-bit mono become 132 MB at 44.1 kHz 16-bit stereo.
         {"too long once converted", Wave(pcm8k, size_t(6) << 20), false},
-        {"just short enough once converted", Wave(pcm8k, 760'871), true},
-        {"a frame too long once converted", Wave(pcm8k, 760'872), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsPlayableWave(c.file), c.playable) << c.name;
+}
+
+// The converter's work is two channels of 32-bit floats at the higher rate: at 8 kHz, 190,218
+// frames become 1,048,576 at 44.1 kHz, 8 MiB of work (4 MiB once converted), a frame more
+// 1,048,581; at 192 kHz 1,048,576 frames are 8 MiB of work as they are. IMA ADPCM holds a
+// stereo frame in a byte.
+TEST(SoundFileCheck, AnEffectsConversionIsBounded) {
+    const struct {
+        const char* name;
+        Bytes file;
+        bool playable;
+    } cases[] = {
+        {"8 kHz 8-bit mono, converted at the bound", Wave(Fmt(1, 1, 8000, 1, 8), 190'218), true},
+        {"a frame more", Wave(Fmt(1, 1, 8000, 1, 8), 190'219), false},
+        {"192 kHz 8-bit mono at the bound", Wave(Fmt(1, 1, 192000, 1, 8), 1'048'576), true},
+        {"a frame more", Wave(Fmt(1, 1, 192000, 1, 8), 1'048'577), false},
+        {"192 kHz 16-bit stereo at the bound", Wave(Fmt(1, 2, 192000, 4, 16), 4'194'304), true},
+        {"a frame more", Wave(Fmt(1, 2, 192000, 4, 16), 4'194'308), false},
+        {"IMA ADPCM stereo at the bound", Wave(Fmt(0x11, 2, 192000, 2048, 4), 1'048'576), true},
+        {"a frame more", Wave(Fmt(0x11, 2, 192000, 2048, 4), 1'048'577), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlayableWave(c.file), c.playable) << c.name;
+    EXPECT_EQ(WaveBytesAtDeviceFormat(cases[0].file), 4u << 20);
+}
+
+// A file at its bound is read whole; a byte more, even past the RIFF chunk, and it is not.
+TEST(SoundFileCheck, AnEffectOrATuneAtItsFileBoundIsReadAndAByteMoreIsNot) {
+    TempFolder dir;
+    const Bytes wave = Wave(Fmt(1, 2, 44100, 4, 16), (4 << 20) - 44);
+    const Bytes tuneEnd = {0x00, 0xFF, 0x2F, 0x00};
+    // One text meta event fills the file: 22 bytes of headers, 6 before the text, 4 after.
+    const size_t text = (1 << 19) - 22 - 6 - 4;
+    Bytes track = {0x00,
+                   0xFF,
+                   0x01,
+                   uint8_t(0x80 | text >> 14),
+                   uint8_t(0x80 | (text >> 7 & 0x7F)),
+                   uint8_t(text & 0x7F)};
+    track.resize(track.size() + text, 'a');
+    const Bytes tune = Cat({Id("MThd"), Be(6, 4), Be(0, 2), Be(1, 2), Be(96, 2),
+                            MidiChunk("MTrk", Cat({track, tuneEnd}))});
+    ASSERT_EQ(wave.size(), MAX_WAVE_FILE_BYTES);
+    ASSERT_EQ(tune.size(), MAX_MIDI_FILE_BYTES);
+    dir.Write("bound.wav", wave);
+    dir.Write("past.wav", Cat({wave, {0}}));
+    dir.Write("bound.mid", tune);
+    dir.Write("past.mid", Cat({tune, {0}}));
+    EXPECT_EQ(ReadCheckedWave(dir.Path() + "bound.wav"), wave);
+    EXPECT_EQ(ReadCheckedWave(dir.Path() + "past.wav"), std::nullopt);
+    EXPECT_EQ(ReadCheckedMidi(dir.Path() + "bound.mid"), tune);
+    EXPECT_EQ(ReadCheckedMidi(dir.Path() + "past.mid"), std::nullopt);
+}
+
+// What the synthesizer holds of a tune grows with its events; it plays no more than 127
+// tracks. A delta time costs nothing, however long.
+TEST(SoundFileCheck, ATunesEventsAndTracksAreBounded) {
+    const Bytes tuneEnd = {0x00, 0xFF, 0x2F, 0x00};
+    auto tune = [](uint16_t format, uint16_t tracks, const Bytes& chunks) {
+        return Cat({Id("MThd"), Be(6, 4), Be(format, 2), Be(tracks, 2), Be(96, 2), chunks});
+    };
+    // Notes a second and more apart (1000 ticks), and the end: `events` in all.
+    auto spread = [&](uint32_t events) {
+        Bytes body = {0x00, 0x90, 0x3C, 0x40};
+        for (uint32_t i = 2; i < events; ++i) body.insert(body.end(), {0x87, 0x68, 0x3C, 0x40});
+        return tune(0, 1, MidiChunk("MTrk", Cat({body, tuneEnd})));
+    };
+    auto ends = [&](uint16_t announced, int chunks) {
+        Bytes all;
+        for (int i = 0; i < chunks; ++i) all = Cat({all, MidiChunk("MTrk", tuneEnd)});
+        return tune(1, announced, all);
+    };
+    const uint32_t events = MIDI_DENSITY_LIMIT.events;
+    const struct {
+        const char* name;
+        Bytes file;
+        bool playable;
+    } cases[] = {
+        {"49,152 events", spread(events), true},
+        {"an event more", spread(events + 1), false},
+        {"127 tracks", ends(127, 127), true},
+        {"128 tracks", ends(128, 128), false},
+        {"128 track chunks, 127 announced", ends(127, 128), true},
+        {"the longest delta time",
+         tune(0, 1, MidiChunk("MTrk", {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00})), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlayableMidi(c.file), c.playable) << c.name;
 }
 
 TEST(SoundFileCheck, MidiFilesWithTheirTracksInsideArePlayable) {
@@ -147,16 +230,18 @@ TEST(SoundFileCheck, ATunesDensityCountsEveryTrackAtItsFastestTempo) {
     const Bytes second = MidiChunk("MTrk", {0x83, 0x00, 0xC0, 0x05, 0x00, 0xF7, 0x01, 0x00,  //
                                             0x00, 0xFF, 0x2F, 0x00});
     const Bytes file = Cat({Id("MThd"), Be(6, 4), Be(1, 2), Be(2, 2), Be(480, 2), first, second});
-    const MidiDensity unbounded = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    const MidiDensity unbounded = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
     std::optional<MidiDensity> d = MeasureMidiDensity(file, unbounded);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->eventsAtOneTick, 4u + 3u);
     EXPECT_EQ(d->eventsInOneSecond, 5u + 3u);
     EXPECT_EQ(d->systemExclusive, 2u);
-    EXPECT_TRUE(MeasureMidiDensity(file, {7, 8, 2}));
-    EXPECT_FALSE(MeasureMidiDensity(file, {6, 8, 2}));
-    EXPECT_FALSE(MeasureMidiDensity(file, {7, 7, 2}));
-    EXPECT_FALSE(MeasureMidiDensity(file, {7, 8, 1}));
+    EXPECT_EQ(d->events, 6u + 3u);
+    EXPECT_TRUE(MeasureMidiDensity(file, {7, 8, 2, 9}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {6, 8, 2, 9}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {7, 7, 2, 9}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {7, 8, 1, 9}));
+    EXPECT_FALSE(MeasureMidiDensity(file, {7, 8, 2, 8}));
 }
 
 // Tunes that crowd their events make the synthesizer stall; the densest the bounds allow

@@ -255,17 +255,17 @@ TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
     }
 }
 
-// Effects take 32 MiB at most together as the mixer holds them: two of about 15 MiB fit, a
-// third plays the default sound, and so does it on every later play.
+// Effects take 32 MiB at most together as the mixer holds them: eight of about 4 MB fit, a
+// ninth plays the default sound, and so does it on every later play.
 TEST_F(SdlMediaTest, AnEffectBeyondWhatAllEffectsMayHoldPlaysTheDefaultSound) {
     CSdlMedia media;
-    const test::SoundBytes long8k = test::Wave8(8000, 700'000);  // 15.4 MB at 44.1 kHz stereo
-    for (const char* name : {"a.wav", "b.wav", "c.wav"})
-        WriteFile(name, std::string(long8k.begin(), long8k.end()));
-    for (const char* name : {"a.wav", "b.wav", "c.wav", "c.wav", "a.wav"}) {
-        media.PlaySoundAsync((folder / name).string());
+    const test::SoundBytes long8k = test::Wave8(8000, 180'000);  // 3.97 MB at 44.1 kHz stereo
+    for (char name = 'a'; name <= 'i'; ++name)
+        WriteFile(std::string(1, name) + ".wav", std::string(long8k.begin(), long8k.end()));
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "i", "a"}) {
+        media.PlaySoundAsync((folder / (std::string(name) + ".wav")).string());
         Wait(300);
-        EXPECT_EQ(Mix_Playing(-1), std::string(name) == "c.wav" ? 0 : 1) << name;
+        EXPECT_EQ(Mix_Playing(-1), std::string(name) == "i" ? 0 : 1) << name;
     }
 }
 
