@@ -73,7 +73,8 @@ void CGameDialog::OnInitDialog() {
         ShowMessage("I/O Error accessing hard disc", "Error", MsgIcon::Warning);
         window_.PostQuitMessage(0);
     } else {
-        RemoveStaleTemporaries(records_.gameFolder);  // left by saves that a kill cut short
+        // Left by saves that a kill cut short.
+        RemoveStaleTemporaries(records_.gameFolder, media_.CalendarSeconds());
     }
     ReadOrWriteOptions();
     TakeDelaysIntoForce(true);

@@ -54,9 +54,10 @@ bool SaveNewFile(const std::string& path, const Bytes& bytes);
 // file itself where no copy fits. False when no backup could be made.
 bool KeepBackup(const std::string& path);
 
-// Removes the temporaries that saves killed in `folder` left: only those older than a minute
-// that no running save holds, so another copy of the game saving there loses nothing.
-// Returns how many were removed.
-int RemoveStaleTemporaries(const std::string& folder);
+// Removes the temporaries that saves killed in `folder` left: only this player's, named
+// exactly as the game names them, changed more than a minute before `now` (calendar seconds)
+// and dated no later than it, that nobody holds open, so that another copy of the game saving
+// there and other programs lose nothing. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder, int64_t now);
 
 }  // namespace velmo

@@ -12,8 +12,8 @@ namespace velmo {
 std::string TemporaryName();
 
 // True for the names TemporaryName gives, and for the "velmo.dat.tmpA1b2C3" names that older
-// builds gave their temporaries of the game's own files (velmo.dat, velmot.dat, velmo-kept.vsv,
-// any .vsv or .vsn).
+// builds gave their temporaries of the game's own files (velmo.dat, velmot.dat, velmo.vsv,
+// velmo-kept.vsv).
 bool IsTemporaryName(const std::string& name);
 
 // Creates a new temporary in the folder, mode 0600, and locks it for as long as the

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -401,6 +402,7 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     // The next run of the game starts and loads from what the kills left, without a word.
     FakeWindow window;
     FakeMedia media;
+    media.seconds = std::time(nullptr) + 120;
     CGameDialog next(window, media);
     Handlers(next).OnInitDialog();
     const int leftAfterStart = CountLeftOvers(folder);
@@ -464,7 +466,7 @@ TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
     // The next start removes every temporary the kills left, and no backup.
     const int kept = int(dir.Exists("velmo.dat.bak")) + int(dir.Exists("velmot.dat.bak"));
     const int leftovers = CountLeftOvers(folder, std::chrono::minutes(2));
-    EXPECT_EQ(RemoveStaleTemporaries(folder), leftovers - kept);
+    EXPECT_EQ(RemoveStaleTemporaries(folder, std::time(nullptr) + 120), leftovers - kept);
     EXPECT_EQ(CountLeftOvers(folder), kept);
     EXPECT_TRUE(SaveOptions(folder, GameOptions{}));
     EXPECT_EQ(dir.Read("velmo.dat.bak"), damaged.at("velmo.dat"));

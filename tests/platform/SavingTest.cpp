@@ -2,6 +2,7 @@
 // root would hide a refusal: what may not be written is refused, a file keeps its mode, owner,
 // symbolic link and other names, every name that can be created can be saved, and what a
 // killed save leaves is removed at the next start, never a save still in progress.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -15,7 +16,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -66,6 +69,12 @@ void DateName(const std::string& path, std::chrono::seconds age) {
     const timespec when{std::time(nullptr) - age.count(), 0};
     const timespec times[2] = {when, when};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// The calendar time a cleaner is handed to find files changed `age` before it: a file's change
+// time cannot be set back, so the clock is set ahead.
+int64_t ClockAfter(std::chrono::seconds age) {
+    return int64_t(std::time(nullptr)) + age.count();
 }
 
 int RunAsPlayer(const std::function<bool()>& act) {
@@ -246,22 +255,76 @@ TEST(Saving, ADamagedLinkedSettingsFileIsKeptAndTheLinkStays) {
     EXPECT_EQ(StatOf(dir / "dotfiles/velmo.dat.bak").st_nlink, 1u);
 }
 
-// What killed saves left is removed when older than a minute, also the temporaries of older
-// builds; a fresh one, a name of the player's and anything a running save holds stay.
-TEST(StaleTemporaries, OnlyOldUnheldOnesOfTheGameAreRemoved) {
-    TempFolder dir;
-    for (const char* name :
-         {".velmo-tmp-Ab12Cd", "velmo.dat.tmpXy12Zw", "My Game.VSV.tmp0a1B2c", ".velmo-tmp-fresh1",
-          "notes.tmp123456", "velmo.dat.tmp12345", ".velmo-tmp-held12", "velmo.dat"}) {
-        dir.Write(name, "x");
-        if (std::string(name) != ".velmo-tmp-fresh1")
-            MakeOlder(dir / name, std::chrono::minutes(2));
+// What killed saves left is removed once it has not changed for a minute, also the
+// temporaries of older builds; what another user, another program or a running save has
+// there, what is dated ahead of the clock and what is fresh stay.
+TEST(StaleTemporaries, OnlyTheGamesOwnOldUnheldOnesAreRemoved) {
+    using std::chrono::seconds;
+    enum Kind { Plain, OtherUsers, HeldOpen, FutureDate, PastDate };
+    const struct {
+        const char* name;
+        seconds changedBefore;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {".velmo-tmp-Ab12Cd", seconds(120), Plain, true},
+        {".velmo-tmp-0a1B2c", seconds(61), Plain, true},
+        {"velmo.dat.tmpXy12Zw", seconds(120), Plain, true},
+        {"velmot.dat.tmpAb12Cd", seconds(120), Plain, true},
+        {"velmo.vsv.tmpQw12Er", seconds(120), Plain, true},
+        {"velmo-kept.vsv.tmp9z8Y7x", seconds(120), Plain, true},
+        {".velmo-tmp-fresh1", seconds(50), Plain, false},
+        {".velmo-tmp-Unpack", seconds(30), PastDate, false},  // dated back, as an unpacked copy
+        {".velmo-tmp-BBBBBB", seconds(120), OtherUsers, false},
+        {".velmo-tmp-Open12", seconds(120), HeldOpen, false},
+        {".velmo-tmp-Fut456", seconds(120), FutureDate, false},
+        {"velmo.dat.tmpFut123", seconds(120), FutureDate, false},
+        {"notes.vsv.tmpIIIIII", seconds(120), Plain, false},
+        {"REPORT.VSN.tmpJJJJJJ", seconds(120), Plain, false},
+        {"My Game.vsv.tmp0a1B2c", seconds(120), Plain, false},
+        {"VELMO.DAT.tmpAb12Cd", seconds(120), Plain, false},
+        {"notes.tmp123456", seconds(120), Plain, false},
+        {"velmo.dat.tmp12345", seconds(120), Plain, false},
+        {".velmo-tmp-Ab12C_", seconds(120), Plain, false},
+        {".velmo-tmp-Ab12Cde", seconds(120), Plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        dir.Write(c.name, "x");
+        dir.Write("velmo.dat", "the settings");
+        UniqueFd holder;
+        if (c.kind == OtherUsers) {
+            if (::geteuid() != 0) {
+                std::cout << "  " << c.name << ": no other user's file can be made here\n";
+                continue;
+            }
+            GiveToPlayer(dir / c.name);
+        }
+        if (c.kind == HeldOpen)  // another program writing it, unlocked
+            holder = UniqueFd(::open((dir / c.name).c_str(), O_WRONLY | O_APPEND));
+        if (c.kind == FutureDate) DateName(dir / c.name, -std::chrono::hours(1));
+        if (c.kind == PastDate) DateName(dir / c.name, std::chrono::hours(1));
+        EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(c.changedBefore)),
+                  c.removed ? 1 : 0);
+        EXPECT_EQ(dir.Exists(c.name), !c.removed);
+        EXPECT_TRUE(dir.Exists("velmo.dat"));
+        if (c.kind != HeldOpen) continue;
+        holder = UniqueFd();
+        EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(c.changedBefore)), 1)
+            << "its holder is gone";
     }
+}
+
+// A copy of the game in the middle of its save holds its temporary open and locked.
+TEST(StaleTemporaries, ATemporaryAnotherCopyHoldsStays) {
+    TempFolder dir;
+    dir.Write(".velmo-tmp-held12", "x");
     int held[2];
     ASSERT_EQ(::pipe(held), 0);
     pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
-    if (holder == 0) {  // another copy of the game, in the middle of its save
+    if (holder == 0) {
         int fd = ::open((dir / ".velmo-tmp-held12").c_str(), O_RDWR);
         ::flock(fd, LOCK_EX);
         ::close(held[0]);
@@ -273,31 +336,27 @@ TEST(StaleTemporaries, OnlyOldUnheldOnesOfTheGameAreRemoved) {
     ::close(held[1]);
     char c;
     ASSERT_EQ(::read(held[0], &c, 1), 1);
-    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 3);
-    EXPECT_EQ(Names(dir.Path()),
-              (std::set<std::string>{".velmo-tmp-fresh1", ".velmo-tmp-held12", "notes.tmp123456",
-                                     "velmo.dat", "velmo.dat.tmp12345"}));
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(std::chrono::minutes(2))), 0);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ::close(held[0]);
-    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 1);  // its holder is gone
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(std::chrono::minutes(2))), 1);
 }
 
-// A start removes the game's own old temporaries, also those dated ahead of the clock, and
-// leaves what is not the game's: another program's "*.dat" temporary, and a pipe, a socket, a
-// link to a device and a device node that only bear a temporary's name, none of them opened
-// (a writer waiting on the pipe would be let through by a reader).
+// A start removes the game's own old temporaries, and leaves what is not the game's: another
+// program's "*.dat" temporary, and a pipe, a socket, a link to a device and a device node that only
+// bear a temporary's name, none of them opened (a writer waiting on the pipe would be let through
+// by a reader).
 TEST(StaleTemporaries, AStartRemovesOnlyTheGamesOwnFiles) {
     GameFixture f;
     const TempFolder& dir = f.folder;
     const std::set<std::string> ours = {".velmo-tmp-Old123", "velmot.dat.tmpAb12Cd",
-                                        "velmo-kept.vsv.tmpQw12Er", "velmo.dat.tmpFut123",
-                                        ".velmo-tmp-Fut456"};
+                                        "velmo-kept.vsv.tmpQw12Er"};
     for (const std::string& name : ours) {
         dir.Write(name, "x");
-        DateName(dir / name, name.find("Fut") != std::string::npos ? std::chrono::hours(-1)
-                                                                   : std::chrono::minutes(2));
+        DateName(dir / name, std::chrono::minutes(2));
     }
+    f.media.seconds = ClockAfter(std::chrono::minutes(2));
     dir.Write("scores.dat.tmp123456", "another program's");
     ASSERT_EQ(::mkfifo((dir / "velmo.dat.tmpFifo12").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/null", (dir / ".velmo-tmp-Link12").c_str()), 0);
@@ -361,7 +420,7 @@ TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
         GTEST_SKIP() << "the save ended before it could be caught";
     }
     MakeOlder(dir / caught, std::chrono::minutes(2));
-    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 0);
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(std::chrono::minutes(2))), 0);
     EXPECT_TRUE(dir.Exists(caught));
     ::kill(saver, SIGCONT);
     int status = 0;
