@@ -138,6 +138,8 @@ class CGameDialog final : public IGameHandlers, private IGameEnv, private IBoard
     void TakeUpKeptGame();
     // Keeps the game in play, or forgets the kept one between games.
     void KeepTheGame();
+    // Tells the player, once a run, that the game cannot be kept or what took its name.
+    void ShowKeptGameWarning();
     // level 0 only shows the tables; 1 to 3 places the result first.
     void RunBestPlayersDialog(const std::string& name, int32_t score, int32_t bestShot, int level);
 

@@ -8,6 +8,7 @@ void CGameDialog::TakeUpKeptGame() {
     if (window_.QuitRequested()) return;  // a start-up that failed touches no kept game
     if (std::optional<SavedGame> saved = kept_.TakeUp(records_.gameFolder))
         PutIntoForce(*saved, false);
+    ShowKeptGameWarning();
 }
 
 void CGameDialog::KeepTheGame() {
@@ -16,6 +17,13 @@ void CGameDialog::KeepTheGame() {
     else
         kept_.Keep(
             EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown));
+    // At the end of the program nobody would read it, and a signal's end must not wait on it.
+    if (!window_.QuitRequested()) ShowKeptGameWarning();
+}
+
+void CGameDialog::ShowKeptGameWarning() {
+    if (std::optional<std::string> text = kept_.TakeWarning())
+        ShowMessage(*text, "Warning", MsgIcon::Warning);
 }
 
 }  // namespace velmo

@@ -225,7 +225,7 @@ TEST_P(FailedSave, IsReportedAndLosesNothing) {
     std::map<std::string, Bytes> expected = before;
     if (c.keepsBackup && BackupPossible(fault)) {
         expected[std::string(c.rewrites) + ".bak"] = before.at(c.rewrites);
-        if (fault == Fault::DiskFull) expected.erase(c.rewrites);  // no room for a copy: moved
+        if (fault != Fault::FilesReadOnly) expected.erase(c.rewrites);  // moved, not copied
     }
     EXPECT_EQ(r.files, expected);
     EXPECT_EQ(FolderFiles(f.folder.Path()), fault == Fault::DiskFull ? before : expected);
@@ -424,9 +424,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     EXPECT_TRUE(read == tables[0] || read == tables[1]);
 }
 
-// A child keeps damaged settings and best players aside over and over until it is killed at a
-// random moment; hundreds of times. After every kill each file is whole under its one name, so
-// that the next save replaces it whole, and its backup, where there is one, is the same bytes.
+// A child writes damaged settings and best players and sets them aside, over and over until it
+// is killed at a random moment; hundreds of times. After every kill the file is whole under its
+// own name, its backup's or both, and no file has two names, so that the next save replaces it
+// whole.
 TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
     TempFolder dir;
     const std::string folder = dir.Path();
@@ -443,6 +444,7 @@ TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (;;) {
+                for (const auto& [name, bytes] : damaged) SaveFile(folder + name, bytes);
                 GameOptions options;
                 LoadOptions(folder, options);
                 KeepBackup(folder + "velmot.dat");
@@ -452,13 +454,16 @@ TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         for (const auto& [name, bytes] : damaged) {
-            struct stat st {};
-            ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0) << name << " after kill " << kill;
-            ASSERT_EQ(st.st_nlink, 1u) << name << " has a second name after kill " << kill;
-            ASSERT_EQ(dir.Read(name), bytes) << name << " after kill " << kill;
-            if (!dir.Exists(name + ".bak")) continue;
-            ++backups;
-            ASSERT_EQ(dir.Read(name + ".bak"), bytes) << name << ".bak after kill " << kill;
+            int whole = 0;
+            for (const std::string& under : {name, name + ".bak"}) {
+                struct stat st {};
+                if (::lstat((dir / under).c_str(), &st) != 0) continue;
+                ASSERT_EQ(st.st_nlink, 1u) << under << " has a second name after kill " << kill;
+                ASSERT_EQ(dir.Read(under), bytes) << under << " after kill " << kill;
+                ++whole;
+            }
+            ASSERT_GE(whole, 1) << name << " is gone after kill " << kill;
+            backups += dir.Exists(name + ".bak");
         }
     }
     EXPECT_GT(backups, 0);

@@ -255,6 +255,23 @@ TEST(Saving, ADamagedLinkedSettingsFileIsKeptAndTheLinkStays) {
     EXPECT_EQ(StatOf(dir / "dotfiles/velmo.dat.bak").st_nlink, 1u);
 }
 
+// A huge damaged settings file behind a link cannot be renamed without breaking the link: what
+// the game can read of it is copied beside its target, no more.
+TEST(Saving, AHugeDamagedLinkedFileIsCopiedOnlyAsFarAsTheGameReads) {
+    TempFolder dir;
+    fs::create_directories(dir / "game");
+    fs::create_directories(dir / "dotfiles");
+    dir.Write("dotfiles/velmo.dat", "damaged");
+    ASSERT_EQ(::truncate((dir / "dotfiles/velmo.dat").c_str(), off_t(1) << 30), 0);
+    fs::create_symlink(dir / "dotfiles/velmo.dat", dir / "game/velmo.dat");
+    EXPECT_TRUE(KeepBackup(dir / "game/velmo.dat"));
+    EXPECT_TRUE(fs::is_symlink(dir / "game/velmo.dat"));
+    EXPECT_EQ(StatOf(dir / "dotfiles/velmo.dat").st_size, off_t(1) << 30);
+    const Bytes backup = dir.Read("dotfiles/velmo.dat.bak");
+    ASSERT_EQ(backup.size(), MAX_GAME_FILE_BYTES);
+    EXPECT_EQ(Bytes(backup.begin(), backup.begin() + 7), Text("damaged"));
+}
+
 // What killed saves left is removed once it has not changed for a minute, also the
 // temporaries of older builds; what another user, another program or a running save has
 // there, what is dated ahead of the clock and what is fresh stay.
