@@ -32,13 +32,6 @@ std::string Reason(int error) {
     }
 }
 
-// Never a folder that took the name meanwhile.
-void RemoveName(const std::string& path) {
-    const std::string host = HostPath(path);
-    struct stat st {};
-    if (::lstat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) ::unlink(host.c_str());
-}
-
 }  // namespace
 
 void CKeptGame::CannotKeep(const std::string& reason) {
@@ -90,17 +83,19 @@ std::optional<SavedGame> CKeptGame::TakeUp(const std::string& gameFolder) {
     if (!saved && ::lstat(HostPath(path_).c_str(), &st) == 0 && !KeepBackup(path_)) {
         CannotKeep(std::string(KEPT_GAME_FILE) + " does not read as a game and cannot be renamed");
         path_.clear();
+        return saved;
     }
+    file_ = std::make_unique<CFileWithSpare>(path_);
     return saved;
 }
 
 void CKeptGame::Keep(const Bytes& savedGame) {
-    if (path_.empty() || !ClearName()) return;
-    if (!SaveNamedFile(path_, savedGame)) CannotKeep(Reason(errno));
+    if (!file_ || !ClearName()) return;
+    if (!file_->Save(savedGame)) CannotKeep(Reason(errno));
 }
 
 void CKeptGame::Forget() {
-    if (!path_.empty()) RemoveName(path_);
+    if (file_) file_->Remove();
 }
 
 }  // namespace velmo

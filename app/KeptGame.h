@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/FileIo.h"
+#include "platform/FileWithSpare.h"
 #include "platform/FolderLock.h"
 #include "settings/SavedGame.h"
 
@@ -42,6 +43,7 @@ class CKeptGame {
     std::unique_ptr<CFolderLock> lock_;
     std::string folder_;
     std::string path_;  // empty while this run keeps nothing
+    std::unique_ptr<CFileWithSpare> file_;
     std::optional<std::string> warning_;
     bool warned_ = false;
 };

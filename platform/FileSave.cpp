@@ -71,17 +71,6 @@ bool HasOtherNames(const Target& t, const struct stat& st) {
            !SameFile(st, backup);
 }
 
-bool WriteAllAt(int fd, const Bytes& bytes, off_t offset) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 void SyncFolder(const Target& t) {
     ::fsync(t.folder.Get());  // fails harmlessly on a folder opened only by path
 }

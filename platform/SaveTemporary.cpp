@@ -101,6 +101,17 @@ bool IsTemporaryName(const std::string& name) {
     return IsOldStyleTemporary(name);
 }
 
+bool WriteAllAt(int fd, const Bytes& bytes, off_t offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 UniqueFd CreateTemporary(int folder, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = TemporaryName();

@@ -1,8 +1,11 @@
 // The temporaries that saves write beside their files: their names, their lock, their removal.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
+#include "platform/FileIo.h"
 #include "platform/UniqueFd.h"
 
 namespace velmo {
@@ -20,5 +23,8 @@ bool IsTemporaryName(const std::string& name);
 // descriptor stays open, so that no cleaner removes it meanwhile. An invalid descriptor, with
 // errno set, when the folder takes no new file.
 UniqueFd CreateTemporary(int folder, std::string& name);
+
+// Writes all the bytes at `offset`; false, with errno set, on a failed write.
+bool WriteAllAt(int fd, const Bytes& bytes, off_t offset);
 
 }  // namespace velmo

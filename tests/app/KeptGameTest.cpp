@@ -74,19 +74,6 @@ void EndProgram(GameFixture& f) {
     f.game.reset();
 }
 
-struct stat StatOf(const std::string& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st;
-}
-
-std::set<std::string> FolderNames(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 void TouchFile(const std::string& path) {
     ::close(::open(path.c_str(), O_WRONLY | O_CREAT, 0644));
 }
@@ -336,7 +323,7 @@ TEST(KeptGame, WhatIsNoFileUnderItsNameIsRenamedSaidOnceAndTheGameKeptAgain) {
     EXPECT_EQ(outside.Read("victim.txt"), Text("the player's letter"));
     EXPECT_EQ(victimAfter.st_ino, victimBefore.st_ino);
     EXPECT_EQ(victimAfter.st_ctim.tv_nsec, victimBefore.st_ctim.tv_nsec);
-    EXPECT_EQ(FolderNames(outside.Path()), std::set<std::string>{"victim.txt"});
+    EXPECT_EQ(NamesIn(outside.Path()), std::set<std::string>{"victim.txt"});
     ::chmod(outside.Path().c_str(), 0755);
 }
 
@@ -361,7 +348,7 @@ TEST(KeptGame, ALinkThatTakesTheNameDuringPlayIsRenamedNotFollowed) {
     EXPECT_EQ(StatOf(outside / "victim.txt").st_atim.tv_nsec, before.st_atim.tv_nsec)
         << "it was opened";
     EXPECT_EQ(outside.Read("victim.txt"), Text("the player's letter"));
-    EXPECT_EQ(FolderNames(outside.Path()), std::set<std::string>{"victim.txt"});
+    EXPECT_EQ(NamesIn(outside.Path()), std::set<std::string>{"victim.txt"});
     ::chmod(outside.Path().c_str(), 0755);
 }
 

@@ -34,21 +34,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct stat StatOf(const std::string& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st;
-}
-
 mode_t ModeOf(const std::string& path) {
     return StatOf(path).st_mode & 07777;
-}
-
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // A file of the player's in a folder of the player's.
@@ -91,7 +78,7 @@ TEST(Saving, AFileThePlayerMayNotWriteIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(RunAsPlayer([&] { return SaveOptions(dir.Path(), GameOptions{}) == 1; }), 0);
     EXPECT_EQ(dir.Read("velmo.dat"), Text("read-only settings"));
     EXPECT_EQ(ModeOf(dir / "velmo.dat"), 0444u);
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"velmo.dat"});
 }
 
 // A shared folder the player may not write into, holding files the player may write: each is
@@ -119,7 +106,7 @@ TEST(Saving, ALockedFolderWithWritableFilesIsSavedInPlace) {
     EXPECT_EQ(StatOf(dir / "shrinks.vsv").st_ino, shrinks);
     EXPECT_EQ(ModeOf(dir / "grows.vsv"), 0640u);
     EXPECT_EQ(RunAsPlayer([&] { return SaveFile(dir / "new.vsv", Text("x")); }), 0);
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"grows.vsv", "shrinks.vsv"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{"grows.vsv", "shrinks.vsv"}));
 }
 
 // Written in place, a save that cannot get its space fails before it overwrites anything.
@@ -156,7 +143,7 @@ TEST(Saving, AReplacedFileKeepsItsModeAndANewFileGetsThePlainCreateMode) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(ModeOf(dir / "fresh.vsv"), 0666u & ~mask);
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"fresh.vsv", "shared.vsv", "velmo.vsv"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{"fresh.vsv", "shared.vsv", "velmo.vsv"}));
 }
 
 TEST(Saving, AFileKeepsItsOwnerAndGroupWhereTheGameMaySetThem) {
@@ -183,8 +170,8 @@ TEST(Saving, ASymbolicLinkStaysALinkAndItsTargetIsSaved) {
     EXPECT_TRUE(fs::is_symlink(dir / "game/velmo.dat"));
     EXPECT_EQ(fs::read_symlink(dir / "game/velmo.dat"), "../dotfiles/velmo.dat");
     EXPECT_EQ(dir.Read("dotfiles/velmo.dat"), EncodeOptions(GameOptions{}));
-    EXPECT_EQ(Names(dir / "game"), std::set<std::string>{"velmo.dat"});
-    EXPECT_EQ(Names(dir / "dotfiles"), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(dir / "game"), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(dir / "dotfiles"), std::set<std::string>{"velmo.dat"});
 }
 
 // A link to a pipe, a device, a folder or nothing is no file to save into; none is opened, so a
@@ -204,7 +191,7 @@ TEST(Saving, ALinkToSomethingOtherThanAPlainFileIsRefused) {
     }
     EXPECT_FALSE(SaveFile(dir / "pipe", Text("x")));
     EXPECT_FALSE(fs::exists(dir / "absent"));
-    EXPECT_EQ(Names(dir.Path()).size(), 6u);  // no temporary left
+    EXPECT_EQ(NamesIn(dir.Path()).size(), 6u);  // no temporary left
 }
 
 TEST(Saving, AFileWithFurtherHardLinksIsWrittenInPlaceForEveryName) {
@@ -235,7 +222,7 @@ TEST(Saving, LongNamesAndDeepFoldersSave) {
     EXPECT_EQ(SaveOptions(deep, GameOptions{}), 1);
     GameOptions read;
     EXPECT_EQ(LoadOptions(deep, read), 1);
-    EXPECT_EQ(Names(deep), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(deep), std::set<std::string>{"velmo.dat"});
 }
 
 // A damaged settings file behind a symbolic link is kept beside its target, and the link still
@@ -402,7 +389,7 @@ TEST(StaleTemporaries, AStartRemovesOnlyTheGamesOwnFiles) {
     ::close(::open((dir / "velmo.dat.tmpFifo12").c_str(), O_RDONLY | O_NONBLOCK));
     writer.join();
     ::close(socketFd);
-    const std::set<std::string> names = Names(dir.Path());
+    const std::set<std::string> names = NamesIn(dir.Path());
     for (const std::string& name : ours) EXPECT_EQ(names.count(name), 0u) << name;
     for (const std::string& name : foreign) EXPECT_EQ(names.count(name), 1u) << name;
     EXPECT_EQ(dir.Read("scores.dat.tmp123456"), Text("another program's"));
@@ -419,7 +406,7 @@ TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
     std::string caught;
     for (int attempt = 0; attempt < 2000 && caught.empty(); ++attempt) {
         ::kill(saver, SIGSTOP);
-        for (const std::string& name : Names(dir.Path())) {
+        for (const std::string& name : NamesIn(dir.Path())) {
             if (name.rfind(".velmo-tmp-", 0) != 0) continue;
             int fd = ::open((dir / name).c_str(), O_RDONLY);
             bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
@@ -445,5 +432,5 @@ TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
     EXPECT_EQ(dir.Read("big.vsv"), big);
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"big.vsv"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"big.vsv"});
 }
