@@ -399,7 +399,7 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     EXPECT_GT(skins, 0);
     EXPECT_LE(leftovers, KILLS);
 
-    // The next run of the game starts and loads from what the kills left, without a word.
+    // The next run of the game starts and loads from what the kills left.
     FakeWindow window;
     FakeMedia media;
     media.seconds = std::time(nullptr) + 120;
@@ -414,7 +414,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     Handlers(next).OnCommand(ID_QUICK_LOAD);
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
     if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);
-    EXPECT_TRUE(window.messages.empty());
+    // Only what a second copy is told: the one that made the first versions runs on.
+    EXPECT_EQ(window.MessageTexts(),
+              std::vector<std::string>{
+                  "Another copy of the game is running: this game will not be kept."});
     EXPECT_TRUE(RecordsOf(next).options.ballsAnimationDelay == 100 ||
                 RecordsOf(next).options.ballsAnimationDelay == 777);
     EXPECT_TRUE(RecordsOf(next).state.score == games[0].score ||
