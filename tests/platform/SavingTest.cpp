@@ -4,8 +4,10 @@
 // killed save leaves is removed at the next start, never a save still in progress.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -257,6 +259,41 @@ TEST(Saving, AHugeDamagedLinkedFileIsCopiedOnlyAsFarAsTheGameReads) {
     const Bytes backup = dir.Read("dotfiles/velmo.dat.bak");
     ASSERT_EQ(backup.size(), MAX_GAME_FILE_BYTES);
     EXPECT_EQ(Bytes(backup.begin(), backup.begin() + 7), Text("damaged"));
+}
+
+// On a disk with less room than twice the copy, no copy is made: a backup never takes the last
+// of the space. A small file system of its own, in a child, for root; skipped elsewhere.
+TEST(Saving, ACopyThatWouldTakeTheLastOfTheRoomIsNotMade) {
+    TempFolder dir;
+    fs::create_directories(dir / "disk");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("velmo-small", (dir / "disk").c_str(), "tmpfs", 0, "size=8m") != 0)
+            ::_exit(2);
+        fs::create_directories(dir / "disk/dotfiles");
+        dir.Write("disk/dotfiles/velmo.dat", "damaged");
+        dir.Write("disk/filler", Bytes(size_t(1) << 20, 0x5a));  // about 7 MiB stay free
+        ::truncate((dir / "disk/dotfiles/velmo.dat").c_str(), off_t(1) << 30);
+        fs::create_symlink(dir / "disk/dotfiles/velmo.dat", dir / "disk/velmo.dat");
+        const bool refused =
+            !KeepBackup(dir / "disk/velmo.dat") && !fs::exists(dir / "disk/dotfiles/velmo.dat.bak");
+        dir.Write("disk/filler", Bytes(size_t(5) << 20, 0x5a));  // now about 3 MiB free
+        fs::remove(dir / "disk/dotfiles/velmo.dat");
+        dir.Write("disk/dotfiles/velmo.dat", Bytes(size_t(256) << 10, 0xEE));
+        const bool small =
+            KeepBackup(dir / "disk/velmo.dat") &&
+            fs::file_size(dir / "disk/dotfiles/velmo.dat.bak") == (size_t(256) << 10);
+        ::_exit(refused && small ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no file system of its own can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "a copy took the last of the room, or a small one was refused";
 }
 
 // What killed saves left is removed once it has not changed for a minute, also the
