@@ -70,7 +70,8 @@ void CGameSession::OpenGameFolder() {
         dialogs_.ShowMessage("I/O Error accessing hard disc", "Error", MsgIcon::Warning);
         dialogs_.EndProgram();
     } else {
-        RemoveStaleTemporaries(records_.gameFolder);  // left by saves that a kill cut short
+        // Left by saves that a kill cut short.
+        RemoveStaleTemporaries(records_.gameFolder, CalendarSeconds());
     }
     ReadOrWriteOptions();
     TakeDelaysIntoForce(true);

@@ -92,6 +92,8 @@ class CGameSession final : private IGameEnv {
     void KeepAfter(const GameEvent& event);
     void MusicAfter(const GameEvent& event);
     void KeepTheGame();
+    // Tells the player, once a run, that the game cannot be kept or what took its name.
+    void ShowKeptGameWarning();
     void TakeUpKeptGame();
     void ShowFrame(CellFrame& frame, CellPos cell);
     void HideFrame(CellFrame& frame);

@@ -89,6 +89,7 @@ void CGameSession::TakeUpKeptGame() {
         PutIntoForce(*saved);
         Emit(KeptGameTakenUp{});
     }
+    ShowKeptGameWarning();
 }
 
 // A full board is not kept: a crash in the dialogs of game over must not bring it back. The
@@ -97,7 +98,8 @@ void CGameSession::KeepAfter(const GameEvent& event) {
     if (const auto* landed = std::get_if<BallsLanded>(&event)) {
         if (!landed->boardFull) return KeepTheGame();
         kept_.Forget();
-        return Emit(KeptGameForgotten{});
+        Emit(KeptGameForgotten{});
+        return ShowKeptGameWarning();
     }
     if (std::holds_alternative<HintShown>(event) || std::holds_alternative<GameLoaded>(event))
         KeepTheGame();
@@ -106,10 +108,21 @@ void CGameSession::KeepAfter(const GameEvent& event) {
 void CGameSession::KeepTheGame() {
     if (records_.state.gameIdle) {
         kept_.Forget();
-        return Emit(KeptGameForgotten{});
+        Emit(KeptGameForgotten{});
+    } else {
+        kept_.Keep(
+            EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown));
+        Emit(GameKept{});
     }
-    kept_.Keep(EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown));
-    Emit(GameKept{});
+    ShowKeptGameWarning();
+}
+
+// Once a run of the program; at its end nobody would read it, and a signal's end must not wait
+// on it.
+void CGameSession::ShowKeptGameWarning() {
+    if (dialogs_.ProgramEnding()) return;
+    if (std::optional<std::string> text = kept_.TakeWarning())
+        dialogs_.ShowMessage(*text, "Warning", MsgIcon::Warning);
 }
 
 }  // namespace velmo

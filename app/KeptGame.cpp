@@ -3,54 +3,99 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #include "platform/HostPath.h"
 
 namespace velmo {
 
 namespace {
 
-bool NameTaken(const std::string& path) {
-    struct stat st {};
-    return ::lstat(HostPath(path).c_str(), &st) == 0;
-}
+constexpr const char* ANOTHER_COPY_RUNS =
+    "Another copy of the game is running: this game will not be kept.";
 
-// Never a folder that took the name meanwhile.
-void RemoveName(const std::string& path) {
-    const std::string host = HostPath(path);
-    struct stat st {};
-    if (::lstat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) ::unlink(host.c_str());
-}
-
-// The backup holds the file; the name is free for the games to come. False, with the file
-// left alone, when no backup can be made (a folder, a folder that takes no new name).
-bool SetAside(const std::string& path) {
-    if (!KeepBackup(path)) return false;
-    RemoveName(path);  // already gone where the file itself became the backup
-    return true;
+// Why a write failed, in the player's words where the cause is a common one.
+std::string Reason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return std::string(KEPT_GAME_FILE) + " may not be written";
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EROFS:
+            return "the disk may not be written";
+        default:
+            return std::strerror(error);
+    }
 }
 
 }  // namespace
 
+void CKeptGame::CannotKeep(const std::string& reason) {
+    if (warned_ || warning_) return;
+    warning_ = "Your game cannot be kept in " + folder_ + ": " + reason +
+               ". It will be lost when the program ends.";
+}
+
+std::optional<std::string> CKeptGame::TakeWarning() {
+    if (!warning_) return std::nullopt;
+    warned_ = true;
+    return std::exchange(warning_, std::nullopt);
+}
+
+bool CKeptGame::ClearName() {
+    struct stat st {};
+    if (::lstat(HostPath(path_).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    if (!SetNameAside(path_)) {
+        CannotKeep(std::string(KEPT_GAME_FILE) + " is not a file and cannot be renamed (" +
+                   std::strerror(errno) + ")");
+        return false;
+    }
+    if (!warned_ && !warning_)
+        warning_ = std::string(KEPT_GAME_FILE) + " in " + folder_ +
+                   " was not a file: it has been renamed " + KEPT_GAME_FILE +
+                   ".bak, and the game is kept again from the next turn.";
+    return true;
+}
+
 std::optional<SavedGame> CKeptGame::TakeUp(const std::string& gameFolder) {
+    folder_ = gameFolder;
     lock_ = std::make_unique<CFolderLock>(gameFolder);
     if (!lock_->Held()) {
+        if (lock_->HeldByAnother())
+            warning_ = ANOTHER_COPY_RUNS;
+        else
+            CannotKeep("the game folder does not open");
         lock_.reset();
         return std::nullopt;
     }
-    const std::string path = gameFolder + KEPT_GAME_FILE;
-    const std::optional<Bytes> bytes = ReadWholeFile(path, MAX_GAME_FILE_BYTES);
+    path_ = gameFolder + KEPT_GAME_FILE;
+    if (!ClearName()) {
+        path_.clear();
+        return std::nullopt;
+    }
+    const std::optional<Bytes> bytes = ReadWholeNamedFile(path_, MAX_GAME_FILE_BYTES);
     std::optional<SavedGame> saved = bytes ? DecodeSavedGame(*bytes) : std::nullopt;
-    if (!saved && (bytes || NameTaken(path)) && !SetAside(path)) return std::nullopt;
-    path_ = path;
+    struct stat st {};
+    if (!saved && ::lstat(HostPath(path_).c_str(), &st) == 0 && !KeepBackup(path_)) {
+        CannotKeep(std::string(KEPT_GAME_FILE) + " does not read as a game and cannot be renamed");
+        path_.clear();
+        return saved;
+    }
+    file_ = std::make_unique<CFileWithSpare>(path_);
     return saved;
 }
 
 void CKeptGame::Keep(const Bytes& savedGame) {
-    if (!path_.empty()) SaveFile(path_, savedGame);
+    if (!file_ || !ClearName()) return;
+    if (!file_->Save(savedGame)) CannotKeep(Reason(errno));
 }
 
 void CKeptGame::Forget() {
-    if (!path_.empty()) RemoveName(path_);
+    if (file_) file_->Remove();
 }
 
 }  // namespace velmo

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
-Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL]]]]
+Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL
+                 [KEPT_SYNC_JSON]]]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
 GAMES_JSONL holds one object per run of measure_games.sh, LATENCY_JSONL one per run of
-measure_latency.sh.
+measure_latency.sh; KEPT_SYNC_JSON is the output of measure_kept_write.sh (absent where it could
+not run).
 """
 import json
 import os
@@ -52,13 +54,30 @@ def micro_rows(path):
                          stats([r["MiB_more"] for r in reps]), budget))
             rows.append((title + " held by the copy and its art", "MiB",
                          stats([r["MiB_held"] for r in reps]), budget))
+        elif "p99_us" in reps[0]:
+            rows += kept_rows(title, reps)
         else:
             unit = reps[0]["time_unit"]
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
-            if name.startswith("KeepTurn") and unit == "us":
-                budget = 2000.0
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
+
+
+def kept_rows(title, reps):
+    """The kept game's write after a turn: its mean, and its 99th percentile within 2 ms."""
+    return [(title + ": mean", "us", stats([r["real_time"] for r in reps]), None),
+            (title + ": 99th percentile", "us", stats([r["p99_us"] for r in reps]), 2000.0),
+            (title + ": slowest", "us", stats([r["slowest_us"] for r in reps]), None)]
+
+
+def kept_sync_rows(path):
+    """KeepTurn of measure_kept_write.sh, on a file system mounted sync,dirsync; nothing where
+    it could not run (no root for the loop mount)."""
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        reps = [b for b in json.load(f)["benchmarks"] if b.get("run_type") == "iteration"]
+    return kept_rows("KeepTurn, synchronous file system", reps) if reps else []
 
 
 def hint_rows(name, label, reps):
@@ -265,8 +284,10 @@ def main(argv):
         rows += music_rows(argv[3])
     if len(argv) >= 5:
         rows += games_rows(argv[4])
-    if len(argv) == 6:
+    if len(argv) >= 6:
         rows += latency_rows(argv[5])
+    if len(argv) >= 7:
+        rows += kept_sync_rows(argv[6])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0

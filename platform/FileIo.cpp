@@ -17,13 +17,15 @@ namespace velmo {
 namespace {
 
 // Opened without blocking, so that a pipe put in a file's place cannot hold the game, and kept
-// only when it is a plain file.
-UniqueFd OpenRegularFile(const std::string& host) {
+// only when it is a plain file. Without `followLink`, a symbolic link is not opened at all.
+UniqueFd OpenRegularFile(const std::string& host, bool followLink = true) {
     // Only plain files hold data: a device such as /dev/zero never ends and a pipe blocks the
     // open until someone writes, so a path from a shared skin that leads to one is not read.
-    if (!IsPlainFile(host)) return UniqueFd();
-    UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
+    if ((followLink ? ::stat : ::lstat)(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return UniqueFd();
+    UniqueFd fd(
+        ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW)));
     if (!fd || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
     return fd;
 }
@@ -60,8 +62,9 @@ bool ReadAt(int fd, uint64_t offset, uint8_t* to, size_t count) {
     return true;
 }
 
-std::optional<Bytes> ReadFilePrefix(const std::string& path, size_t limit) {
-    UniqueFd fd = OpenRegularFile(HostPath(path));
+namespace {
+
+std::optional<Bytes> ReadPrefix(const UniqueFd& fd, size_t limit) {
     struct stat st {};
     if (!fd || ::fstat(fd.Get(), &st) != 0) return std::nullopt;
     Bytes bytes;
@@ -94,10 +97,24 @@ std::optional<Bytes> ReadFilePrefix(const std::string& path, size_t limit) {
     return bytes;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit) {
-    std::optional<Bytes> bytes = ReadFilePrefix(path, limit == SIZE_MAX ? limit : limit + 1);
+std::optional<Bytes> ReadWhole(const UniqueFd& fd, size_t limit) {
+    std::optional<Bytes> bytes = ReadPrefix(fd, limit == SIZE_MAX ? limit : limit + 1);
     if (bytes && bytes->size() > limit) return Bytes{};
     return bytes;
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFilePrefix(const std::string& path, size_t limit) {
+    return ReadPrefix(OpenRegularFile(HostPath(path)), limit);
+}
+
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit) {
+    return ReadWhole(OpenRegularFile(HostPath(path)), limit);
+}
+
+std::optional<Bytes> ReadWholeNamedFile(const std::string& path, size_t limit) {
+    return ReadWhole(OpenRegularFile(HostPath(path), false), limit);
 }
 
 }  // namespace velmo

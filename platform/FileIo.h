@@ -33,6 +33,10 @@ bool ReadAt(int fd, uint64_t offset, uint8_t* to, size_t count);
 // reads as empty, which those readers refuse.
 std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit);
 
+// As ReadWholeFile for the file under the name itself: a symbolic link there is not followed,
+// and reads as nothing.
+std::optional<Bytes> ReadWholeNamedFile(const std::string& path, size_t limit);
+
 // Far above any settings, tables, saved-game or skin file the game writes (a few hundred bytes
 // to a few kilobytes, long names included).
 inline constexpr size_t MAX_GAME_FILE_BYTES = size_t(4) << 20;
@@ -43,20 +47,33 @@ inline constexpr size_t MAX_GAME_FILE_BYTES = size_t(4) << 20;
 // mode (a new file gets the mode a plain create gives), is written, flushed and renamed over it:
 // the old file stays whole until the new one is complete. A link's target is replaced in its own
 // folder, so the link stays. Where the folder takes no new file but the file may be written,
-// and where the file has further hard links, it is written in place. False on any failure.
+// and where the file has further hard links, it is written in place. False on any failure, with
+// errno telling why.
 bool SaveFile(const std::string& path, const Bytes& bytes);
+
+// As SaveFile for a file of the game's own that no player links elsewhere: a symbolic link under
+// its name is never followed, and the save is refused. With errno set on failure, as SaveFile.
+bool SaveNamedFile(const std::string& path, const Bytes& bytes);
+
+// Renames whatever is under the name, a symbolic link itself and never what it leads to, to the
+// name with ".bak" added, over an older backup. False, with errno set, when that cannot be done.
+bool SetNameAside(const std::string& path);
 
 // As SaveFile for a file that must not exist yet: fails (and writes nothing) when the name is
 // taken, also when it was taken after the caller looked.
 bool SaveNewFile(const std::string& path, const Bytes& bytes);
 
-// Keeps the file once under its name with ".bak" added, replacing an older backup: a copy, or the
-// file itself where no copy fits. False when no backup could be made.
+// Sets the file aside once under its name with ".bak" added, replacing an older backup: the file
+// itself, renamed, so that its name is free; a copy of its first MAX_GAME_FILE_BYTES bytes only
+// where a rename would lose something (a symbolic link's target, a file with further hard
+// links, a file the player may not write), and only with as much room again left free. False when
+// nothing could be set aside.
 bool KeepBackup(const std::string& path);
 
-// Removes the temporaries that saves killed in `folder` left: only those older than a minute
-// that no running save holds, so another copy of the game saving there loses nothing.
-// Returns how many were removed.
-int RemoveStaleTemporaries(const std::string& folder);
+// Removes the temporaries that saves killed in `folder` left: only this player's, named
+// exactly as the game names them, changed more than a minute before `now` (calendar seconds)
+// and dated no later than it, that nobody holds open, so that another copy of the game saving
+// there and other programs lose nothing. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder, int64_t now);
 
 }  // namespace velmo

@@ -4,8 +4,10 @@
 // lets a temporary be renamed over it.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -69,17 +71,6 @@ bool HasOtherNames(const Target& t, const struct stat& st) {
            !SameFile(st, backup);
 }
 
-bool WriteAllAt(int fd, const Bytes& bytes, off_t offset) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 void SyncFolder(const Target& t) {
     ::fsync(t.folder.Get());  // fails harmlessly on a folder opened only by path
 }
@@ -88,9 +79,12 @@ void SyncFolder(const Target& t) {
 // reserved first, so a full disk fails before anything is overwritten.
 bool WriteInPlace(int fd, const struct stat& st, const Bytes& bytes) {
     const off_t size = off_t(bytes.size());
-    if (size > st.st_size && ::posix_fallocate(fd, st.st_size, size - st.st_size) != 0) {
-        ::ftruncate(fd, st.st_size);
-        return false;
+    if (size > st.st_size) {
+        if (const int error = ::posix_fallocate(fd, st.st_size, size - st.st_size); error != 0) {
+            ::ftruncate(fd, st.st_size);
+            errno = error;
+            return false;
+        }
     }
     return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
 }
@@ -113,10 +107,12 @@ TemporaryOutcome WriteTemporary(const Target& t, const struct stat* old, Fill&& 
     const mode_t mode = old ? old->st_mode & 07777 : NEW_FILE_MODE;
     bool ok =
         ::fchmod(fd.Get(), mode) == 0 && fill(fd.Get()) && ::fsync(fd.Get()) == 0 && place(name);
+    int error = errno;  // why it failed, for the player, whatever the clearing up meets
     // The lock holds until the temporary's name is gone or it has become the file.
     if (!ok || place.keepsTemporaryName) ::unlinkat(t.folder.Get(), name.c_str(), 0);
-    ok = fd.Close() && ok;
+    if (!fd.Close() && ok) ok = false, error = errno;
     if (ok) SyncFolder(t);
+    errno = error;
     return ok ? TemporaryOutcome::Written : TemporaryOutcome::Failed;
 }
 
@@ -125,28 +121,33 @@ struct WriteBytes {
     bool operator()(int fd) const { return WriteAllAt(fd, bytes, 0); }
 };
 
-// The whole of an open file, by the kernel where it can (a shared extent on some file systems).
-struct CopyFile {
+// At most `limit` bytes of an open file from its start, by the kernel where it can (a shared
+// extent on some file systems).
+struct CopyPrefix {
     int from;
+    size_t limit;
     bool operator()(int to) const {
         off_t in = 0, out = 0;
-        for (;;) {
-            ssize_t n = ::copy_file_range(from, &in, to, &out, size_t(1) << 30, 0);
+        for (size_t left = limit; left > 0;) {
+            ssize_t n = ::copy_file_range(from, &in, to, &out, left, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n == 0) return true;
             if (n < 0) return in == 0 && CopyByReading(to);
+            left -= size_t(n);
         }
+        return true;
     }
     // Where the kernel copies nothing between these two files.
     bool CopyByReading(int to) const {
         std::vector<uint8_t> block(size_t(64) << 10);
-        for (off_t at = 0;;) {
-            ssize_t n = ::pread(from, block.data(), block.size(), at);
+        for (off_t at = 0; size_t(at) < limit;) {
+            ssize_t n = ::pread(from, block.data(), std::min(block.size(), limit - size_t(at)), at);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return n == 0;
             if (!WriteAllAt(to, Bytes(block.begin(), block.begin() + n), at)) return false;
             at += n;
         }
+        return true;
     }
 };
 
@@ -169,16 +170,21 @@ struct LinkBeside {
 
 }  // namespace
 
-bool SaveFile(const std::string& path, const Bytes& bytes) {
+namespace {
+
+bool Save(const std::string& path, const Bytes& bytes, bool followLink) {
     Target t;
-    if (!FindTarget(HostPath(path), true, t)) return false;
+    if (!FindTarget(HostPath(path), followLink, t)) return false;
     struct stat st {};
     if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) return false;
         return WriteTemporary(t, nullptr, WriteBytes{bytes}, RenameOver{t}) ==
                TemporaryOutcome::Written;
     }
-    if (!S_ISREG(st.st_mode)) return false;  // checked before opening: a pipe would block
+    if (!S_ISREG(st.st_mode)) {  // checked before opening: a pipe would block
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
     // Opening it for writing asks the system what a write in place would be allowed.
     UniqueFd file(
         ::openat(t.folder.Get(), t.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -195,6 +201,26 @@ bool SaveFile(const std::string& path, const Bytes& bytes) {
     return false;
 }
 
+}  // namespace
+
+bool SaveFile(const std::string& path, const Bytes& bytes) {
+    return Save(path, bytes, true);
+}
+
+bool SaveNamedFile(const std::string& path, const Bytes& bytes) {
+    return Save(path, bytes, false);
+}
+
+bool SetNameAside(const std::string& path) {
+    Target t;
+    if (!FindTarget(HostPath(path), false, t)) return false;
+    const std::string backupName = t.name + BACKUP_SUFFIX;
+    if (::renameat(t.folder.Get(), t.name.c_str(), t.folder.Get(), backupName.c_str()) != 0)
+        return false;
+    SyncFolder(t);
+    return true;
+}
+
 bool SaveNewFile(const std::string& path, const Bytes& bytes) {
     Target t;
     if (!FindTarget(HostPath(path), false, t)) return false;
@@ -204,8 +230,31 @@ bool SaveNewFile(const std::string& path, const Bytes& bytes) {
            TemporaryOutcome::Written;
 }
 
-// The backup is a copy, renamed over the older one: the live file never has a second name,
-// even for a moment a kill can hit, so every later save still replaces it whole.
+namespace {
+
+// Room for `bytes` more that still leaves as much free: a backup never fills the disk.
+bool HasRoomFor(int folder, uint64_t bytes) {
+    struct statvfs fs {};
+    return ::fstatvfs(folder, &fs) == 0 && uint64_t(fs.f_bavail) * fs.f_frsize / 2 >= bytes;
+}
+
+// A copy of what the game can read of the file, beside it, renamed over the older backup.
+bool CopyAside(const Target& t, int file, const struct stat& st) {
+    const size_t limit = size_t(std::min<uint64_t>(uint64_t(st.st_size), MAX_GAME_FILE_BYTES));
+    const Target backup{UniqueFd(::dup(t.folder.Get())), t.name + BACKUP_SUFFIX};
+    return backup.folder && HasRoomFor(backup.folder.Get(), limit) &&
+           WriteTemporary(backup, &st, CopyPrefix{file, limit}, RenameOver{backup}) ==
+               TemporaryOutcome::Written;
+}
+
+}  // namespace
+
+// The file itself becomes the backup, whatever its size, in one rename: the live file never
+// has a second name, even for a moment a kill can hit, so every later save still replaces it
+// whole. A copy is made only where a rename would lose something: a symbolic link would lead
+// nowhere and the save that follows would be refused; further hard links would stay on the
+// damaged bytes while the game's name went on to new ones; a read-only file would give way to
+// a save it refuses.
 bool KeepBackup(const std::string& path) {
     Target t;
     const std::string host = HostPath(path);
@@ -214,18 +263,21 @@ bool KeepBackup(const std::string& path) {
     if (::fstatat(t.folder.Get(), t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(st.st_mode))
         return false;
+    struct stat named {};
+    const bool linked = ::lstat(host.c_str(), &named) != 0 || S_ISLNK(named.st_mode);
+    // A file the player may not write is not moved out of the way of the save that follows:
+    // that save is refused, as it would be in place.
+    const bool writable = UniqueFd(::openat(t.folder.Get(), t.name.c_str(),
+                                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
+                              .Get() >= 0;
+    const std::string backupName = t.name + BACKUP_SUFFIX;
+    if (!linked && writable && st.st_nlink == 1 &&
+        ::renameat(t.folder.Get(), t.name.c_str(), t.folder.Get(), backupName.c_str()) == 0)
+        return true;
     UniqueFd file(
         ::openat(t.folder.Get(), t.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const Target backup{UniqueFd(::dup(t.folder.Get())), t.name + BACKUP_SUFFIX};
-    if (backup.folder && WriteTemporary(backup, &st, CopyFile{file.Get()}, RenameOver{backup}) ==
-                             TemporaryOutcome::Written)
-        return true;
-    // Without room for a copy the file itself becomes the backup, unless a symbolic link leads
-    // to it: the link would then lead nowhere and the save that follows would be refused.
-    struct stat named {};
-    if (::lstat(host.c_str(), &named) != 0 || S_ISLNK(named.st_mode)) return false;
-    return ::renameat(t.folder.Get(), t.name.c_str(), t.folder.Get(), backup.name.c_str()) == 0;
+    return file && ::fstat(file.Get(), &st) == 0 && S_ISREG(st.st_mode) &&
+           CopyAside(t, file.Get(), st);
 }
 
 }  // namespace velmo

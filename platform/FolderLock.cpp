@@ -16,7 +16,8 @@ CFolderLock::CFolderLock(const std::string& folder)
         held_ = true;
         return;
     }
-    held_ = errno != EWOULDBLOCK && errno != EINTR;  // EWOULDBLOCK: another copy holds it
+    heldByAnother_ = errno == EWOULDBLOCK;
+    held_ = !heldByAnother_ && errno != EINTR;
 }
 
 }  // namespace velmo

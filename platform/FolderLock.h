@@ -18,10 +18,13 @@ class CFolderLock {
     // network file systems): nothing can be told apart there. False when another copy holds
     // it or the folder does not open.
     bool Held() const { return held_; }
+    // True when it is another running copy that holds the folder.
+    bool HeldByAnother() const { return heldByAnother_; }
 
   private:
     UniqueFd folder_;
     bool held_ = false;
+    bool heldByAnother_ = false;
 };
 
 }  // namespace velmo

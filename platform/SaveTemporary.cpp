@@ -4,11 +4,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <ctime>
 #include <random>
 
 #include "platform/FileIo.h"
@@ -26,21 +24,14 @@ constexpr time_t STALE_AFTER_SECONDS = 60;
 constexpr const char* LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool IsRandomPart(const std::string& text) {
-    return text.size() == RANDOM_LENGTH &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); });
+    return text.size() == RANDOM_LENGTH && text.find_first_not_of(LETTERS) == std::string::npos;
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - std::ptrdiff_t(tail.size()),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-// The files older builds wrote through a temporary: the settings, the best players, the kept
-// game, and saved games and skins under any name. Another program's "*.dat" is not ours.
+// The files older builds wrote through a temporary under their own name. Another program's
+// "notes.vsv" or "REPORT.VSN" is no file of the game's, whatever it ends with.
 bool IsGameFileName(const std::string& name) {
-    return name == "velmo.dat" || name == "velmot.dat" || name == "velmo-kept.vsv" ||
-           EndsWithNoCase(name, ".vsv") || EndsWithNoCase(name, ".vsn");
+    return name == "velmo.dat" || name == "velmot.dat" || name == "velmo.vsv" ||
+           name == "velmo-kept.vsv";
 }
 
 bool IsOldStyleTemporary(const std::string& name) {
@@ -51,14 +42,17 @@ bool IsOldStyleTemporary(const std::string& name) {
     return IsRandomPart(name.substr(name.size() - RANDOM_LENGTH)) && IsGameFileName(base);
 }
 
-// A clock set back, or a file copied from a machine ahead of this one, dates a temporary in
-// the future: it is as old as any other then.
-bool IsStale(const struct stat& st, time_t now) {
-    return st.st_mtime > now || now - st.st_mtime >= STALE_AFTER_SECONDS;
+// A temporary of this player's that no save has touched for a minute. The change time is the
+// one a program cannot set back; a date ahead of the clock says nothing of the file's age (a
+// clock set back, a copy from a machine ahead of this one), so such a file is left alone.
+bool IsStaleOwnFile(const struct stat& st, time_t now) {
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime <= now &&
+           st.st_ctime <= now && now - st.st_ctime >= STALE_AFTER_SECONDS;
 }
 
-// Opens a temporary for its lock; a file made read-only may still be opened for writing.
-UniqueFd OpenForLock(int folder, const std::string& name) {
+// Opens a temporary for its lease; a file made read-only may still be opened for writing.
+// Without blocking: an open that breaks another holder's lease would wait for it.
+UniqueFd OpenForLease(int folder, const std::string& name) {
     for (int mode : {O_RDONLY, O_WRONLY}) {
         UniqueFd fd(::openat(folder, name.c_str(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd) return fd;
@@ -66,23 +60,28 @@ UniqueFd OpenForLock(int folder, const std::string& name) {
     return UniqueFd();
 }
 
-// Removes the temporary when it is an old regular file, no save holds its lock and the name
-// still leads to the file that was locked. Its type is looked at before it is opened: opening
-// a device or a pipe can have effects of its own.
+// Removes the temporary when it is an old file of this player's that nobody has open (a save
+// of another copy holds its temporary open while it writes, another program its own file) and
+// the name still leads to the file looked at. Its type is looked at before it is opened:
+// opening a device or a pipe can have effects of its own. The system grants a write lease only
+// to the one open descriptor of a file; where it grants none, nobody open cannot be told, and
+// the file stays.
 bool RemoveIfStale(int folder, const std::string& name, time_t now) {
     struct stat named {};
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(named.st_mode) || !IsStale(named, now))
+        !IsStaleOwnFile(named, now))
         return false;
-    UniqueFd fd = OpenForLock(folder, name);
+    UniqueFd fd = OpenForLease(folder, name);
     struct stat opened {};
-    if (!fd || ::fstat(fd.Get(), &opened) != 0 || !SameFile(opened, named) || !IsStale(opened, now))
+    if (!fd || ::fstat(fd.Get(), &opened) != 0 || !SameFile(opened, named) ||
+        !IsStaleOwnFile(opened, now))
         return false;
-    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return false;
-    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !SameFile(opened, named))
-        return false;
-    return ::unlinkat(folder, name.c_str(), 0) == 0;
+    if (::fcntl(fd.Get(), F_SETLEASE, F_WRLCK) != 0) return false;
+    const bool same = ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      SameFile(opened, named);
+    const bool removed = same && ::unlinkat(folder, name.c_str(), 0) == 0;
+    ::fcntl(fd.Get(), F_SETLEASE, F_UNLCK);
+    return removed;
 }
 
 }  // namespace
@@ -102,13 +101,25 @@ bool IsTemporaryName(const std::string& name) {
     return IsOldStyleTemporary(name);
 }
 
+bool WriteAllAt(int fd, const Bytes& bytes, off_t offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 UniqueFd CreateTemporary(int folder, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = TemporaryName();
         UniqueFd fd(::openat(folder, name.c_str(),
                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd) {
-            // Without locks (some network file systems) the age test alone protects it.
+            // The cleaners of this build see the open descriptor; those of older builds only
+            // this lock. Where the file system keeps no locks, the age test protects it.
             ::flock(fd.Get(), LOCK_EX | LOCK_NB);
             return fd;
         }
@@ -117,7 +128,7 @@ UniqueFd CreateTemporary(int folder, std::string& name) {
     return UniqueFd();
 }
 
-int RemoveStaleTemporaries(const std::string& folder) {
+int RemoveStaleTemporaries(const std::string& folder, int64_t now) {
     int fd = ::open(HostPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return 0;
     DIR* dir = ::fdopendir(fd);
@@ -125,11 +136,10 @@ int RemoveStaleTemporaries(const std::string& folder) {
         ::close(fd);
         return 0;
     }
-    const time_t now = std::time(nullptr);
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (IsTemporaryName(name) && RemoveIfStale(fd, name, now)) ++removed;
+        if (IsTemporaryName(name) && RemoveIfStale(fd, name, time_t(now))) ++removed;
     }
     ::closedir(dir);
     return removed;

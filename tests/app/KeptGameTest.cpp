@@ -1,17 +1,29 @@
 // The kept game: every end of the program keeps the game in play and the next start goes on
 // with it; a turn is kept as soon as it is over; game over and an idle end leave nothing; a
-// damaged kept file is set aside; a second copy of the game keeps nothing; a kill never leaves
-// half a record.
+// damaged kept file is set aside by its name, whatever its size, and anything else under the
+// name too, never followed; a game that cannot be kept, and a second copy of the game that
+// keeps nothing, say so once; a kill never leaves half a record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <random>
+#include <set>
+#include <utility>
 
 #include "app/GameCommands.h"
 #include "app/KeptGame.h"
+#include "fakes/AsPlayer.h"
+#include "fakes/FaultyChild.h"
 #include "fakes/GameFixture.h"
 #include "platform/KeyCodes.h"
 #include "scores/PlayerNameTemplate.h"
@@ -60,6 +72,17 @@ void EndProgram(GameFixture& f) {
     ASSERT_TRUE(f.window.quitRequested);
     Handlers(f.game).OnDestroy();
     f.game.reset();
+}
+
+void TouchFile(const std::string& path) {
+    ::close(::open(path.c_str(), O_WRONLY | O_CREAT, 0644));
+}
+
+// What the player is told when the start found something else under the kept game's name.
+std::string SetAsideText(const GameFixture& f) {
+    return std::string("velmo-kept.vsv in ") + f.folder.Path() +
+           " was not a file: it has been renamed velmo-kept.vsv.bak, and the game is kept again "
+           "from the next turn.";
 }
 
 void Press(CGameDialog& g, int col, int row) {
@@ -212,16 +235,187 @@ TEST(KeptGame, ADamagedOrForeignKeptFileGivesTheIdleStartAndABackup) {
     }
 }
 
-TEST(KeptGame, AFolderUnderItsNameIsLeftAloneAndNothingIsKept) {
+// A huge damaged kept file and settings file, sparse as a crash or a stray program leaves
+// them: each is set aside by its name alone, no byte of it copied, however big.
+TEST(KeptGame, AHugeDamagedFileIsRenamedNotCopied) {
     GameFixture f;
-    std::filesystem::create_directory(f.folder / KEPT_GAME_FILE);
+    std::map<std::string, ino_t> inodes;
+    for (const char* name : {KEPT_GAME_FILE, "velmo.dat"}) {
+        TouchFile(f.folder / name);
+        ASSERT_EQ(::truncate((f.folder / name).c_str(), off_t(1) << 30), 0);
+        inodes[name] = StatOf(f.folder / name).st_ino;
+    }
     CGameDialog& g = f.Start();
     EXPECT_TRUE(RecordsOf(g).state.gameIdle);
-    Handlers(g).OnCommand(ID_NEW_GAME);
+    EXPECT_TRUE(f.window.messages.empty());
+    for (const auto& [name, inode] : inodes) {
+        SCOPED_TRACE(name);
+        const struct stat backup = StatOf(f.folder / (name + ".bak"));
+        EXPECT_EQ(backup.st_ino, inode);
+        EXPECT_EQ(backup.st_size, off_t(1) << 30);
+        EXPECT_EQ(backup.st_blocks, 0) << "bytes were written";
+    }
+    EXPECT_FALSE(f.folder.Exists(KEPT_GAME_FILE));
+    EXPECT_EQ(f.folder.Read("velmo.dat"), EncodeOptions(GameOptions{})) << "written anew";
+}
+
+// Whatever else holds the name is renamed itself, never opened or followed, the player is
+// told once, and the game is kept again from the next turn; a link's target, in a folder the
+// player may not write, stays as it was.
+TEST(KeptGame, WhatIsNoFileUnderItsNameIsRenamedSaidOnceAndTheGameKeptAgain) {
+    TempFolder outside;
+    outside.Write("victim.txt", "the player's letter");
+    ::chmod((outside / "victim.txt").c_str(), 0444);
+    ::chmod(outside.Path().c_str(), 0555);
+    const struct stat victimBefore = StatOf(outside / "victim.txt");
+    int socketFd = -1;
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        mode_t kind;
+    } cases[] = {
+        {"a pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, S_IFIFO},
+        {"a socket",
+         [&](const std::string& p) {
+             socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             p.copy(address.sun_path, sizeof address.sun_path - 1);
+             ::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+         },
+         S_IFSOCK},
+        {"a folder",
+         [](const std::string& p) {
+             std::filesystem::create_directory(p);
+             TouchFile(p + "/inside");
+         },
+         S_IFDIR},
+        {"a link to nothing", [](const std::string& p) { ::symlink("gone.vsv", p.c_str()); },
+         S_IFLNK},
+        {"a looping link", [](const std::string& p) { ::symlink(KEPT_GAME_FILE, p.c_str()); },
+         S_IFLNK},
+        {"a link to a device", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); },
+         S_IFLNK},
+        {"a link out of the folder",
+         [&](const std::string& p) { ::symlink((outside / "victim.txt").c_str(), p.c_str()); },
+         S_IFLNK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        c.make(f.folder / KEPT_GAME_FILE);
+        ASSERT_EQ(StatOf(f.folder / KEPT_GAME_FILE).st_mode & S_IFMT, c.kind);
+        CGameDialog& g = f.Start();
+        EXPECT_TRUE(RecordsOf(g).state.gameIdle);
+        EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{SetAsideText(f)});
+        EXPECT_EQ(f.window.messages.at(0).caption, "Warning");
+        EXPECT_EQ(StatOf(f.folder / (std::string(KEPT_GAME_FILE) + ".bak")).st_mode & S_IFMT,
+                  c.kind);
+        Handlers(g).OnCommand(ID_NEW_GAME);
+        Press(g, 4, 4);
+        Handlers(g).OnKeyDown(VK_ESCAPE);
+        EndProgram(f);
+        EXPECT_EQ(f.window.messages.size(), 1u);
+        EXPECT_EQ(f.folder.Read(KEPT_GAME_FILE).size(), SAVED_GAME_RECORD_BYTES);
+        if (socketFd >= 0) ::close(std::exchange(socketFd, -1));
+    }
+    const struct stat victimAfter = StatOf(outside / "victim.txt");
+    EXPECT_EQ(outside.Read("victim.txt"), Text("the player's letter"));
+    EXPECT_EQ(victimAfter.st_ino, victimBefore.st_ino);
+    EXPECT_EQ(victimAfter.st_ctim.tv_nsec, victimBefore.st_ctim.tv_nsec);
+    EXPECT_EQ(NamesIn(outside.Path()), std::set<std::string>{"victim.txt"});
+    ::chmod(outside.Path().c_str(), 0755);
+}
+
+// A link put in the kept file's place during play is renamed before the next keep, and what it
+// leads to is never opened.
+TEST(KeptGame, ALinkThatTakesTheNameDuringPlayIsRenamedNotFollowed) {
+    TempFolder outside;
+    outside.Write("victim.txt", "the player's letter");
+    ::chmod(outside.Path().c_str(), 0555);
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    SetGameInProgress(g);
+    std::filesystem::remove(f.folder / KEPT_GAME_FILE);
+    ASSERT_EQ(::symlink((outside / "victim.txt").c_str(), (f.folder / KEPT_GAME_FILE).c_str()), 0);
+    const struct stat before = StatOf(outside / "victim.txt");
+    Press(g, 1, 1);  // a turn: the selected ball steps
+    EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{SetAsideText(f)});
     Handlers(g).OnKeyDown(VK_ESCAPE);
     EndProgram(f);
-    EXPECT_TRUE(std::filesystem::is_directory(f.folder / KEPT_GAME_FILE));
-    EXPECT_FALSE(f.folder.Exists(std::string(KEPT_GAME_FILE) + ".bak"));
+    EXPECT_TRUE(std::filesystem::is_symlink(f.folder / (std::string(KEPT_GAME_FILE) + ".bak")));
+    EXPECT_EQ(f.folder.Read(KEPT_GAME_FILE).size(), SAVED_GAME_RECORD_BYTES);
+    EXPECT_EQ(StatOf(outside / "victim.txt").st_atim.tv_nsec, before.st_atim.tv_nsec)
+        << "it was opened";
+    EXPECT_EQ(outside.Read("victim.txt"), Text("the player's letter"));
+    EXPECT_EQ(NamesIn(outside.Path()), std::set<std::string>{"victim.txt"});
+    ::chmod(outside.Path().c_str(), 0755);
+}
+
+// A kept file that cannot be written (read-only, on a full disk, another user's) is said once,
+// at the first keep that fails, and stays as it was: the player knows the game is not kept.
+TEST(KeptGame, AKeptFileThatCannotBeWrittenIsSaidOnceAndLeftAsItWas) {
+    for (Fault fault : {Fault::FilesReadOnly, Fault::DiskFull}) {
+        SCOPED_TRACE(FaultName(fault));
+        GameFixture f;
+        CGameDialog& g = f.Start();
+        SetGameInProgress(g);
+        const Bytes kept = f.folder.Read(KEPT_GAME_FILE);
+        ChildReport r = RunWithFault(fault, f, [&] {
+            Press(g, 1, 1);
+            f.window.answers = {IDYES, IDYES};
+            Handlers(g).OnCommand(ID_NEW_GAME);
+            Handlers(g).OnCommand(ID_NEW_GAME);
+        });
+        if (!r.notMade.empty()) {
+            std::cout << "  " << FaultName(fault) << " cannot be made here: " << r.notMade << "\n";
+            continue;
+        }
+        std::vector<MessageBoxRequest> warnings;
+        for (const MessageBoxRequest& m : r.messages)
+            if (m.caption == "Warning") warnings.push_back(m);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].text, "Your game cannot be kept in " + f.folder.Path() + ": " +
+                                        (fault == Fault::DiskFull ? "the disk is full"
+                                                                  : std::string(KEPT_GAME_FILE) +
+                                                                        " may not be written") +
+                                        ". It will be lost when the program ends.");
+        EXPECT_EQ(r.files.at(KEPT_GAME_FILE), kept);
+    }
+
+    TempFolder dir;  // another user's kept file, in the player's folder
+    {
+        GameFixture f;
+        f.Start();
+        SetGameInProgress(*f.game);
+        f.game.reset();
+        std::filesystem::copy(f.folder.Path(), dir.Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        GiveToPlayer(entry.path());
+    GiveToPlayer(dir.Path());
+    const std::string keptPath = dir / KEPT_GAME_FILE;
+    if (::geteuid() == 0) ::lchown(keptPath.c_str(), 0, 0);
+    ::chmod(keptPath.c_str(), ::geteuid() == 0 ? 0644 : 0444);
+    const Bytes kept = dir.Read(KEPT_GAME_FILE);
+    const int shown = AsPlayer([&] {
+        if (::chdir(dir.Path().c_str()) != 0) return false;
+        NextStart next;
+        if (next.State().gameIdle) return false;
+        Press(next.game, 1, 1);
+        next.window.answers = {IDYES};
+        Handlers(next.game).OnCommand(ID_NEW_GAME);
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& m : next.window.messages)
+            if (m.caption == "Warning") texts.push_back(m.text);
+        return texts == std::vector<std::string>{"Your game cannot be kept in " + dir.Path() +
+                                                 ": velmo-kept.vsv may not be written. It "
+                                                 "will be lost when the program ends."};
+    });
+    EXPECT_EQ(shown, 1) << "-1: could not become a player; 0: not said once";
+    EXPECT_EQ(dir.Read(KEPT_GAME_FILE), kept);
 }
 
 TEST(KeptGame, ASecondCopyOfTheGameStartsIdleAndKeepsNothing) {
@@ -240,10 +434,15 @@ TEST(KeptGame, ASecondCopyOfTheGameStartsIdleAndKeepsNothing) {
 
         NextStart second;
         EXPECT_TRUE(second.State().gameIdle);
+        EXPECT_EQ(second.window.MessageTexts(),
+                  std::vector<std::string>{
+                      "Another copy of the game is running: this game will not be kept."});
         Handlers(second.game).OnCommand(ID_NEW_GAME);
         Press(second.game, 4, 4);
         Handlers(second.game).OnKeyDown(VK_ESCAPE);
         Handlers(second.game).OnDestroy();
+        EXPECT_EQ(second.window.messages.size(), 1u);
+        EXPECT_TRUE(window.messages.empty());
         EXPECT_EQ(f.folder.Read(KEPT_GAME_FILE), kept);
     }
     NextStart afterBoth;  // the holder ended without a destroy, as a killed copy does

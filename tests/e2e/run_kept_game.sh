@@ -4,7 +4,7 @@
 # start goes on with it: its quick save equals the one made before the end but for the
 # animation clocks and frames. A kill right after a turn keeps that turn; an idle end leaves
 # nothing, and so does a game that ends; a damaged kept file is set aside and the start is idle;
-# a second copy keeps nothing.
+# a second copy keeps nothing and says so; a pipe under the kept game's name is renamed.
 # Usage: run_kept_game.sh <velmo executable> <the build's game folder> <close box sender>
 set -euo pipefail
 
@@ -73,9 +73,12 @@ wait_for() {
     fail "waited in vain for: $1"
 }
 
+# start_game [CAPTION]: with a caption, the start shows a message box of that caption, which
+# is answered.
 start_game() {
     "$velmo" </dev/null &
     pid=$!
+    [ $# -eq 0 ] || answer_box "$pid" "$1"
     wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "the window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -158,7 +161,7 @@ echo "a kill right after a turn: the next start goes on after that turn"
 # A second copy finds the game taken: it starts idle and keeps nothing of its own.
 first=$pid
 first_wid=$wid
-start_game
+start_game Warning  # "Another copy of the game is running: this game will not be kept."
 click 45 412  # no question: no game runs here
 sleep 0.5
 end_with_escape "$pid" "$wid"
@@ -199,3 +202,14 @@ start_game
 answer_quick_save_idle
 end_with_escape "$pid" "$wid"
 echo "an idle end leaves nothing; a damaged kept game is kept aside as .bak, the start idle"
+
+# A pipe under the kept game's name holds nothing up: it is renamed, the start says so, and the
+# next game is kept.
+rm -f "$kept" "$kept.bak"
+mkfifo "$kept"
+start_game Warning
+[ -p "$kept.bak" ] || fail "the pipe was not set aside"
+click 45 412
+wait_for "[ -f $kept ] && [ -s $kept ]"
+end_with_escape "$pid" "$wid"
+echo "a pipe under the kept game's name is renamed, said, and the next game kept"

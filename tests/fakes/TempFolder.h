@@ -1,6 +1,9 @@
 // A fresh temporary folder that is the current folder while the object lives.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <set>
 #include <string>
 
 #include "platform/FileIo.h"
@@ -27,6 +30,11 @@ class TempFolder {
     std::string path_;
     std::string previous_;
 };
+
+// What the name itself is (a link is not followed); zeros where there is nothing.
+struct stat StatOf(const std::string& path);
+// The names directly in the folder.
+std::set<std::string> NamesIn(const std::string& folder);
 
 // "0a ff" style hex to bytes; blanks and newlines are ignored.
 Bytes Hex(const std::string& hex);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -224,7 +225,7 @@ TEST_P(FailedSave, IsReportedAndLosesNothing) {
     std::map<std::string, Bytes> expected = before;
     if (c.keepsBackup && BackupPossible(fault)) {
         expected[std::string(c.rewrites) + ".bak"] = before.at(c.rewrites);
-        if (fault == Fault::DiskFull) expected.erase(c.rewrites);  // no room for a copy: moved
+        if (fault != Fault::FilesReadOnly) expected.erase(c.rewrites);  // moved, not copied
     }
     EXPECT_EQ(r.files, expected);
     EXPECT_EQ(FolderFiles(f.folder.Path()), fault == Fault::DiskFull ? before : expected);
@@ -398,9 +399,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     EXPECT_GT(skins, 0);
     EXPECT_LE(leftovers, KILLS);
 
-    // The next run of the game starts and loads from what the kills left, without a word.
+    // The next run of the game starts and loads from what the kills left.
     FakeWindow window;
     FakeMedia media;
+    media.seconds = std::time(nullptr) + 120;
     CGameDialog next(window, media);
     Handlers(next).OnInitDialog();
     const int leftAfterStart = CountLeftOvers(folder);
@@ -412,7 +414,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     Handlers(next).OnCommand(ID_QUICK_LOAD);
     window.fileResults.push_back({true, folder + "k0-1.vsn", "k0-1.vsn"});
     if (std::filesystem::exists(folder + "k0-1.vsn")) Handlers(next).OnCommand(ID_SKIN);
-    EXPECT_TRUE(window.messages.empty());
+    // Only what a second copy is told: the one that made the first versions runs on.
+    EXPECT_EQ(window.MessageTexts(),
+              std::vector<std::string>{
+                  "Another copy of the game is running: this game will not be kept."});
     EXPECT_TRUE(RecordsOf(next).options.ballsAnimationDelay == 100 ||
                 RecordsOf(next).options.ballsAnimationDelay == 777);
     EXPECT_TRUE(RecordsOf(next).state.score == games[0].score ||
@@ -422,9 +427,10 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     EXPECT_TRUE(read == tables[0] || read == tables[1]);
 }
 
-// A child keeps damaged settings and best players aside over and over until it is killed at a
-// random moment; hundreds of times. After every kill each file is whole under its one name, so
-// that the next save replaces it whole, and its backup, where there is one, is the same bytes.
+// A child writes damaged settings and best players and sets them aside, over and over until it
+// is killed at a random moment; hundreds of times. After every kill the file is whole under its
+// own name, its backup's or both, and no file has two names, so that the next save replaces it
+// whole.
 TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
     TempFolder dir;
     const std::string folder = dir.Path();
@@ -441,6 +447,7 @@ TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (;;) {
+                for (const auto& [name, bytes] : damaged) SaveFile(folder + name, bytes);
                 GameOptions options;
                 LoadOptions(folder, options);
                 KeepBackup(folder + "velmot.dat");
@@ -450,13 +457,16 @@ TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         for (const auto& [name, bytes] : damaged) {
-            struct stat st {};
-            ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0) << name << " after kill " << kill;
-            ASSERT_EQ(st.st_nlink, 1u) << name << " has a second name after kill " << kill;
-            ASSERT_EQ(dir.Read(name), bytes) << name << " after kill " << kill;
-            if (!dir.Exists(name + ".bak")) continue;
-            ++backups;
-            ASSERT_EQ(dir.Read(name + ".bak"), bytes) << name << ".bak after kill " << kill;
+            int whole = 0;
+            for (const std::string& under : {name, name + ".bak"}) {
+                struct stat st {};
+                if (::lstat((dir / under).c_str(), &st) != 0) continue;
+                ASSERT_EQ(st.st_nlink, 1u) << under << " has a second name after kill " << kill;
+                ASSERT_EQ(dir.Read(under), bytes) << under << " after kill " << kill;
+                ++whole;
+            }
+            ASSERT_GE(whole, 1) << name << " is gone after kill " << kill;
+            backups += dir.Exists(name + ".bak");
         }
     }
     EXPECT_GT(backups, 0);
@@ -464,7 +474,7 @@ TEST(KilledWhileKeepingABackup, TheFileNeverHasASecondName) {
     // The next start removes every temporary the kills left, and no backup.
     const int kept = int(dir.Exists("velmo.dat.bak")) + int(dir.Exists("velmot.dat.bak"));
     const int leftovers = CountLeftOvers(folder, std::chrono::minutes(2));
-    EXPECT_EQ(RemoveStaleTemporaries(folder), leftovers - kept);
+    EXPECT_EQ(RemoveStaleTemporaries(folder, std::time(nullptr) + 120), leftovers - kept);
     EXPECT_EQ(CountLeftOvers(folder), kept);
     EXPECT_TRUE(SaveOptions(folder, GameOptions{}));
     EXPECT_EQ(dir.Read("velmo.dat.bak"), damaged.at("velmo.dat"));

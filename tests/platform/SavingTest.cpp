@@ -2,9 +2,12 @@
 // root would hide a refusal: what may not be written is refused, a file keeps its mode, owner,
 // symbolic link and other names, every name that can be created can be saved, and what a
 // killed save leaves is removed at the next start, never a save still in progress.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,7 +18,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -31,21 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct stat StatOf(const std::string& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st;
-}
-
 mode_t ModeOf(const std::string& path) {
     return StatOf(path).st_mode & 07777;
-}
-
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // A file of the player's in a folder of the player's.
@@ -68,6 +60,12 @@ void DateName(const std::string& path, std::chrono::seconds age) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
+// The calendar time a cleaner is handed to find files changed `age` before it: a file's change
+// time cannot be set back, so the clock is set ahead.
+int64_t ClockAfter(std::chrono::seconds age) {
+    return int64_t(std::time(nullptr)) + age.count();
+}
+
 int RunAsPlayer(const std::function<bool()>& act) {
     int result = AsPlayer(act);
     if (result < 0) ADD_FAILURE() << "the child could not become an ordinary player";
@@ -82,7 +80,7 @@ TEST(Saving, AFileThePlayerMayNotWriteIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(RunAsPlayer([&] { return SaveOptions(dir.Path(), GameOptions{}) == 1; }), 0);
     EXPECT_EQ(dir.Read("velmo.dat"), Text("read-only settings"));
     EXPECT_EQ(ModeOf(dir / "velmo.dat"), 0444u);
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"velmo.dat"});
 }
 
 // A shared folder the player may not write into, holding files the player may write: each is
@@ -110,7 +108,7 @@ TEST(Saving, ALockedFolderWithWritableFilesIsSavedInPlace) {
     EXPECT_EQ(StatOf(dir / "shrinks.vsv").st_ino, shrinks);
     EXPECT_EQ(ModeOf(dir / "grows.vsv"), 0640u);
     EXPECT_EQ(RunAsPlayer([&] { return SaveFile(dir / "new.vsv", Text("x")); }), 0);
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"grows.vsv", "shrinks.vsv"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{"grows.vsv", "shrinks.vsv"}));
 }
 
 // Written in place, a save that cannot get its space fails before it overwrites anything.
@@ -147,7 +145,7 @@ TEST(Saving, AReplacedFileKeepsItsModeAndANewFileGetsThePlainCreateMode) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(ModeOf(dir / "fresh.vsv"), 0666u & ~mask);
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"fresh.vsv", "shared.vsv", "velmo.vsv"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::set<std::string>{"fresh.vsv", "shared.vsv", "velmo.vsv"}));
 }
 
 TEST(Saving, AFileKeepsItsOwnerAndGroupWhereTheGameMaySetThem) {
@@ -174,8 +172,8 @@ TEST(Saving, ASymbolicLinkStaysALinkAndItsTargetIsSaved) {
     EXPECT_TRUE(fs::is_symlink(dir / "game/velmo.dat"));
     EXPECT_EQ(fs::read_symlink(dir / "game/velmo.dat"), "../dotfiles/velmo.dat");
     EXPECT_EQ(dir.Read("dotfiles/velmo.dat"), EncodeOptions(GameOptions{}));
-    EXPECT_EQ(Names(dir / "game"), std::set<std::string>{"velmo.dat"});
-    EXPECT_EQ(Names(dir / "dotfiles"), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(dir / "game"), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(dir / "dotfiles"), std::set<std::string>{"velmo.dat"});
 }
 
 // A link to a pipe, a device, a folder or nothing is no file to save into; none is opened, so a
@@ -195,7 +193,7 @@ TEST(Saving, ALinkToSomethingOtherThanAPlainFileIsRefused) {
     }
     EXPECT_FALSE(SaveFile(dir / "pipe", Text("x")));
     EXPECT_FALSE(fs::exists(dir / "absent"));
-    EXPECT_EQ(Names(dir.Path()).size(), 6u);  // no temporary left
+    EXPECT_EQ(NamesIn(dir.Path()).size(), 6u);  // no temporary left
 }
 
 TEST(Saving, AFileWithFurtherHardLinksIsWrittenInPlaceForEveryName) {
@@ -226,7 +224,7 @@ TEST(Saving, LongNamesAndDeepFoldersSave) {
     EXPECT_EQ(SaveOptions(deep, GameOptions{}), 1);
     GameOptions read;
     EXPECT_EQ(LoadOptions(deep, read), 1);
-    EXPECT_EQ(Names(deep), std::set<std::string>{"velmo.dat"});
+    EXPECT_EQ(NamesIn(deep), std::set<std::string>{"velmo.dat"});
 }
 
 // A damaged settings file behind a symbolic link is kept beside its target, and the link still
@@ -246,22 +244,128 @@ TEST(Saving, ADamagedLinkedSettingsFileIsKeptAndTheLinkStays) {
     EXPECT_EQ(StatOf(dir / "dotfiles/velmo.dat.bak").st_nlink, 1u);
 }
 
-// What killed saves left is removed when older than a minute, also the temporaries of older
-// builds; a fresh one, a name of the player's and anything a running save holds stay.
-TEST(StaleTemporaries, OnlyOldUnheldOnesOfTheGameAreRemoved) {
+// A huge damaged settings file behind a link cannot be renamed without breaking the link: what
+// the game can read of it is copied beside its target, no more.
+TEST(Saving, AHugeDamagedLinkedFileIsCopiedOnlyAsFarAsTheGameReads) {
     TempFolder dir;
-    for (const char* name :
-         {".velmo-tmp-Ab12Cd", "velmo.dat.tmpXy12Zw", "My Game.VSV.tmp0a1B2c", ".velmo-tmp-fresh1",
-          "notes.tmp123456", "velmo.dat.tmp12345", ".velmo-tmp-held12", "velmo.dat"}) {
-        dir.Write(name, "x");
-        if (std::string(name) != ".velmo-tmp-fresh1")
-            MakeOlder(dir / name, std::chrono::minutes(2));
+    fs::create_directories(dir / "game");
+    fs::create_directories(dir / "dotfiles");
+    dir.Write("dotfiles/velmo.dat", "damaged");
+    ASSERT_EQ(::truncate((dir / "dotfiles/velmo.dat").c_str(), off_t(1) << 30), 0);
+    fs::create_symlink(dir / "dotfiles/velmo.dat", dir / "game/velmo.dat");
+    EXPECT_TRUE(KeepBackup(dir / "game/velmo.dat"));
+    EXPECT_TRUE(fs::is_symlink(dir / "game/velmo.dat"));
+    EXPECT_EQ(StatOf(dir / "dotfiles/velmo.dat").st_size, off_t(1) << 30);
+    const Bytes backup = dir.Read("dotfiles/velmo.dat.bak");
+    ASSERT_EQ(backup.size(), MAX_GAME_FILE_BYTES);
+    EXPECT_EQ(Bytes(backup.begin(), backup.begin() + 7), Text("damaged"));
+}
+
+// On a disk with less room than twice the copy, no copy is made: a backup never takes the last
+// of the space. A small file system of its own, in a child, for root; skipped elsewhere.
+TEST(Saving, ACopyThatWouldTakeTheLastOfTheRoomIsNotMade) {
+    TempFolder dir;
+    fs::create_directories(dir / "disk");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("velmo-small", (dir / "disk").c_str(), "tmpfs", 0, "size=8m") != 0)
+            ::_exit(2);
+        fs::create_directories(dir / "disk/dotfiles");
+        dir.Write("disk/dotfiles/velmo.dat", "damaged");
+        dir.Write("disk/filler", Bytes(size_t(1) << 20, 0x5a));  // about 7 MiB stay free
+        ::truncate((dir / "disk/dotfiles/velmo.dat").c_str(), off_t(1) << 30);
+        fs::create_symlink(dir / "disk/dotfiles/velmo.dat", dir / "disk/velmo.dat");
+        const bool refused =
+            !KeepBackup(dir / "disk/velmo.dat") && !fs::exists(dir / "disk/dotfiles/velmo.dat.bak");
+        dir.Write("disk/filler", Bytes(size_t(5) << 20, 0x5a));  // now about 3 MiB free
+        fs::remove(dir / "disk/dotfiles/velmo.dat");
+        dir.Write("disk/dotfiles/velmo.dat", Bytes(size_t(256) << 10, 0xEE));
+        const bool small =
+            KeepBackup(dir / "disk/velmo.dat") &&
+            fs::file_size(dir / "disk/dotfiles/velmo.dat.bak") == (size_t(256) << 10);
+        ::_exit(refused && small ? 0 : 1);
     }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no file system of its own can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "a copy took the last of the room, or a small one was refused";
+}
+
+// What killed saves left is removed once it has not changed for a minute, also the
+// temporaries of older builds; what another user, another program or a running save has
+// there, what is dated ahead of the clock and what is fresh stay.
+TEST(StaleTemporaries, OnlyTheGamesOwnOldUnheldOnesAreRemoved) {
+    using std::chrono::seconds;
+    enum Kind { Plain, OtherUsers, HeldOpen, FutureDate, PastDate };
+    const struct {
+        const char* name;
+        seconds changedBefore;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {".velmo-tmp-Ab12Cd", seconds(120), Plain, true},
+        {".velmo-tmp-0a1B2c", seconds(61), Plain, true},
+        {"velmo.dat.tmpXy12Zw", seconds(120), Plain, true},
+        {"velmot.dat.tmpAb12Cd", seconds(120), Plain, true},
+        {"velmo.vsv.tmpQw12Er", seconds(120), Plain, true},
+        {"velmo-kept.vsv.tmp9z8Y7x", seconds(120), Plain, true},
+        {".velmo-tmp-fresh1", seconds(50), Plain, false},
+        {".velmo-tmp-Unpack", seconds(30), PastDate, false},  // dated back, as an unpacked copy
+        {".velmo-tmp-BBBBBB", seconds(120), OtherUsers, false},
+        {".velmo-tmp-Open12", seconds(120), HeldOpen, false},
+        {".velmo-tmp-Fut456", seconds(120), FutureDate, false},
+        {"velmo.dat.tmpFut123", seconds(120), FutureDate, false},
+        {"notes.vsv.tmpIIIIII", seconds(120), Plain, false},
+        {"REPORT.VSN.tmpJJJJJJ", seconds(120), Plain, false},
+        {"My Game.vsv.tmp0a1B2c", seconds(120), Plain, false},
+        {"VELMO.DAT.tmpAb12Cd", seconds(120), Plain, false},
+        {"notes.tmp123456", seconds(120), Plain, false},
+        {"velmo.dat.tmp12345", seconds(120), Plain, false},
+        {".velmo-tmp-Ab12C_", seconds(120), Plain, false},
+        {".velmo-tmp-Ab12Cde", seconds(120), Plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        dir.Write(c.name, "x");
+        dir.Write("velmo.dat", "the settings");
+        UniqueFd holder;
+        if (c.kind == OtherUsers) {
+            if (::geteuid() != 0) {
+                std::cout << "  " << c.name << ": no other user's file can be made here\n";
+                continue;
+            }
+            GiveToPlayer(dir / c.name);
+        }
+        if (c.kind == HeldOpen)  // another program writing it, unlocked
+            holder = UniqueFd(::open((dir / c.name).c_str(), O_WRONLY | O_APPEND));
+        if (c.kind == FutureDate) DateName(dir / c.name, -std::chrono::hours(1));
+        if (c.kind == PastDate) DateName(dir / c.name, std::chrono::hours(1));
+        EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(c.changedBefore)),
+                  c.removed ? 1 : 0);
+        EXPECT_EQ(dir.Exists(c.name), !c.removed);
+        EXPECT_TRUE(dir.Exists("velmo.dat"));
+        if (c.kind != HeldOpen) continue;
+        holder = UniqueFd();
+        EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(c.changedBefore)), 1)
+            << "its holder is gone";
+    }
+}
+
+// A copy of the game in the middle of its save holds its temporary open and locked.
+TEST(StaleTemporaries, ATemporaryAnotherCopyHoldsStays) {
+    TempFolder dir;
+    dir.Write(".velmo-tmp-held12", "x");
     int held[2];
     ASSERT_EQ(::pipe(held), 0);
     pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
-    if (holder == 0) {  // another copy of the game, in the middle of its save
+    if (holder == 0) {
         int fd = ::open((dir / ".velmo-tmp-held12").c_str(), O_RDWR);
         ::flock(fd, LOCK_EX);
         ::close(held[0]);
@@ -273,31 +377,27 @@ TEST(StaleTemporaries, OnlyOldUnheldOnesOfTheGameAreRemoved) {
     ::close(held[1]);
     char c;
     ASSERT_EQ(::read(held[0], &c, 1), 1);
-    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 3);
-    EXPECT_EQ(Names(dir.Path()),
-              (std::set<std::string>{".velmo-tmp-fresh1", ".velmo-tmp-held12", "notes.tmp123456",
-                                     "velmo.dat", "velmo.dat.tmp12345"}));
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(std::chrono::minutes(2))), 0);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ::close(held[0]);
-    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 1);  // its holder is gone
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(std::chrono::minutes(2))), 1);
 }
 
-// A start removes the game's own old temporaries, also those dated ahead of the clock, and
-// leaves what is not the game's: another program's "*.dat" temporary, and a pipe, a socket, a
-// link to a device and a device node that only bear a temporary's name, none of them opened
-// (a writer waiting on the pipe would be let through by a reader).
+// A start removes the game's own old temporaries, and leaves what is not the game's: another
+// program's "*.dat" temporary, and a pipe, a socket, a link to a device and a device node that only
+// bear a temporary's name, none of them opened (a writer waiting on the pipe would be let through
+// by a reader).
 TEST(StaleTemporaries, AStartRemovesOnlyTheGamesOwnFiles) {
     GameFixture f;
     const TempFolder& dir = f.folder;
     const std::set<std::string> ours = {".velmo-tmp-Old123", "velmot.dat.tmpAb12Cd",
-                                        "velmo-kept.vsv.tmpQw12Er", "velmo.dat.tmpFut123",
-                                        ".velmo-tmp-Fut456"};
+                                        "velmo-kept.vsv.tmpQw12Er"};
     for (const std::string& name : ours) {
         dir.Write(name, "x");
-        DateName(dir / name, name.find("Fut") != std::string::npos ? std::chrono::hours(-1)
-                                                                   : std::chrono::minutes(2));
+        DateName(dir / name, std::chrono::minutes(2));
     }
+    f.media.seconds = ClockAfter(std::chrono::minutes(2));
     dir.Write("scores.dat.tmp123456", "another program's");
     ASSERT_EQ(::mkfifo((dir / "velmo.dat.tmpFifo12").c_str(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/null", (dir / ".velmo-tmp-Link12").c_str()), 0);
@@ -326,7 +426,7 @@ TEST(StaleTemporaries, AStartRemovesOnlyTheGamesOwnFiles) {
     ::close(::open((dir / "velmo.dat.tmpFifo12").c_str(), O_RDONLY | O_NONBLOCK));
     writer.join();
     ::close(socketFd);
-    const std::set<std::string> names = Names(dir.Path());
+    const std::set<std::string> names = NamesIn(dir.Path());
     for (const std::string& name : ours) EXPECT_EQ(names.count(name), 0u) << name;
     for (const std::string& name : foreign) EXPECT_EQ(names.count(name), 1u) << name;
     EXPECT_EQ(dir.Read("scores.dat.tmp123456"), Text("another program's"));
@@ -343,7 +443,7 @@ TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
     std::string caught;
     for (int attempt = 0; attempt < 2000 && caught.empty(); ++attempt) {
         ::kill(saver, SIGSTOP);
-        for (const std::string& name : Names(dir.Path())) {
+        for (const std::string& name : NamesIn(dir.Path())) {
             if (name.rfind(".velmo-tmp-", 0) != 0) continue;
             int fd = ::open((dir / name).c_str(), O_RDONLY);
             bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
@@ -361,7 +461,7 @@ TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
         GTEST_SKIP() << "the save ended before it could be caught";
     }
     MakeOlder(dir / caught, std::chrono::minutes(2));
-    EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 0);
+    EXPECT_EQ(RemoveStaleTemporaries(dir.Path(), ClockAfter(std::chrono::minutes(2))), 0);
     EXPECT_TRUE(dir.Exists(caught));
     ::kill(saver, SIGCONT);
     int status = 0;
@@ -369,5 +469,5 @@ TEST(StaleTemporaries, ASaveInProgressByAnotherProcessIsNotTouched) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
     EXPECT_EQ(dir.Read("big.vsv"), big);
-    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"big.vsv"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"big.vsv"});
 }

@@ -112,8 +112,8 @@ TEST_P(OptionsFileRefused, ReturnsZeroChangesNothingAndKeepsABackup) {
     GameOptions before = o;
     EXPECT_EQ(LoadOptions(dir.Path(), o), 0);
     EXPECT_EQ(o, before);
-    // The callers write the settings over it next; what it held is kept beside it first.
-    EXPECT_EQ(dir.Read("velmo.dat"), GetParam().bytes);
+    // The callers write the settings over it next; what it held is set aside first.
+    EXPECT_FALSE(dir.Exists("velmo.dat"));
     EXPECT_EQ(dir.Read("velmo.dat.bak"), GetParam().bytes);
 }
 
