@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "adapters/media/LazyAudioMedia.h"
-#include "adapters/qt/AfterFirstPaint.h"
 #include "adapters/qt/DesktopStyle.h"
 #include "adapters/qt/EndSignals.h"
 #include "adapters/qt/PlatformStart.h"
@@ -76,7 +75,6 @@ int main(int argc, char** argv) {
     velmo::CGameApp game(window, media);
     window.Attach(game.Handlers());
     velmo::CQtEndSignals endSignals(window);
-    velmo::AfterFirstPaint([&media] { media.StartLoading(); });
     if (!window.Start()) return window.ExitCode();
     return window.RunEventLoop();
 }

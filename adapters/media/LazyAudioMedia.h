@@ -1,12 +1,12 @@
-// The game's clock and sleep, with the audio layer in a module loaded on a thread of its own once
-// the window shows: SDL and FluidSynth bring some forty shared libraries that a start-up would
-// otherwise load before the window shows, and the game's thread would wait for them at its first
-// sound. Every sound and music command is handed to that thread and carried out there in the
-// order it came, so the game never waits for the audio side: not for the module, not for a sound
-// file or a tune, not for the sound font. A sound asked for before the module is there plays as
-// soon as it is. A command that fails there is told to the game by the next command, which
-// then fails in its place. When the module cannot be loaded the game plays on as without an
-// audio device: every music command fails and sounds are silent.
+// The game's clock and sleep, with the audio layer in a module loaded on a thread of its own at
+// the first sound or music command: SDL and FluidSynth bring some forty shared libraries and
+// five megabytes that a game waiting for its player does without, and the game's thread would
+// wait for them at its first sound. Every sound and music command is handed to that thread and
+// carried out there in the order it came, so the game never waits for the audio side: not for the
+// module, not for a sound file or a tune, not for the sound font. A sound asked for before the
+// module is there plays as soon as it is. A command that fails there is told to the game by the
+// next command, which then fails in its place. When the module cannot be loaded the game plays on
+// as without an audio device: every music command fails and sounds are silent.
 #pragma once
 
 #include <chrono>
@@ -45,7 +45,7 @@ class CLazyAudioMedia : public CSystemMedia {
     CLazyAudioMedia(const CLazyAudioMedia&) = delete;
     CLazyAudioMedia& operator=(const CLazyAudioMedia&) = delete;
 
-    // Starts loading the module; the first sound or music command does if this has not.
+    // Starts loading the module; the first sound or music command does if nothing has.
     void StartLoading();
     int SendCommand(const std::string& command) override;
     void PlaySoundAsync(const std::string& path) override;

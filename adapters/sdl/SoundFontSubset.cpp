@@ -198,9 +198,10 @@ struct Views {
     uint64_t made = 0;
 };
 
+// Never destroyed: an audio thread that the program's end left behind may still look it up.
 Views& LiveViews() {
-    static Views views;
-    return views;
+    static auto* views = new Views;
+    return *views;
 }
 
 // A font the loader opened and where it reads in it.
