@@ -10,16 +10,18 @@
 namespace velmo {
 
 std::shared_ptr<CHeldFile> CHeldFile::Open(const std::string& path,
-                                           std::chrono::milliseconds patience) {
+                                           std::chrono::milliseconds patience, Reader reader) {
     UniqueFd fd = OpenPlainFile(path);
     struct stat st {};
     if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
-    return std::shared_ptr<CHeldFile>(new CHeldFile(std::move(fd), uint64_t(st.st_size), patience));
+    return std::shared_ptr<CHeldFile>(new CHeldFile(std::move(fd), uint64_t(st.st_size), patience,
+                                                    reader ? reader : velmo::ReadAt));
 }
 
-CHeldFile::CHeldFile(UniqueFd fd, uint64_t size, std::chrono::milliseconds patience)
+CHeldFile::CHeldFile(UniqueFd fd, uint64_t size, std::chrono::milliseconds patience, Reader reader)
     : shared_(std::make_shared<Shared>()), size_(size), patience_(patience) {
     shared_->fd = std::move(fd);
+    shared_->reader = reader;
 }
 
 // A reader stuck in the kernel is left behind: the program's end does not wait for it.
@@ -46,7 +48,7 @@ void CHeldFile::Serve(const std::shared_ptr<Shared>& shared) {
         uint8_t* to = shared->buffer.data();
         const size_t count = shared->buffer.size();
         lock.unlock();
-        const bool ok = velmo::ReadAt(shared->fd.Get(), shared->offset, to, count);
+        const bool ok = shared->reader(shared->fd.Get(), shared->offset, to, count);
         lock.lock();
         if (shared->abandoned) {
             shared->pending = shared->abandoned = false;

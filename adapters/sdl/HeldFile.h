@@ -24,9 +24,13 @@ inline constexpr const char* FILE_READER_THREAD_NAME = "velmo-read";
 
 class CHeldFile {
   public:
+    // How the reader thread reads: as velmo::ReadAt, exactly `count` bytes or false.
+    using Reader = bool (*)(int fd, uint64_t offset, uint8_t* to, size_t count);
+
     // Nothing when the path leads to no plain file that opens for reading.
     static std::shared_ptr<CHeldFile> Open(const std::string& path,
-                                           std::chrono::milliseconds patience = READ_PATIENCE);
+                                           std::chrono::milliseconds patience = READ_PATIENCE,
+                                           Reader reader = nullptr);
     ~CHeldFile();
     CHeldFile(const CHeldFile&) = delete;
     CHeldFile& operator=(const CHeldFile&) = delete;
@@ -46,8 +50,9 @@ class CHeldFile {
         bool pending = false, done = false, ok = false, abandoned = false, quit = false;
         uint64_t offset = 0;
         std::vector<uint8_t> buffer;
+        Reader reader = nullptr;
     };
-    CHeldFile(UniqueFd fd, uint64_t size, std::chrono::milliseconds patience);
+    CHeldFile(UniqueFd fd, uint64_t size, std::chrono::milliseconds patience, Reader reader);
     static void Serve(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
