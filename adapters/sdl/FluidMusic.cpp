@@ -129,7 +129,6 @@ bool CFluidMusic::EnsureSynth() {
         pthread_setname_np(pthread_self(), MUSIC_THREAD_NAME);
         RenderLoop();
     });
-    rendering_ = true;
     return true;
 }
 
@@ -187,7 +186,7 @@ int CFluidMusic::PlayOn() {
 }
 
 void CFluidMusic::Render(int16_t* stereo, int frames) {
-    // Until the first tune opens there is nothing to wait for: the mixer goes on at once.
+    // Until the first tune is open there is nothing to wait for: the mixer goes on at once.
     if (!rendering_) {
         std::fill(stereo, stereo + 2 * size_t(frames), int16_t(0));
         return;
@@ -214,7 +213,8 @@ void CFluidMusic::RenderLoop() {
         // Woken by a command, a finished preparation or the music hook once it has taken
         // frames: with the device closed it sleeps until the next command.
         auto ready = [&] { return !commands_.empty() && !Waiting(commands_.front()); };
-        wake_.wait(lock, [&] { return ready() || frames_.Free() >= BLOCK_FRAMES; });
+        auto room = [&] { return rendering_ && frames_.Free() >= BLOCK_FRAMES; };
+        wake_.wait(lock, [&] { return ready() || room(); });
         while (ready()) {
             Command command = std::move(commands_.front());
             commands_.pop_front();
@@ -225,7 +225,7 @@ void CFluidMusic::RenderLoop() {
             carried_.notify_all();
             if (!goOn) return;
         }
-        if (frames_.Free() < BLOCK_FRAMES) continue;
+        if (!room()) continue;
         lock.unlock();
         RenderBlock(block);
         lock.lock();
@@ -295,6 +295,9 @@ bool CFluidMusic::Carry(Command& command) {
     switch (command.step) {
         case Step::OPEN:
             SwitchFont(*command.prep);
+            // From the first tune on: until then the synthesizer stands still, so that a tune
+            // starts from the same state of its effects however long its font took to load.
+            rendering_ = true;
             player_ = new_fluid_player(synth_);
             if (player_ && fluid_player_add_mem(player_, command.tune.data(),
                                                 command.tune.size()) != FLUID_OK) {

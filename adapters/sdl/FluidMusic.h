@@ -131,7 +131,7 @@ class CFluidMusic {
     std::deque<Command> commands_;
     uint64_t posted_ = 0, done_ = 0;
     std::atomic<int> tick_{-1};
-    std::atomic<bool> rendering_{false};  // the render thread runs
+    std::atomic<bool> rendering_{false};  // the render thread renders: a tune has been open
     std::atomic<bool> sounding_{false};
     CFrameRing frames_;
     std::thread renderer_;
