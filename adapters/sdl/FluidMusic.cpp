@@ -80,10 +80,9 @@ CFluidMusic::Font CFluidMusic::LoadSoundFont(const PresetSet& tables, bool reset
 // A font is loaded again only when a tune can reach a preset the one there is lacks: a font
 // for every tune left the heap torn, megabytes more resident over twenty games. The tune's
 // presets (and, while the channels move over to a new font, the defaults they are set to) have
-// their samples read here.
-// A font whose samples failed to read is loaded anew. Where the font fails, to load or to read
-// the tune's samples, no font is left: the tune is silent, and the next one loads it again
-// (samples left unread would stay silent in a font for good).
+// their samples read here. A font whose samples failed to read is loaded anew; where the font
+// fails, to load or to read the tune's samples, no font is left: the tune is silent, and the
+// next one loads it again (samples left unread would stay silent in a font for good).
 void CFluidMusic::Prepare(Preparation& prep) const {
     PresetSet pins = prep.presets;
     const bool first = prep.current.id == FLUID_FAILED;
@@ -109,8 +108,8 @@ void CFluidMusic::Prepare(Preparation& prep) const {
     malloc_trim(0);
 }
 
-// Every font, the first too, is loaded beside the music (see Waiting): until the first is
-// there the synthesizer renders silence.
+// Every font, the first too, is loaded beside the music (see Waiting); until the first tune is
+// open the synthesizer stands still and the music hook gives silence.
 bool CFluidMusic::EnsureSynth() {
     if (synth_) return true;
     fluid_settings_t* settings = new_fluid_settings();
