@@ -12,7 +12,8 @@
 #     file-backed part, the libraries) and CPU with music playing; with BASE_BUILD set, the same
 #     for the game built there (an earlier commit), side by side in each run;
 #   - again with game music off in the options: Quick Save, the first ball of the saved board
-#     selected, CPU over IDLE_S seconds while it bounces.
+#     selected, CPU over IDLE_S seconds while it bounces; then, REST_S seconds after the last
+#     sound, SDL's audio threads alive, whether FluidSynth is mapped and the peak memory.
 # CPU is utime + stime of /proc/PID/stat over the interval, in % of one core.
 # Usage: [BASE_BUILD=DIR] measure_startup.sh BUILD_DIR RUNS RESULTS_FILE
 # (one JSON object per run is appended)
@@ -23,6 +24,7 @@ runs=${2:-5}
 results=$(realpath -m "$3")
 STABLE_MS=${STABLE_MS:-500}
 IDLE_S=${IDLE_S:-10}
+REST_S=${REST_S:-13}
 
 # shellcheck source=virtual_desktop.sh
 source "$(dirname "$0")/virtual_desktop.sh"
@@ -54,6 +56,10 @@ cpu_percent() {
     after=$(cpu_ticks "$1")
     awk -v t="$((after - before))" -v hz="$ticks_per_s" -v s="$IDLE_S" \
         'BEGIN { printf "%.2f", 100 * t / hz / s }'
+}
+# SDL's audio threads of process $1.
+audio_threads() {
+    cat /proc/"$1"/task/*/comm 2>/dev/null | grep -c '^SDLAudio' || true
 }
 # Kibibytes of /proc/PID/status field $2.
 
@@ -150,12 +156,17 @@ for run in $(seq "$runs"); do
     for _ in $(seq 50); do [ -s velmo.vsv ] && break; sleep 0.1; done
     read -r col row < <(first_ball velmo.vsv) || fail "no ball on the saved board"
     click "$wid" "$top" $((11 + 40 * col + 20)) $((34 + 40 * row + 20))
+    sound_at=$(date +%s)
     sleep 1
     [ "$(grab)" != "$(sleep 0.15; grab)" ] || fail "the selected ball does not bounce"
     bounce_cpu=$(cpu_percent "$pid")
+    sleep $((REST_S - ($(date +%s) - sound_at) > 0 ? REST_S - ($(date +%s) - sound_at) : 0))
+    rest_threads=$(audio_threads "$pid")
+    off_fluidsynth=$(grep -c 'libfluidsynth' "/proc/$pid/maps" || true)
+    off_hwm=$(status_kib "$pid" VmHWM)
     stop "$pid"
 
-    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "menu_hwm_kib": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_anon_kib": %s, "music_file_kib": %s, "music_cpu_pct": %s%s}' \
-        "$run" "$bare_ms" "$menu_ms" "$menu_hwm" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$music_hwm" "$music_rss" "$music_anon" "$music_file" "$music_cpu" "$base")
+    line=$(printf '{"run": %d, "bare_first_frame_ms": %s, "menu_first_frame_ms": %s, "menu_hwm_kib": %s, "velmo_first_frame_ms": %s, "idle_hwm_kib": %s, "idle_rss_kib": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "rest_audio_threads": %s, "music_off_fluidsynth_maps": %s, "music_off_hwm_kib": %s, "music_hwm_kib": %s, "music_rss_kib": %s, "music_anon_kib": %s, "music_file_kib": %s, "music_cpu_pct": %s%s}' \
+        "$run" "$bare_ms" "$menu_ms" "$menu_hwm" "$velmo_ms" "$idle_hwm" "$idle_rss" "$idle_cpu" "$bounce_cpu" "$rest_threads" "$off_fluidsynth" "$off_hwm" "$music_hwm" "$music_rss" "$music_anon" "$music_file" "$music_cpu" "$base")
     echo "$line" | tee -a "$results"
 done

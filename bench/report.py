@@ -119,6 +119,8 @@ def startup_rows(path):
         ("resident memory before the first game (VmRSS)", "MiB", stats(col("idle_rss_kib", MIB)), 40),
         ("CPU idle", "% core", stats(col("idle_cpu_pct")), 0.2),
         ("CPU with a ball bouncing", "% core", stats(col("bounce_cpu_pct")), 1.0),
+    ] + rest_rows(runs) + [
+
         ("CPU with game music playing", "% core", stats(col("music_cpu_pct")), 5.0),
         ("peak memory with music (VmHWM)", "MiB", stats(col("music_hwm_kib", MIB)), 64),
         ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 44),
@@ -126,6 +128,22 @@ def startup_rows(path):
         ("  file-backed: program, libraries, fonts (RssFile)", "MiB",
          stats(col("music_file_kib", MIB)), None),
     ] + base_music_rows(runs), len(runs)
+
+
+def rest_rows(runs):
+    """A game with music off: the audio device at rest once the sounds have stopped for a while,
+    FluidSynth never loaded, the peak memory little above the idle start's."""
+    if not all("rest_audio_threads" in r for r in runs):
+        return []
+    col = lambda key, scale=1.0: [r[key] / scale for r in runs]
+    off_over_idle = [(r["music_off_hwm_kib"] - r["idle_hwm_kib"]) / MIB for r in runs]
+    return [
+        ("SDL audio threads 13 s after the last sound", "threads",
+         stats(col("rest_audio_threads")), 0),
+        ("FluidSynth mapped in a game with music off", "maps",
+         stats(col("music_off_fluidsynth_maps")), 0),
+        ("peak memory after a game with music off over idle", "MiB", stats(off_over_idle), 6.0),
+    ]
 
 
 def base_music_rows(runs):

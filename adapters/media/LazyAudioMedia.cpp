@@ -1,6 +1,7 @@
 #include "adapters/media/LazyAudioMedia.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -21,35 +22,121 @@ std::vector<std::string> AudioModuleCandidates(const std::string& executable) {
     return candidates;
 }
 
-CLazyAudioMedia::CLazyAudioMedia(std::vector<std::string> candidates)
-    : candidates_(std::move(candidates)) {}
+CLazyAudioMedia::CLazyAudioMedia(std::vector<std::string> candidates,
+                                 std::chrono::milliseconds restAfter)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->candidates = std::move(candidates);
+    shared_->restAfter = restAfter;
+}
 
-// The module stays loaded until the process ends: the audio libraries leave threads and
-// handlers of their own behind, and unloading them buys nothing at exit.
+// The commands still to come are carried out and the audio object destroyed, within a bound:
+// past it the audio thread is left to the end of the process. The module stays loaded until
+// the process ends: the audio libraries leave threads and handlers of their own behind, and
+// unloading them buys nothing at exit.
 CLazyAudioMedia::~CLazyAudioMedia() {
-    if (audio_) calls_->destroy(audio_);
+    if (!worker_.joinable()) return;
+    std::unique_lock lock(shared_->mutex);
+    shared_->quit = true;
+    shared_->wake.notify_one();
+    const bool finished =
+        shared_->settled.wait_for(lock, AUDIO_END_PATIENCE, [&] { return shared_->finished; });
+    lock.unlock();
+    if (finished)
+        worker_.join();
+    else
+        worker_.detach();
+}
+
+void CLazyAudioMedia::StartLoading() {
+    if (worker_.joinable()) return;
+    worker_ = std::thread([shared = shared_] {
+        pthread_setname_np(pthread_self(), AUDIO_THREAD_NAME);
+        Run(*shared);
+    });
 }
 
 int CLazyAudioMedia::SendCommand(const std::string& command) {
-    return EnsureAudio() ? calls_->sendCommand(audio_, command.c_str())
-                         : CSystemMedia::SendCommand(command);
+    int failure = 0;
+    if (!Ask({false, command}, &failure)) return CSystemMedia::SendCommand(command);
+    return failure;
 }
 
 void CLazyAudioMedia::PlaySoundAsync(const std::string& path) {
-    if (EnsureAudio()) calls_->playSound(audio_, path.c_str());
+    Ask({true, path}, nullptr);
 }
 
-bool CLazyAudioMedia::EnsureAudio() {
-    if (tried_) return audio_ != nullptr;
-    tried_ = true;
+bool CLazyAudioMedia::Ask(Job job, int* failure) {
+    StartLoading();
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->tried && !shared_->audio) return false;
+    if (failure) *failure = std::exchange(shared_->failure, 0);
+    shared_->jobs.push_back(std::move(job));
+    ++shared_->asked;
+    shared_->wake.notify_one();
+    return true;
+}
+
+bool CLazyAudioMedia::Settle(std::chrono::milliseconds patience) {
+    std::unique_lock lock(shared_->mutex);
+    return shared_->settled.wait_for(lock, patience, [&] {
+        return (shared_->tried || !worker_.joinable()) && shared_->carried == shared_->asked;
+    });
+}
+
+// The audio thread: the module loaded, then each job in turn; without a job for a while the
+// device rests until the next one.
+void CLazyAudioMedia::Run(Shared& s) {
+    const bool loaded = Load(s);
+    std::unique_lock lock(s.mutex);
+    s.tried = true;
+    if (!loaded) {
+        s.carried = s.asked;  // nothing will play them
+        s.jobs.clear();
+    }
+    s.settled.notify_all();
+    bool resting = !loaded;
+    while (!s.quit || !s.jobs.empty()) {
+        auto due = [&] { return s.quit || !s.jobs.empty(); };
+        if (resting) {
+            s.wake.wait(lock, due);
+        } else if (!s.wake.wait_for(lock, s.restAfter, due)) {
+            lock.unlock();
+            resting = s.calls->rest(s.audio) == 1;
+            lock.lock();
+            continue;
+        }
+        while (!s.jobs.empty()) {
+            Job job = std::move(s.jobs.front());
+            s.jobs.pop_front();
+            lock.unlock();
+            int result = 0;
+            if (job.sound)
+                s.calls->playSound(s.audio, job.text.c_str());
+            else
+                result = s.calls->sendCommand(s.audio, job.text.c_str());
+            lock.lock();
+            if (result != 0) s.failure = result;
+            ++s.carried;
+            s.settled.notify_all();
+            resting = false;
+        }
+    }
+    lock.unlock();
+    if (s.audio) s.calls->destroy(s.audio);
+    lock.lock();
+    s.finished = true;
+    s.settled.notify_all();
+}
+
+bool CLazyAudioMedia::Load(Shared& s) {
     std::string error = "no audio module";
-    for (const auto& module : candidates_)
-        if (Load(module, error)) return true;
+    for (const auto& module : s.candidates)
+        if (LoadModule(s, module, error)) return true;
     std::fprintf(stderr, "velmo: no sound or music: %s\n", error.c_str());
     return false;
 }
 
-bool CLazyAudioMedia::Load(const std::string& module, std::string& error) {
+bool CLazyAudioMedia::LoadModule(Shared& s, const std::string& module, std::string& error) {
     struct stat st {};
     if (::stat(module.c_str(), &st) != 0) return false;
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -63,8 +150,11 @@ bool CLazyAudioMedia::Load(const std::string& module, std::string& error) {
         dlclose(handle);
         return false;
     }
-    calls_ = entry();
-    audio_ = calls_->create();
+    const VelmoAudioCalls* calls = entry();
+    VelmoAudio* audio = calls->create();
+    std::lock_guard lock(s.mutex);
+    s.calls = calls;
+    s.audio = audio;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The module's side: the SDL media layer behind the C calls of AudioModule.h.
 #include "adapters/sdl/AudioModule.h"
 
+#include <cstdlib>
 #include <type_traits>
 
 #include "adapters/sdl/SdlMedia.h"
@@ -12,7 +13,9 @@ velmo::CSdlMedia& Media(VelmoAudio* audio) {
 }
 
 VelmoAudio* Create() {
-    return reinterpret_cast<VelmoAudio*>(new velmo::CSdlMedia());
+    const char* font = std::getenv(velmo::SOUND_FONT_VARIABLE);
+    return reinterpret_cast<VelmoAudio*>(
+        new velmo::CSdlMedia(font && *font ? font : velmo::DEFAULT_SOUND_FONT));
 }
 
 void Destroy(VelmoAudio* audio) {
@@ -27,7 +30,11 @@ void PlaySound(VelmoAudio* audio, const char* path) {
     Media(audio).PlaySoundAsync(path);
 }
 
-constexpr VelmoAudioCalls CALLS{Create, Destroy, SendCommand, PlaySound};
+int Rest(VelmoAudio* audio) {
+    return Media(audio).Rest() ? 1 : 0;
+}
+
+constexpr VelmoAudioCalls CALLS{Create, Destroy, SendCommand, PlaySound, Rest};
 
 }  // namespace
 

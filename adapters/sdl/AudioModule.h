@@ -15,6 +15,9 @@ struct VelmoAudioCalls {
     int (*sendCommand)(VelmoAudio* audio, const char* command);
     // As IMedia::PlaySoundAsync.
     void (*playSound)(VelmoAudio* audio, const char* path);
+    // Closes the audio device when nothing sounds; the next sound or command opens it again.
+    // 1 when it is closed.
+    int (*rest)(VelmoAudio* audio);
 };
 
 // The one symbol the module exports under this name.
@@ -25,5 +28,8 @@ namespace velmo {
 
 inline constexpr const char* AUDIO_MODULE_FILE = "libvelmo_audio.so";
 inline constexpr const char* AUDIO_MODULE_ENTRY = "velmo_audio_calls";
+// Where the module finds the sound font when the environment names none; the tests name a copy
+// of their own, which they may damage.
+inline constexpr const char* SOUND_FONT_VARIABLE = "VELMO_SOUND_FONT";
 
 }  // namespace velmo

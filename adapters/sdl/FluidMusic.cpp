@@ -30,7 +30,6 @@ constexpr int BLOCK_FRAMES = 1024;
 // How long the music hook waits for frames not made yet. The mixer holds its lock meanwhile,
 // so this is the longest an effect's start can wait on the music.
 constexpr std::chrono::microseconds HOOK_PATIENCE{8000};
-constexpr std::chrono::milliseconds IDLE_WAIT{100};
 
 constexpr int DRUM_CHANNEL = 9;
 // What the synthesizer sets the channels to, and falls back on.
@@ -52,8 +51,8 @@ void ConfigureSynth(fluid_settings_t* settings, int sampleRate) {
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
-CFluidMusic::CFluidMusic(std::string soundFontPath, int sampleRate)
-    : soundFontPath_(std::move(soundFontPath)), sampleRate_(sampleRate), frames_(RING_FRAMES) {
+CFluidMusic::CFluidMusic(std::shared_ptr<CHeldFile> soundFont, int sampleRate)
+    : soundFont_(std::move(soundFont)), sampleRate_(sampleRate), frames_(RING_FRAMES) {
     SilenceFluidLog();
 }
 
@@ -70,11 +69,10 @@ CFluidMusic::~CFluidMusic() {
 // Loads the sound font with these tables only; the parsed form of the file's tables is freed
 // in the middle of the heap, where the allocator would keep it resident.
 CFluidMusic::Font CFluidMusic::LoadSoundFont(const PresetSet& tables, bool resetChannels) const {
-    Font font{FLUID_FAILED, tables};
-    {
-        CTrimmedLoad trimmed(soundFontPath_, tables);
-        font.id = fluid_synth_sfload(synth_, soundFontPath_.c_str(), resetChannels ? 1 : 0);
-    }
+    Font font{FLUID_FAILED, tables, CSoundFontView::Read(soundFont_, &tables)};
+    if (font.view)
+        font.id = fluid_synth_sfload(synth_, font.view->Name().c_str(), resetChannels ? 1 : 0);
+    if (font.id == FLUID_FAILED) font.view.reset();
     malloc_trim(0);
     return font;
 }
@@ -82,51 +80,54 @@ CFluidMusic::Font CFluidMusic::LoadSoundFont(const PresetSet& tables, bool reset
 // A font is loaded again only when a tune can reach a preset the one there is lacks: a font
 // for every tune left the heap torn, megabytes more resident over twenty games. The tune's
 // presets (and, while the channels move over to a new font, the defaults they are set to) have
-// their samples read here.
+// their samples read here. A font whose samples failed to read is loaded anew; where the font
+// fails, to load or to read the tune's samples, no font is left: the tune is silent, and the
+// next one loads it again (samples left unread would stay silent in a font for good).
 void CFluidMusic::Prepare(Preparation& prep) const {
     PresetSet pins = prep.presets;
     const bool first = prep.current.id == FLUID_FAILED;
-    if (auto tables = GrownTables(prep.current.tables, prep.presets)) {
+    const bool sound = !first && !prep.current.view->ReadFailed();
+    auto tables = GrownTables(sound ? prep.current.tables : PresetSet{}, prep.presets);
+    if (tables) {
         prep.next = LoadSoundFont(*tables, first);
         if (!first) pins.insert(DEFAULT_PRESETS.begin(), DEFAULT_PRESETS.end());
     }
-    const int font = prep.next.id != FLUID_FAILED ? prep.next.id : prep.current.id;
-    if (font == FLUID_FAILED) return;
-    // An instrument the sound font lacks is not pinned; the player falls back as it would.
-    for (auto [bank, program] : pins)
-        if (fluid_synth_pin_preset(synth_, font, bank, program) == FLUID_OK)
-            prep.pinned.emplace(bank, program);
+    const bool loaded = prep.next.id != FLUID_FAILED;
+    if (loaded || (sound && !tables)) {
+        const Font& font = loaded ? prep.next : prep.current;
+        // An instrument the sound font lacks is not pinned; the player falls back as it would.
+        for (auto [bank, program] : pins)
+            if (fluid_synth_pin_preset(synth_, font.id, bank, program) == FLUID_OK)
+                prep.pinned.emplace(bank, program);
+        if (!font.view->ReadFailed()) return;
+    }
+    if (loaded) fluid_synth_sfunload(synth_, prep.next.id, 0);
+    prep.next = {};
+    prep.pinned.clear();
+    prep.dropCurrent = true;
+    malloc_trim(0);
 }
 
-// The first font is loaded on this thread, before the render thread starts: only then does
-// the synthesizer render. Later ones are loaded beside the music (see Waiting).
-bool CFluidMusic::EnsureSynth(const PresetSet& presets) {
+// Every font, the first too, is loaded beside the music (see Waiting); until the first tune is
+// open the synthesizer stands still and the music hook gives silence.
+bool CFluidMusic::EnsureSynth() {
     if (synth_) return true;
-    if (soundFontFailed_) return false;
     fluid_settings_t* settings = new_fluid_settings();
     ConfigureSynth(settings, sampleRate_);
     synth_ = new_fluid_synth(settings);
-    auto first = std::make_shared<Preparation>();
-    first->presets = presets;
-    if (fluid_sfloader_t* loader = synth_ ? NewTrimmingLoader(settings) : nullptr) {
-        fluid_synth_add_sfloader(synth_, loader);
-        Prepare(*first);
-    }
-    if (first->next.id == FLUID_FAILED) {
+    fluid_sfloader_t* loader = synth_ ? NewTrimmingLoader(settings) : nullptr;
+    if (!loader) {
         if (synth_) delete_fluid_synth(synth_);
         synth_ = nullptr;
         delete_fluid_settings(settings);
-        soundFontFailed_ = true;  // every later command fails too: there is nothing to play with
         return false;
     }
+    fluid_synth_add_sfloader(synth_, loader);
     settings_ = settings;
-    first->started = first->ready = true;
-    first_ = std::move(first);
     renderer_ = std::thread([this] {
         pthread_setname_np(pthread_self(), MUSIC_THREAD_NAME);
         RenderLoop();
     });
-    rendering_ = true;
     return true;
 }
 
@@ -140,6 +141,8 @@ void CFluidMusic::Post(Command command) {
 }
 
 int CFluidMusic::Open(const std::string& hostPath) {
+    // Every later command fails too: there is nothing to play with.
+    if (!soundFont_) soundFontFailed_ = true;
     if (soundFontFailed_) return MUSIC_NO_SOUND_FONT;
     if (open_) return MUSIC_ALREADY_OPEN;
     // The player takes any file and fails only later, silently, and a pipe would block it for
@@ -147,11 +150,9 @@ int CFluidMusic::Open(const std::string& hostPath) {
     // changed after the check never does.
     std::optional<Bytes> tune = ReadCheckedMidi(hostPath);
     if (!tune) return MUSIC_BAD_FILE;
-    PresetSet presets = MidiPresets(*tune);
-    if (!EnsureSynth(presets)) return MUSIC_NO_SOUND_FONT;
-    std::shared_ptr<Preparation> prep = std::exchange(first_, nullptr);
-    if (!prep) prep = std::make_shared<Preparation>();
-    prep->presets = std::move(presets);
+    if (!EnsureSynth()) return MUSIC_NO_SOUND_FONT;
+    auto prep = std::make_shared<Preparation>();
+    prep->presets = MidiPresets(*tune);
     Post({Step::OPEN, std::move(*tune), std::move(prep)});
     open_ = true;
     return MUSIC_OK;
@@ -184,7 +185,7 @@ int CFluidMusic::PlayOn() {
 }
 
 void CFluidMusic::Render(int16_t* stereo, int frames) {
-    // Until the first tune opens there is nothing to wait for: the mixer goes on at once.
+    // Until the first tune is open there is nothing to wait for: the mixer goes on at once.
     if (!rendering_) {
         std::fill(stereo, stereo + 2 * size_t(frames), int16_t(0));
         return;
@@ -208,10 +209,11 @@ void CFluidMusic::RenderLoop() {
     std::vector<int16_t> block(2 * BLOCK_FRAMES);
     std::unique_lock lock(mutex_);
     for (;;) {
-        // Woken by a command or by the music hook once it has taken frames; the time bound only
-        // keeps a thread that nothing wakes from sleeping for good.
+        // Woken by a command, a finished preparation or the music hook once it has taken
+        // frames: with the device closed it sleeps until the next command.
         auto ready = [&] { return !commands_.empty() && !Waiting(commands_.front()); };
-        wake_.wait_for(lock, IDLE_WAIT, [&] { return ready() || frames_.Free() >= BLOCK_FRAMES; });
+        auto room = [&] { return rendering_ && frames_.Free() >= BLOCK_FRAMES; };
+        wake_.wait(lock, [&] { return ready() || room(); });
         while (ready()) {
             Command command = std::move(commands_.front());
             commands_.pop_front();
@@ -222,7 +224,7 @@ void CFluidMusic::RenderLoop() {
             carried_.notify_all();
             if (!goOn) return;
         }
-        if (frames_.Free() < BLOCK_FRAMES) continue;
+        if (!room()) continue;
         lock.unlock();
         RenderBlock(block);
         lock.lock();
@@ -257,6 +259,12 @@ bool CFluidMusic::Waiting(Command& command) {
 // have rung out) and the defaults stay loaded only while a channel plays them.
 void CFluidMusic::SwitchFont(Preparation& prep) {
     pinned_ = std::move(prep.pinned);
+    if (prep.dropCurrent) {
+        // The channels let go of the font's presets at once: none is left to fall back on.
+        if (font_.id != FLUID_FAILED) fluid_synth_sfunload(synth_, font_.id, 1);
+        font_ = {};
+        return;
+    }
     if (prep.next.id == FLUID_FAILED) return;  // the tune plays with the font there is
     if (font_.id != FLUID_FAILED) {
         const int channels = fluid_synth_count_midi_channels(synth_);
@@ -277,6 +285,8 @@ void CFluidMusic::RenderBlock(std::vector<int16_t>& block) {
     int16_t* stereo = block.data();
     fluid_synth_write_s16(synth_, BLOCK_FRAMES, stereo, 0, 2, stereo, 1, 2);
     tick_ = player_ ? fluid_player_get_current_tick(player_) : -1;
+    sounding_ = (player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) ||
+                fluid_synth_get_active_voice_count(synth_) > 0;
     frames_.Write(stereo, BLOCK_FRAMES);
 }
 
@@ -284,6 +294,9 @@ bool CFluidMusic::Carry(Command& command) {
     switch (command.step) {
         case Step::OPEN:
             SwitchFont(*command.prep);
+            // From the first tune on: until then the synthesizer stands still, so that a tune
+            // starts from the same state of its effects however long its font took to load.
+            rendering_ = true;
             player_ = new_fluid_player(synth_);
             if (player_ && fluid_player_add_mem(player_, command.tune.data(),
                                                 command.tune.size()) != FLUID_OK) {

@@ -44,15 +44,17 @@ void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
 
 class CFluidMusic {
   public:
-    CFluidMusic(std::string soundFontPath, int sampleRate);
+    // Without a font every command fails; its reads all go through the held file.
+    CFluidMusic(std::shared_ptr<CHeldFile> soundFont, int sampleRate);
     ~CFluidMusic();
     CFluidMusic(const CFluidMusic&) = delete;
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
-    // The first open loads the sound font; a file that is not a MIDI file the game's check
-    // passes is refused. The file is read here; the sound font's tables for its instruments and
-    // their samples are read on a thread beside the music before it starts, so that playing it
-    // reads nothing from the disk while the music renders.
+    // A file that is not a MIDI file the game's check passes is refused. The file is read here;
+    // the sound font's tables for its instruments and their samples are read on a thread beside
+    // the music before it starts, so that playing it reads nothing from the disk while the music
+    // renders. A font that fails to load, or whose samples fail to read, is let go: the tune is
+    // silent and the next one loads the font again.
     int Open(const std::string& hostPath);
     // Frees the tune and the samples that only it used.
     int Close();
@@ -65,16 +67,21 @@ class CFluidMusic {
     // the disk driver, gets every frame), silence for the rest.
     void Render(int16_t* stereo, int frames);
 
+    // A tune plays or notes still ring out, as the last rendered block found.
+    bool Sounding() const { return sounding_; }
+
     // The MIDI tick the open tune has reached, or -1 when none is open, once the commands
     // before have been carried out (for checks).
     int CurrentTick();
 
   private:
     enum class Step { OPEN, CLOSE, PLAY_FROM_START, STOP, PLAY_ON, QUIT };
-    // The sound font as the synthesizer holds it: its id and the presets its tables hold.
+    // The sound font as the synthesizer holds it: its id, the presets its tables hold and the
+    // view it reads through.
     struct Font {
         int id = FLUID_FAILED;
         PresetSet tables;
+        std::shared_ptr<CSoundFontView> view;
     };
     // What the next tune needs before it plays, made on a thread of its own while the music
     // renders on: a font with more tables when the one there is lacks some the tune can reach,
@@ -86,6 +93,7 @@ class CFluidMusic {
         bool started = false, ready = false;  // under mutex_
         Font next;                            // FLUID_FAILED where the current font serves
         PresetSet pinned;
+        bool dropCurrent = false;  // the file failed: no font is left to the synthesizer
     };
     struct Command {
         Step step;
@@ -93,7 +101,7 @@ class CFluidMusic {
         std::shared_ptr<Preparation> prep;  // for OPEN
     };
 
-    bool EnsureSynth(const PresetSet& presets);
+    bool EnsureSynth();
     void Prepare(Preparation& prep) const;
     Font LoadSoundFont(const PresetSet& tables, bool resetChannels) const;
     void Post(Command command);
@@ -105,11 +113,10 @@ class CFluidMusic {
     void RenderBlock(std::vector<int16_t>& block);
 
     // The window's thread's.
-    std::string soundFontPath_;
+    std::shared_ptr<CHeldFile> soundFont_;
     int sampleRate_;
     bool soundFontFailed_ = false;
     bool open_ = false;
-    std::shared_ptr<Preparation> first_;  // the font loaded with the synthesizer
     // Made before the render thread starts, deleted after it ends.
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
@@ -124,7 +131,8 @@ class CFluidMusic {
     std::deque<Command> commands_;
     uint64_t posted_ = 0, done_ = 0;
     std::atomic<int> tick_{-1};
-    std::atomic<bool> rendering_{false};  // the render thread runs
+    std::atomic<bool> rendering_{false};  // the render thread renders: a tune has been open
+    std::atomic<bool> sounding_{false};
     CFrameRing frames_;
     std::thread renderer_;
 };

@@ -34,7 +34,8 @@ void CSdlMedia::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-CSdlMedia::CSdlMedia(const std::string& soundFontPath) : soundFontPath_(soundFontPath) {
+CSdlMedia::CSdlMedia(const std::string& soundFontPath)
+    : soundFont_(CHeldFile::Open(soundFontPath)) {
     // Without this SDL takes over SIGINT and SIGTERM and the program no longer ends on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
@@ -43,36 +44,52 @@ CSdlMedia::CSdlMedia(const std::string& soundFontPath) : soundFontPath_(soundFon
 // opened only when the first sound or music command comes: a program that waits for the player
 // to start a game costs nothing, and its window shows without waiting for the audio system.
 bool CSdlMedia::EnsureDevice() {
-    if (deviceTried_) return music_ != nullptr;
-    deviceTried_ = true;
-    if (!OpenDevice()) return false;
-    MakeDefaultSound();
-    music_ = std::make_unique<CFluidMusic>(soundFontPath_, SAMPLE_RATE);
+    if (deviceOpen_) return true;
+    if (deviceFailed_ || !OpenDevice()) {
+        deviceFailed_ = true;
+        return false;
+    }
+    if (!music_) {
+        MakeDefaultSound();
+        music_ = std::make_unique<CFluidMusic>(soundFont_, SAMPLE_RATE);
+    }
     Mix_HookMusic(RenderMusic, music_.get());
     return true;
 }
 
 CSdlMedia::~CSdlMedia() {
-    if (music_) Mix_HookMusic(nullptr, nullptr);  // no render runs after this returns
+    CloseDevice();
     music_.reset();
-    if (!audioStarted_) return;
-    Mix_HaltChannel(-1);
     effects_.clear();
     defaultSound_.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 bool CSdlMedia::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // The exact format is asked for, so that the music hook always gets 16-bit stereo.
+    // The exact format is asked for, so that the music hook always gets 16-bit stereo and the
+    // effects converted for one opening of the device suit the next.
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    audioStarted_ = true;
+    deviceOpen_ = true;
     Mix_AllocateChannels(1);
+    return true;
+}
+
+void CSdlMedia::CloseDevice() {
+    if (!deviceOpen_) return;
+    Mix_HookMusic(nullptr, nullptr);  // no render runs after this returns
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen_ = false;
+}
+
+bool CSdlMedia::Rest() {
+    if (deviceOpen_ && (Mix_Playing(EFFECT_CHANNEL) || music_->Sounding())) return false;
+    CloseDevice();
     return true;
 }
 

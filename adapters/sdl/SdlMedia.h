@@ -32,8 +32,12 @@ class CSdlMedia : public IMedia {
     void PlaySoundAsync(const std::string& path) override;
     int64_t CalendarSeconds() override;
 
+    // Closes the device when nothing sounds, effect or music, so that no audio thread runs
+    // while the game waits; the next sound or music command opens it again. True when closed.
+    bool Rest();
+
   protected:
-    // Opens the device when no command has yet.
+    // Opens the device when it is not open; after a failed open it is not tried again.
     bool EnsureDevice();
 
   private:
@@ -47,9 +51,13 @@ class CSdlMedia : public IMedia {
     Mix_Chunk* Effect(const std::string& path);
     static ChunkPtr Convert(const Bytes& wave);
 
-    std::string soundFontPath_;
-    bool deviceTried_ = false;
-    bool audioStarted_ = false;
+    void CloseDevice();
+
+    // Held from the start: a package upgrade that replaces the font changes nothing until the
+    // next start.
+    std::shared_ptr<CHeldFile> soundFont_;
+    bool deviceFailed_ = false;
+    bool deviceOpen_ = false;
 
   protected:
     std::unique_ptr<CFluidMusic> music_;  // only with a device

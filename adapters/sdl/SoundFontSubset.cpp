@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "adapters/sdl/MidiPresets.h"
 
@@ -190,74 +191,47 @@ std::optional<std::vector<uint8_t>> TrimPresetTables(const std::vector<uint8_t>&
 
 namespace {
 
-thread_local const CTrimmedLoad::View* tLoading = nullptr;
+// Every view alive, by its name, for the loader's callbacks, which get nothing but the name.
+struct Views {
+    std::mutex mutex;
+    std::map<std::string, std::weak_ptr<CSoundFontView>> byName;
+    uint64_t made = 0;
+};
 
-// A file the loader opened: the file as it is, or its trimmed view while a load asks for one.
+// Never destroyed: an audio thread that the program's end left behind may still look it up.
+Views& LiveViews() {
+    static auto* views = new Views;
+    return *views;
+}
+
+// A font the loader opened and where it reads in it.
 struct Handle {
-    FILE* file = nullptr;
-    const CTrimmedLoad::View* view = nullptr;
+    std::shared_ptr<const CSoundFontView> view;
     uint64_t at = 0;
 };
 
-bool ReadFileAt(FILE* file, uint64_t at, uint8_t* out, size_t count) {
-    return fseeko(file, off_t(at), SEEK_SET) == 0 && std::fread(out, 1, count, file) == count;
-}
-
-// Reads [at, at+count) of the trimmed view: its head, the file's bytes up to the tables, then
-// the trimmed tables.
-bool ReadView(const Handle& h, uint8_t* out, size_t count) {
-    const CTrimmedLoad::View& v = *h.view;
-    if (count > v.Size() || h.at > v.Size() - count) return false;
-    uint64_t at = h.at;
-    while (count > 0) {
-        size_t n;
-        if (at < v.head.size()) {
-            n = std::min<uint64_t>(count, v.head.size() - at);
-            std::memcpy(out, &v.head[at], n);
-        } else if (at < v.tablesAt) {
-            n = std::min<uint64_t>(count, v.tablesAt - at);
-            if (!ReadFileAt(h.file, at, out, n)) return false;
-        } else {
-            n = count;
-            std::memcpy(out, &v.tables[at - v.tablesAt], n);
-        }
-        out += n;
-        at += n;
-        count -= n;
-    }
-    return true;
-}
-
-void* OpenFile(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return nullptr;
-    auto* handle = new Handle{file, nullptr, 0};
-    if (tLoading && tLoading->path == path) handle->view = tLoading;
-    return handle;
+void* OpenFile(const char* name) {
+    Views& views = LiveViews();
+    std::lock_guard lock(views.mutex);
+    auto found = views.byName.find(name);
+    if (found == views.byName.end()) return nullptr;
+    std::shared_ptr<CSoundFontView> view = found->second.lock();
+    return view ? new Handle{std::move(view), 0} : nullptr;
 }
 
 int ReadFile(void* buffer, fluid_long_long_t count, void* handle) {
     auto* h = static_cast<Handle*>(handle);
-    if (count < 0) return FLUID_FAILED;
-    auto* out = static_cast<uint8_t*>(buffer);
-    bool ok =
-        h->view ? ReadView(*h, out, size_t(count)) : ReadFileAt(h->file, h->at, out, size_t(count));
-    if (!ok) return FLUID_FAILED;
+    if (count < 0 || !h->view->Read(h->at, static_cast<uint8_t*>(buffer), size_t(count)))
+        return FLUID_FAILED;
     h->at += uint64_t(count);
     return FLUID_OK;
 }
 
 int SeekFile(void* handle, fluid_long_long_t offset, int origin) {
     auto* h = static_cast<Handle*>(handle);
-    int64_t size;
-    if (h->view) {
-        size = int64_t(h->view->Size());
-    } else {
-        if (fseeko(h->file, 0, SEEK_END) != 0) return FLUID_FAILED;
-        size = ftello(h->file);
-    }
-    const int64_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? int64_t(h->at) : size;
+    const auto size = int64_t(h->view->Size());
     if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) return FLUID_FAILED;
+    const int64_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? int64_t(h->at) : size;
     const int64_t at = base + offset;
     if (at < 0 || at > size) return FLUID_FAILED;
     h->at = uint64_t(at);
@@ -269,36 +243,50 @@ fluid_long_long_t TellFile(void* handle) {
 }
 
 int CloseFile(void* handle) {
-    auto* h = static_cast<Handle*>(handle);
-    std::fclose(h->file);
-    delete h;
+    delete static_cast<Handle*>(handle);
     return FLUID_OK;
 }
 
-// The file's "pdta" list: where it starts and its nine tables; nothing for another layout.
-std::optional<CTrimmedLoad::View> ReadTrimmedView(const std::string& path, const PresetSet& keep) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return {};
+struct Range {
+    uint64_t at, size;
+};
+
+struct Layout {
+    std::vector<Range> samples;   // the "smpl" data, and the "sm24" data where there is one
+    uint64_t tablesAt = 0;        // where the "pdta" list starts
+    std::vector<uint8_t> tables;  // its body
+};
+
+// Where the sample data and the tables lie; nothing for another layout.
+std::optional<Layout> ReadLayout(CHeldFile& file) {
     uint8_t head[12];
-    if (!ReadFileAt(file.get(), 0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+    if (!file.ReadAt(0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
         std::memcmp(head + 8, "sfbk", 4) != 0)
         return {};
     const uint64_t end = 8 + uint64_t(U32(head + 4));
+    Layout layout;
     for (uint64_t at = 12; at + 12 <= end;) {
         uint8_t chunk[12];
-        if (!ReadFileAt(file.get(), at, chunk, 12)) return {};
+        if (!file.ReadAt(at, chunk, 12)) return {};
         const uint32_t size = U32(chunk + 4);
-        if (std::memcmp(chunk, "LIST", 4) == 0 && std::memcmp(chunk + 8, "pdta", 4) == 0) {
-            if (size < 4 || size > MAX_TABLES_BYTES) return {};
-            std::vector<uint8_t> body(size - 4);
-            if (!ReadFileAt(file.get(), at + 12, body.data(), body.size())) return {};
-            auto trimmed = TrimPresetTables(body, keep);
-            if (!trimmed) return {};
-            CTrimmedLoad::View view{path, at, {head, head + 12}, {chunk, chunk + 12}};
-            Put32(&view.tables[4], trimmed->size() + 4);
-            view.tables.insert(view.tables.end(), trimmed->begin(), trimmed->end());
-            Put32(&view.head[4], view.Size() - 8);
-            return view;
+        const bool list = std::memcmp(chunk, "LIST", 4) == 0;
+        if (list && std::memcmp(chunk + 8, "sdta", 4) == 0) {
+            for (uint64_t sub = at + 12; sub + 8 <= at + 8 + uint64_t(size);) {
+                uint8_t header[8];
+                if (!file.ReadAt(sub, header, 8)) return {};
+                const uint32_t bytes = U32(header + 4);
+                if (std::memcmp(header, "smpl", 4) == 0 || std::memcmp(header, "sm24", 4) == 0)
+                    layout.samples.push_back({sub + 8, bytes});
+                sub += 8 + uint64_t(bytes) + (bytes & 1);
+            }
+        } else if (list && std::memcmp(chunk + 8, "pdta", 4) == 0) {
+            if (size < 4 || size > MAX_TABLES_BYTES || layout.samples.empty()) return {};
+            layout.tablesAt = at;
+            layout.tables.resize(size - 4);
+            if (!file.ReadAt(at + 12, layout.tables.data(), layout.tables.size())) return {};
+            for (const Range& r : layout.samples)
+                if (r.at > at || r.size > at - r.at) return {};
+            return layout;
         }
         at += 8 + uint64_t(size) + (size & 1);
     }
@@ -314,13 +302,77 @@ fluid_sfloader_t* NewTrimmingLoader(fluid_settings_t* settings) {
     return loader;
 }
 
-CTrimmedLoad::CTrimmedLoad(const std::string& path, const PresetSet& keep)
-    : view_(ReadTrimmedView(path, keep)) {
-    if (view_) tLoading = &*view_;
+// The parts: the bytes up to the tables held but for the sample data, then the tables.
+std::shared_ptr<CSoundFontView> CSoundFontView::Read(std::shared_ptr<CHeldFile> file,
+                                                     const PresetSet* keep) {
+    if (!file) return nullptr;
+    std::optional<Layout> layout = ReadLayout(*file);
+    if (!layout) return nullptr;
+    std::vector<Part> parts;
+    uint64_t at = 0;
+    auto hold = [&](uint64_t until) {
+        if (until <= at) return true;
+        Part part{at, until - at, std::vector<uint8_t>(until - at)};
+        if (!file->ReadAt(at, part.held.data(), part.held.size())) return false;
+        parts.push_back(std::move(part));
+        at = until;
+        return true;
+    };
+    std::sort(layout->samples.begin(), layout->samples.end(),
+              [](const Range& a, const Range& b) { return a.at < b.at; });
+    for (const Range& r : layout->samples) {
+        if (r.at < at || !hold(r.at)) return nullptr;
+        parts.push_back({r.at, r.size, {}});
+        at = r.at + r.size;
+    }
+    if (!hold(layout->tablesAt)) return nullptr;
+    std::optional<std::vector<uint8_t>> trimmed;
+    if (keep) trimmed = TrimPresetTables(layout->tables, *keep);
+    const std::vector<uint8_t>& body = trimmed ? *trimmed : layout->tables;
+    Part tables{at, 12 + body.size(), {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'}};
+    Put32(&tables.held[4], body.size() + 4);
+    tables.held.insert(tables.held.end(), body.begin(), body.end());
+    const uint64_t size = at + tables.size;
+    parts.push_back(std::move(tables));
+    if (parts.front().held.size() < 8) return nullptr;
+    Put32(&parts.front().held[4], size - 8);
+    std::shared_ptr<CSoundFontView> view(new CSoundFontView(std::move(file), std::move(parts)));
+    Views& views = LiveViews();
+    std::lock_guard lock(views.mutex);
+    view->name_ = "/dev/null/velmo-sound-font-" + std::to_string(++views.made);
+    views.byName.emplace(view->name_, view);
+    return view;
 }
 
-CTrimmedLoad::~CTrimmedLoad() {
-    if (view_) tLoading = nullptr;
+CSoundFontView::CSoundFontView(std::shared_ptr<CHeldFile> file, std::vector<Part> parts)
+    : file_(std::move(file)),
+      parts_(std::move(parts)),
+      size_(parts_.back().at + parts_.back().size) {}
+
+CSoundFontView::~CSoundFontView() {
+    Views& views = LiveViews();
+    std::lock_guard lock(views.mutex);
+    views.byName.erase(name_);
+}
+
+bool CSoundFontView::Read(uint64_t at, uint8_t* out, size_t count) const {
+    if (count > size_ || at > size_ - count) return false;
+    auto part = std::upper_bound(parts_.begin(), parts_.end(), at,
+                                 [](uint64_t a, const Part& p) { return a < p.at; });
+    for (--part; count > 0; ++part) {
+        const uint64_t from = at - part->at;
+        const size_t n = size_t(std::min<uint64_t>(count, part->size - from));
+        if (!part->held.empty()) {
+            std::memcpy(out, &part->held[from], n);
+        } else if (!file_->ReadAt(at, out, n)) {
+            failed_ = true;
+            return false;
+        }
+        out += n;
+        at += n;
+        count -= n;
+    }
+    return true;
 }
 
 }  // namespace velmo

@@ -1,16 +1,20 @@
-// The sound font as the synthesizer sees it for one tune: the file itself, sample data and
-// offsets untouched, but preset and instrument tables holding only what the tune can reach.
+// The sound font as the synthesizer sees it for the tunes: the file's sample data and offsets
+// untouched, but preset and instrument tables holding only what the tunes can reach.
 // The whole font's tables cost megabytes of heap once parsed; a tune uses a score of presets.
 #pragma once
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "adapters/sdl/HeldFile.h"
 
 namespace velmo {
 
@@ -32,30 +36,47 @@ std::optional<PresetSet> GrownTables(const PresetSet& held, const PresetSet& tun
 std::optional<std::vector<uint8_t>> TrimPresetTables(const std::vector<uint8_t>& body,
                                                      const PresetSet& keep);
 
-// The synthesizer's own loader, reading files through CTrimmedLoad: add it to the synthesizer
-// before the default one.
+// The synthesizer's own loader, reading only the fonts of CSoundFontView by their names: add it
+// to the synthesizer before the default one.
 fluid_sfloader_t* NewTrimmingLoader(fluid_settings_t* settings);
 
-// While one lives, loading `path` on this thread through the trimming loader sees the trimmed
-// tables. Every other read, as the synthesizer's later reads of sample data, sees the file as
-// it is. A file whose tables cannot be trimmed loads whole.
-class CTrimmedLoad {
+// One load of the sound font as the synthesizer sees it, under a name of its own for as long as
+// it lives: everything but the sample data held in memory as it was read at the start (the
+// tables trimmed to `keep`, or whole where they cannot be trimmed), the samples read through
+// the held file when the synthesizer asks for them. The synthesizer opens the font again for
+// every preset whose samples it loads; that open then reads nothing from the disk, so a file
+// changed under the descriptor can fail only the read of a sample, which the synthesizer
+// answers by leaving that sample silent.
+class CSoundFontView : public std::enable_shared_from_this<CSoundFontView> {
   public:
-    CTrimmedLoad(const std::string& path, const PresetSet& keep);
-    ~CTrimmedLoad();
-    CTrimmedLoad(const CTrimmedLoad&) = delete;
-    CTrimmedLoad& operator=(const CTrimmedLoad&) = delete;
+    // Nothing when the file reads as no sound font.
+    static std::shared_ptr<CSoundFontView> Read(std::shared_ptr<CHeldFile> file,
+                                                const PresetSet* keep);
+    ~CSoundFontView();
+    CSoundFontView(const CSoundFontView&) = delete;
+    CSoundFontView& operator=(const CSoundFontView&) = delete;
 
-    struct View {
-        std::string path;
-        uint64_t tablesAt = 0;        // where the "pdta" list starts in the file
-        std::vector<uint8_t> head;    // the RIFF header, its size the trimmed file's
-        std::vector<uint8_t> tables;  // the trimmed "pdta" list, header included
-        uint64_t Size() const { return tablesAt + tables.size(); }
+    // What to hand fluid_synth_sfload: no path that opens.
+    const std::string& Name() const { return name_; }
+    uint64_t Size() const { return size_; }
+    bool Read(uint64_t at, uint8_t* out, size_t count) const;
+    // A read of the file failed since the load: some samples of the font may be silent.
+    bool ReadFailed() const { return failed_; }
+
+    // A stretch of the view: bytes held, or (when `held` is empty) the file's own from `at`.
+    struct Part {
+        uint64_t at = 0, size = 0;
+        std::vector<uint8_t> held;
     };
 
   private:
-    std::optional<View> view_;
+    CSoundFontView(std::shared_ptr<CHeldFile> file, std::vector<Part> parts);
+
+    std::shared_ptr<CHeldFile> file_;
+    std::vector<Part> parts_;
+    uint64_t size_ = 0;
+    std::string name_;
+    mutable std::atomic<bool> failed_{false};
 };
 
 }  // namespace velmo

@@ -68,13 +68,13 @@ void Render(const std::string& soundFont, const std::string& tune, bool defaults
             std::exit(2);
         }
     fluid_synth_t* synth = new_fluid_synth(settings);
-    std::optional<velmo::CTrimmedLoad> trimmed;
+    std::shared_ptr<velmo::CSoundFontView> trimmed;
     if (tables) {
         fluid_synth_add_sfloader(synth, velmo::NewTrimmingLoader(settings));
-        trimmed.emplace(soundFont, *tables);
+        trimmed = velmo::CSoundFontView::Read(velmo::CHeldFile::Open(soundFont), &*tables);
     }
-    const int font = fluid_synth_sfload(synth, soundFont.c_str(), 1);
-    trimmed.reset();
+    const int font =
+        fluid_synth_sfload(synth, trimmed ? trimmed->Name().c_str() : soundFont.c_str(), 1);
     if (font == FLUID_FAILED) {
         std::fprintf(stderr, "cannot load %s\n", soundFont.c_str());
         std::exit(1);

@@ -1,16 +1,21 @@
-// The audio module loaded at the first sound or music command: where it is looked for, a
-// program without it playing on silently, and the real module answering music commands.
+// The audio module loaded on a thread of its own: where it is looked for, a program without it
+// playing on silently, the game's thread never waiting for it, every sound carried out in turn,
+// failures told by the next command, the device resting and the end bounded in time.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "adapters/media/LazyAudioMedia.h"
 
 using namespace velmo;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -40,29 +45,107 @@ struct LazyAudioMediaTest : ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 };
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 TEST_F(LazyAudioMediaTest, WithoutTheModuleMusicFailsAndSoundsAreSilent) {
     for (const auto& candidates : {std::vector<std::string>{},
                                    {folder / "missing/libvelmo_audio.so"},
                                    {folder / "libvelmo_audio.so"}}) {
         CLazyAudioMedia media(candidates);
         media.PlaySoundAsync("sound\\click.wav");
+        ASSERT_TRUE(media.Settle(5s));
         for (const char* command : COMMANDS) EXPECT_NE(media.SendCommand(command), 0) << command;
         media.PlaySoundAsync("sound\\click.wav");
         EXPECT_GT(media.CalendarSeconds(), 0);
     }
 }
 
+#ifdef VELMO_SLOW_AUDIO_MODULE
+std::string SlowModuleLog() {
+    void* module = dlopen(VELMO_SLOW_AUDIO_MODULE, RTLD_NOW | RTLD_NOLOAD);
+    if (!module) return "(not loaded)";
+    auto log = reinterpret_cast<const char* (*)()>(dlsym(module, "velmo_slow_audio_log"));
+    std::string text = log ? log() : "(no log)";
+    dlclose(module);
+    return text;
+}
+
+// The module takes 300 ms to start and a command may keep its thread for seconds: the game's
+// calls return at once all the same, and nothing asked for meanwhile is lost or reordered.
+TEST_F(LazyAudioMediaTest, TheGameNeverWaitsAndEverySoundIsCarriedOutInTurn) {
+    {
+        CLazyAudioMedia media({VELMO_SLOW_AUDIO_MODULE});
+        auto start = std::chrono::steady_clock::now();
+        media.PlaySoundAsync("click.wav");
+        EXPECT_EQ(media.SendCommand("fail"), 0) << "not carried out yet";
+        media.PlaySoundAsync("sel.wav");
+        EXPECT_LT(MillisecondsSince(start), 100) << "nothing waited for the module";
+        ASSERT_TRUE(media.Settle(5s));
+        EXPECT_EQ(SlowModuleLog(), "sound click.wav\nfail\nsound sel.wav\n");
+        EXPECT_EQ(media.SendCommand("wait 1500"), 5) << "the failure, told by the next command";
+        EXPECT_EQ(media.SendCommand("close all"), 0) << "told once";
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i) media.PlaySoundAsync("move.wav");
+        EXPECT_EQ(media.SendCommand("stop MUSIC"), 0);
+        EXPECT_LT(MillisecondsSince(start), 100) << "nothing waited behind the long command";
+        std::this_thread::sleep_for(100ms);
+        start = std::chrono::steady_clock::now();
+    }
+    // The audio thread was still in its long command: the end did not wait for it.
+    std::this_thread::sleep_for(2s);
+    const std::string log = SlowModuleLog();
+    EXPECT_TRUE(log.starts_with("wait 1500\nclose all\nsound move.wav\n")) << log;
+    EXPECT_TRUE(log.ends_with("sound move.wav\nstop MUSIC\ndestroyed\n")) << log;
+}
+
+TEST_F(LazyAudioMediaTest, TheEndWaitsForTheAudioSideAtMostItsPatience) {
+    auto start = std::chrono::steady_clock::now();
+    {
+        CLazyAudioMedia media({VELMO_SLOW_AUDIO_MODULE});
+        media.SendCommand("wait 3000");
+        ASSERT_FALSE(media.Settle(500ms));
+        start = std::chrono::steady_clock::now();
+    }
+    EXPECT_LT(MillisecondsSince(start), AUDIO_END_PATIENCE.count() + 100);
+    std::this_thread::sleep_for(3s);  // the module's thread ends its command and its object
+    EXPECT_EQ(SlowModuleLog(), "wait 3000\ndestroyed\n");
+}
+
+TEST_F(LazyAudioMediaTest, TheDeviceRestsAfterAWhileWithoutSoundUntilTheNextOne) {
+    CLazyAudioMedia media({VELMO_SLOW_AUDIO_MODULE}, 300ms);
+    media.PlaySoundAsync("click.wav");
+    ASSERT_TRUE(media.Settle(5s));
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(SlowModuleLog(), "sound click.wav\n") << "not yet";
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(SlowModuleLog(), "rest\n");
+    std::this_thread::sleep_for(700ms);
+    EXPECT_EQ(SlowModuleLog(), "") << "once rested, it waits for the next sound";
+    media.PlaySoundAsync("sel.wav");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(SlowModuleLog(), "sound sel.wav\nrest\n");
+}
+#endif
+
 #ifdef VELMO_AUDIO_MODULE
 TEST_F(LazyAudioMediaTest, TheBuiltModuleAnswersMusicCommands) {
     CLazyAudioMedia media(
         {folder / "missing/libvelmo_audio.so", folder / "libvelmo_audio.so", VELMO_AUDIO_MODULE});
+    media.StartLoading();
+    ASSERT_TRUE(media.Settle(10s));
     EXPECT_EQ(media.SendCommand("close all"), 0);
-    EXPECT_NE(
+    EXPECT_EQ(
         media.SendCommand("open " + (folder / "none.mid").string() + " type sequencer alias MUSIC"),
         0);
     media.PlaySoundAsync((folder / "none.wav").string());  // the default tone
+    ASSERT_TRUE(media.Settle(10s));
+    EXPECT_NE(media.SendCommand("rewind MUSIC"), 0) << "the missing tune";
+    ASSERT_TRUE(media.Settle(10s));
     // Only the module's command reader tells an unknown command from a missing device.
-    EXPECT_EQ(media.SendCommand("rewind MUSIC"), 2);
+    EXPECT_EQ(media.SendCommand("close all"), 2);
 }
 #endif
 

@@ -98,8 +98,8 @@ std::uintmax_t OutputSize() {
     return fs::file_size(std::getenv("SDL_DISKAUDIOFILE"));
 }
 
-// Bytes that SDL's audio threads, which run the mixer, and the music's render thread have read
-// from files so far.
+// Bytes that SDL's audio threads, which run the mixer, the music's render thread and the sound
+// font's reader have read from files so far.
 long AudioThreadReads() {
     long bytes = 0;
     for (const auto& task : fs::directory_iterator("/proc/self/task")) {
@@ -108,11 +108,23 @@ long AudioThreadReads() {
         std::ifstream io(task.path() / "io");
         std::string key;
         long value = 0;
-        const bool audio = name.starts_with("SDLAudio") || name == MUSIC_THREAD_NAME;
+        const bool audio = name.starts_with("SDLAudio") || name == MUSIC_THREAD_NAME ||
+                           name == FILE_READER_THREAD_NAME;
         while (audio && io >> key >> value)
             if (key == "rchar:") bytes += value;
     }
     return bytes;
+}
+
+// SDL's audio threads alive.
+int SdlAudioThreads() {
+    int count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with("SDLAudio")) ++count;
+    }
+    return count;
 }
 
 void DropFromPageCache(const std::string& path) {
@@ -160,22 +172,24 @@ TEST_F(SdlMediaTest, AGeneratedTunePlaysStopsPlaysOnAndStartsOver) {
 }
 
 // Reading on the audio thread would make the sound stutter at a track start while the disk
-// is slow: the tune and its instruments are read when it is opened.
-TEST_F(SdlMediaTest, StartingATuneReadsNothingOnTheAudioThread) {
+// is slow: the tune and its instruments are read before it plays. Once the open has been carried
+// out, nothing is read while it plays, not even through the font's reader.
+TEST_F(SdlMediaTest, PlayingATuneReadsNothingOnTheAudioThread) {
     TestSdlMedia media;
     ASSERT_EQ(media.SendCommand("close all"), 0);
-    long before = AudioThreadReads();
     for (int start = 0; start < 2; ++start) {
         DropFromPageCache(DEFAULT_SOUND_FONT);
         DropFromPageCache("midi/music2.mid");
         ASSERT_EQ(media.SendCommand("close all"), 0);
         ASSERT_EQ(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
+        ASSERT_EQ(media.MusicTick(), 0);  // the instruments read
+        const long before = AudioThreadReads();
         std::uintmax_t from = OutputSize();
         ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
         ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 1500; }));
         EXPECT_GT(LoudestSince(from), 300) << "the music is heard";
+        EXPECT_EQ(AudioThreadReads(), before);
     }
-    EXPECT_EQ(AudioThreadReads(), before);
 }
 
 TEST_F(SdlMediaTest, ATuneThatPlayedToItsEndIsNotStartedAgainByPlayingOn) {
@@ -237,6 +251,37 @@ TEST_F(SdlMediaTest, AnEffectReplacesTheOneStillPlaying) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// An idle window runs no audio thread: the device closes when nothing sounds, effect or music,
+// and opens again for the next sound or command, the music playing on from where it stood.
+TEST_F(SdlMediaTest, TheDeviceRestsOnlyWhileNothingSounds) {
+    TestSdlMedia media;
+    WriteWave("long.wav", 800);
+    const std::string wave = (folder / "long.wav").string();
+    media.PlaySoundAsync(wave);
+    EXPECT_FALSE(media.Rest()) << "an effect plays";
+    ASSERT_TRUE(Eventually([] { return Mix_Playing(-1) == 0; }));
+    EXPECT_TRUE(media.Rest());
+    EXPECT_EQ(SdlAudioThreads(), 0);
+    EXPECT_TRUE(media.Rest()) << "at rest it stays so";
+    media.PlaySoundAsync(wave);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the next sound opens it again";
+    EXPECT_TRUE(Eventually([] { return SdlAudioThreads() > 0; }));
+
+    ASSERT_EQ(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
+    ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+    ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 500 && Mix_Playing(-1) == 0; }));
+    EXPECT_FALSE(media.Rest()) << "the music plays";
+    ASSERT_EQ(media.SendCommand("stop MUSIC"), 0);
+    EXPECT_TRUE(Eventually([&] { return media.Rest(); })) << "once its last notes have rung out";
+    EXPECT_EQ(SdlAudioThreads(), 0);
+    const int stoppedAt = media.MusicTick();
+    ASSERT_EQ(media.SendCommand("play MUSIC notify"), 0);
+    const std::uintmax_t from = 0;  // the device opened again writes its file anew
+    ASSERT_TRUE(Eventually([&] { return media.MusicTick() > stoppedAt + 500; }));
+    EXPECT_LT(media.MusicTick(), stoppedAt + 3000) << "plays on from where it stopped";
+    EXPECT_GT(LoudestSince(from), 300) << "and is heard";
+}
+
 // What could crash the mixer or block the window is never handed to it: the default sound
 // plays instead, as for a missing file.
 TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
@@ -269,11 +314,50 @@ TEST_F(SdlMediaTest, AnEffectBeyondWhatAllEffectsMayHoldPlaysTheDefaultSound) {
     }
 }
 
+// A pipe would block the read for good and a device may never end: neither is a sound font.
 TEST_F(SdlMediaTest, WithoutASoundFontEveryMusicCommandFailsOnceOpenHasTried) {
-    TestSdlMedia media(folder.string() + "/none.sf2");
-    EXPECT_NE(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
-    for (const char* command : COMMANDS) EXPECT_NE(media.SendCommand(command), 0) << command;
-    media.PlaySoundAsync(folder.string() + "/missing.wav");
+    ASSERT_EQ(mkfifo((folder / "pipe.sf2").c_str(), 0600), 0);
+    for (const std::string& font : {folder.string() + "/none.sf2", folder.string() + "/pipe.sf2",
+                                    std::string("/dev/zero"), folder.string()}) {
+        TestSdlMedia media(font);
+        EXPECT_NE(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
+        for (const char* command : COMMANDS)
+            EXPECT_NE(media.SendCommand(command), 0) << font << ": " << command;
+        media.PlaySoundAsync(folder.string() + "/missing.wav");
+    }
+}
+
+// The font is held from the start: removed, it plays on. Truncated under the descriptor, the
+// font that a tune of other instruments needs fails to load: that tune is silent, without a
+// crash, and so is the next; once the file is whole again the next tune is heard.
+TEST_F(SdlMediaTest, ASoundFontChangedUnderTheGameSilencesTheMusicUntilItIsWholeAgain) {
+    const fs::path font = folder / "font.sf2";
+    fs::copy_file(DEFAULT_SOUND_FONT, font);
+    std::ifstream in(font, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    fs::copy_file(std::string(VELMO_GAME_DIR) + "/midi/music1.mid", folder / "midi/music1.mid");
+    TestSdlMedia media(font.string());
+    fs::remove(font);
+    auto play = [&](const std::string& tune) {
+        EXPECT_EQ(media.SendCommand("close all"), 0);
+        Wait(1500);  // the last notes ring out
+        EXPECT_EQ(media.SendCommand("open midi\\" + tune + " type sequencer alias MUSIC"), 0);
+        const std::uintmax_t from = OutputSize();
+        EXPECT_EQ(media.SendCommand("play MUSIC from 0"), 0);
+        EXPECT_TRUE(Eventually([&] { return media.MusicTick() > 1500; }));
+        return LoudestSince(from);
+    };
+    EXPECT_GT(play("music2.mid"), 300) << "removed, it is still there";
+    // The held descriptor is the only way left to the file's bytes.
+    std::string held;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        if (fs::read_symlink(entry).string().starts_with(font.string())) held = entry.path();
+    ASSERT_FALSE(held.empty());
+    ASSERT_EQ(truncate(held.c_str(), 4096), 0);
+    EXPECT_LT(play("music1.mid"), 50) << "truncated: the font for other instruments fails";
+    EXPECT_LT(play("music2.mid"), 50) << "and no font is left";
+    std::ofstream(held, std::ios::binary | std::ios::in | std::ios::out) << whole;
+    EXPECT_GT(play("music1.mid"), 300) << "whole again";
 }
 
 TEST_F(SdlMediaTest, WithoutAnAudioDeviceEveryMusicCommandFailsAndSoundsDoNothing) {

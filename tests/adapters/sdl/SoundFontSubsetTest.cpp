@@ -149,11 +149,9 @@ TEST(SoundFontSubsetTest, TheSynthesizerSeesTheTrimmedTablesOfTheFileItself) {
         return found;
     };
     const PresetSet keep{{0, 0}, {0, 48}, {128, 0}, {7, 7}};
-    int trimmed;
-    {
-        CTrimmedLoad load(DEFAULT_SOUND_FONT, keep);
-        trimmed = fluid_synth_sfload(synth, DEFAULT_SOUND_FONT, 1);
-    }
+    auto view = CSoundFontView::Read(CHeldFile::Open(DEFAULT_SOUND_FONT), &keep);
+    ASSERT_TRUE(view);
+    const int trimmed = fluid_synth_sfload(synth, view->Name().c_str(), 1);
     ASSERT_NE(trimmed, FLUID_FAILED);
     EXPECT_EQ(presets(trimmed), (PresetSet{{0, 0}, {0, 48}, {128, 0}}));
     EXPECT_EQ(fluid_synth_pin_preset(synth, trimmed, 0, 48), FLUID_OK);  // its samples read
