@@ -66,6 +66,8 @@ std::string Describe(const GameEvent& event) {
             },
             [](const HintShown& h) { return "hint " + At(h.ball) + " to " + At(h.points.back()); },
             [](const NoHintFound&) { return std::string("no hint"); },
+            [](const MoveUndone&) { return std::string("undone"); },
+            [](const MoveRedone&) { return std::string("redone"); },
             [](const GameSaved& s) {
                 return "saved " + s.path + (s.written ? "" : " not written");
             },
