@@ -54,8 +54,11 @@ def micro_rows(path):
         else:
             unit = reps[0]["time_unit"]
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
-            if name.startswith("KeepTurn") and unit == "us":
+            if name.startswith(("KeepTurn", "RecordTurn", "UndoAndRedoTurn")) and unit == "us":
                 budget = 2000.0
+            if "bytes_per_turn" in reps[0]:
+                rows.append((title + ": heap a turn holds", "B",
+                             stats([r["bytes_per_turn"] for r in reps]), 1632))
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
 

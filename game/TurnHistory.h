@@ -1,7 +1,7 @@
 // The turns of a game as they were played, to take them back and to bring them again exactly as
 // they came. A turn is held as the player saw the game before and after it (the board, the coming
-// balls, the score and the best shot) with the cell its ball moved from: about a hundred bytes a
-// turn, for games of a thousand turns and more.
+// balls, the score and the best shot) with the cell its ball moved from: 232 bytes a turn, so
+// that a game of a thousand turns holds less than a quarter of a megabyte.
 #pragma once
 
 #include <array>
