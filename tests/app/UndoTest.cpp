@@ -12,6 +12,7 @@
 
 #include "app/KeptGame.h"
 #include "fakes/BoardGame.h"
+#include "platform/KeyCodes.h"
 #include "scores/PlayerNameTemplate.h"
 #include "settings/SavedGame.h"
 
@@ -115,6 +116,8 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
         ASSERT_TRUE(t.Enabled(ID_UNDO));
         EXPECT_FALSE(t.Enabled(ID_REDO));
         t.media.sounds.clear();
+        t.media.sleeps.clear();
+        t.media.commands.clear();
         t.window.presents.clear();
 
         t.Command(ID_UNDO);
@@ -122,6 +125,8 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
         ExpectSelectedAt(t.State(), {c.presses[0].col, c.presses[0].row});
         EXPECT_TRUE(RecordsOf(*t.g).undoUsed);
         EXPECT_TRUE(t.media.sounds.empty()) << "no effect";
+        EXPECT_TRUE(t.media.sleeps.empty()) << "no animation";
+        EXPECT_TRUE(t.media.commands.empty()) << "the music goes on";
         EXPECT_FALSE(t.window.presents.empty()) << "drawn anew";
         EXPECT_FALSE(t.Enabled(ID_UNDO)) << "the game's start";
         EXPECT_TRUE(t.Enabled(ID_REDO));
@@ -129,6 +134,8 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
         t.Command(ID_REDO);
         EXPECT_EQ(t.State(), after);
         EXPECT_TRUE(t.media.sounds.empty());
+        EXPECT_TRUE(t.media.sleeps.empty());
+        EXPECT_TRUE(t.media.commands.empty());
         EXPECT_TRUE(t.Enabled(ID_UNDO));
         EXPECT_FALSE(t.Enabled(ID_REDO));
     }
@@ -162,6 +169,29 @@ TEST(Undo, GoesBackToTheStartAndRedoToTheLastTurn) {
         EXPECT_EQ(t.State(), shown[turn]);
     }
     EXPECT_FALSE(t.Enabled(ID_REDO));
+}
+
+// The keys run them while the board's cursor is in use, and the cursor stays where it was.
+TEST(Undo, TheKeysWorkWithTheBoardCursor) {
+    UndoGame t(OPEN_BOARD);
+    const GameState start = t.State();
+    Handlers(t.g).OnKeyDown(KeyPress(VK_RIGHT));
+    const BoardCursor cursor = RecordsOf(*t.g).cursor;
+    ASSERT_TRUE(cursor.shown);
+    t.StepAnyBall();
+    const GameState played = t.State();
+    Handlers(t.g).OnKeyDown(KeyPress(VK_RIGHT));
+    const BoardCursor moved = RecordsOf(*t.g).cursor;
+    ASSERT_TRUE(moved.shown);
+    Handlers(t.g).OnKeyDown(KeyPress(VK_Z, false, false, true));
+    ExpectShowsAsBefore(t.State(), start);
+    EXPECT_EQ(RecordsOf(*t.g).cursor, moved);
+    Handlers(t.g).OnKeyDown(KeyPress(VK_Z, true, false, true));
+    EXPECT_EQ(t.State(), played);
+    Handlers(t.g).OnKeyDown(KeyPress(VK_Z, false, false, true));
+    Handlers(t.g).OnKeyDown(KeyPress(VK_Y, false, false, true));
+    EXPECT_EQ(t.State(), played);
+    EXPECT_EQ(RecordsOf(*t.g).cursor, moved);
 }
 
 // The turn after an undo is a new one: nothing is left to redo, and undo goes back through it.
