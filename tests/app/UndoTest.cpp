@@ -194,6 +194,24 @@ TEST(Undo, TheKeysWorkWithTheBoardCursor) {
     EXPECT_EQ(RecordsOf(*t.g).cursor, moved);
 }
 
+// The frames of a hint and of a refused press belong to the board taken back.
+TEST(Undo, DropsTheFramesOfAHintAndARefusal) {
+    for (bool hint : {false, true}) {
+        UndoGame t(LINE_BOARD);
+        t.State().curMinJumpBalls = 1;
+        t.Play({{'L', 0, 4}, {'L', 0, 3}});
+        if (hint)
+            t.Command(ID_HINT);
+        else
+            t.Play({{'L', 0, 3}, {'L', 5, 5}});
+        const CellFrame& frame = hint ? RecordsOf(*t.g).hintEnd : RecordsOf(*t.g).refusal;
+        ASSERT_TRUE(frame.shown);
+        t.Command(ID_UNDO);
+        EXPECT_FALSE(frame.shown) << (hint ? "hint" : "refusal");
+        ExpectSelectedAt(t.State(), {0, 4});
+    }
+}
+
 // The turn after an undo is a new one: nothing is left to redo, and undo goes back through it.
 TEST(Undo, AMoveAfterAnUndoDropsTheTurnsUndone) {
     UndoGame t(OPEN_BOARD);
