@@ -11,26 +11,27 @@ void CopyValues(std::array<To, N>& to, const std::array<From, N>& from) {
     std::transform(from.begin(), from.end(), to.begin(), [](From v) { return To(v); });
 }
 
+// What a turn shows, from a game to its view or back.
+template <typename To, typename From>
+void CopyShown(To& to, const From& from) {
+    CopyValues(to.board, from.board);
+    CopyValues(to.nextColor, from.nextColor);
+    CopyValues(to.nextCol, from.nextCol);
+    CopyValues(to.nextRow, from.nextRow);
+    to.score = from.score;
+    to.bestShot = from.bestShot;
+}
+
 }  // namespace
 
 BoardView ViewOf(const GameState& state) {
     BoardView view;
-    CopyValues(view.board, state.board);
-    CopyValues(view.nextColor, state.nextColor);
-    CopyValues(view.nextCol, state.nextCol);
-    CopyValues(view.nextRow, state.nextRow);
-    view.score = state.score;
-    view.bestShot = state.bestShot;
+    CopyShown(view, state);
     return view;
 }
 
 void PutBack(GameState& state, const BoardView& view) {
-    CopyValues(state.board, view.board);
-    CopyValues(state.nextColor, view.nextColor);
-    CopyValues(state.nextCol, view.nextCol);
-    CopyValues(state.nextRow, view.nextRow);
-    state.score = view.score;
-    state.bestShot = view.bestShot;
+    CopyShown(state, view);
     ClearSelectionAndRoute(state);
 }
 
