@@ -3,7 +3,8 @@
 # its start and redone to its end, by the keys and through the menu: after each undo the quick
 # save shows the board, score, best shot and coming balls of the turn before, its ball selected,
 # and after each redo the turn as it was played. With nothing to undo or redo the menu's items
-# run nothing. A game with an undo reaches game over with the undo's text and enters no table.
+# are greyed and run nothing. A game with an undo reaches game over with the undo's text and
+# enters no table.
 # Usage: run_undo.sh <velmo executable> <the build's game folder>
 set -euo pipefail
 
@@ -97,6 +98,19 @@ menu_item() {
     xdotool key "$1"
 }
 
+# The Game menu's popup as it is drawn, its pixels into the file $1; Escape closes it.
+menu_look() {
+    key alt+g
+    sleep 0.5
+    local popup
+    popup=$(xdotool search --all --onlyvisible --pid "$pid" --class '' | grep -vx "$wid" | tail -n 1) ||
+        fail "the Game menu did not open"
+    xwd -silent -id "$popup" | convert xwd:- rgb:"$1"
+    xdotool key Escape
+    sleep 0.3
+    kill -0 "$pid" 2>/dev/null || fail "Escape ended the game: the menu was not open"
+}
+
 quick_save() {
     rm -f velmo.vsv
     click 191 412
@@ -126,7 +140,7 @@ click 45 412
 wait_for "[ -s $kept ]"
 quick_save
 cp velmo.vsv turn-0.vsv
-# A greyed item takes no press: its menu stays open until Escape closes it.
+# A greyed item's access key leaves the menu open for Escape to close, and the game as it was.
 for item in u r; do
     menu_item "$item"
     sleep 0.3
@@ -142,11 +156,23 @@ record same turn-0.vsv velmo.vsv || fail "an undo or redo with nothing to do cha
 [ -z "$(record tail velmo.vsv)" ] || fail "a game with nothing undone carries a mark"
 echo "nothing to undo or redo: neither the menu's items nor the keys do anything"
 
+menu_look greyed.rgb
 for turn in $(seq 10); do
     step_any_ball
     quick_save
     cp velmo.vsv "turn-$turn.vsv"
 done
+
+# The items' looks follow what there is to do: both greyed, Undo alone, both, Undo alone again.
+menu_look undo.rgb
+kept_after key ctrl+z
+menu_look both.rgb
+kept_after key ctrl+y
+menu_look undo-again.rgb
+! cmp -s greyed.rgb undo.rgb || fail "Undo looks greyed with a turn to undo"
+! cmp -s undo.rgb both.rgb || fail "Redo looks greyed with a turn to redo"
+cmp -s undo.rgb undo-again.rgb || fail "the menu looks otherwise with the same to do"
+echo "the menu's Undo and Redo are greyed while there is nothing to undo or redo"
 
 for turn in $(seq 10 -1 1); do
     how=${undo_keys[$((turn - 1))]}
