@@ -86,6 +86,25 @@ std::span<const GameCommand> GameCommands() {
          .menu = "&Game",
          .text = "L&oad...",
          .run = [](CommandContext& c) { c.session.OnLoad(); }},
+        {.id = ID_UNDO,
+         .menu = "&Game",
+         .separatorBefore = true,
+         .text = "&Undo",
+         .keys = {{{VK_Z, true}}},
+         .enabled = [](const CommandContext& c) { return c.session.CanUndo(); },
+         .run = [](CommandContext& c) { c.session.OnUndo(); },
+         .helpNote = "the last move taken back, with the balls that came after it",
+         .manualText = "take back the last move with the new balls that came after it, again and "
+                       "again to the start of\nthe game or of the game as it was loaded. A game "
+                       "in which a move was undone does not\nenter the best players tables"},
+        {.id = ID_REDO,
+         .menu = "&Game",
+         .text = "&Redo",
+         .keys = {{{VK_Z, true, true}, {VK_Y, true}}},
+         .enabled = [](const CommandContext& c) { return c.session.CanRedo(); },
+         .run = [](CommandContext& c) { c.session.OnRedo(); },
+         .helpNote = "the move taken back, played again with the same new balls",
+         .manualText = "play the move taken back again, with the same new balls"},
         {.id = ID_FULL_SCREEN,
          .menu = "&Game",
          .separatorBefore = true,
@@ -128,11 +147,15 @@ const GameCommand* CommandWithId(int id) {
 
 const GameCommand* CommandForKey(KeyChord key, std::span<const GameCommand> rows) {
     if (key.code == NO_KEY) return nullptr;
-    return Find(
-        [&](const GameCommand& c) {
-            return std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
-        },
-        rows);
+    const auto named = [&](KeyChord chord) {
+        return Find(
+            [&](const GameCommand& c) {
+                return std::find(c.keys.begin(), c.keys.end(), chord) != c.keys.end();
+            },
+            rows);
+    };
+    if (const GameCommand* exact = named(key)) return exact;
+    return key.shift ? named({key.code, key.ctrl}) : nullptr;
 }
 
 const GameCommand* CommandOfButton(int button) {
@@ -141,7 +164,7 @@ const GameCommand* CommandOfButton(int button) {
 }
 
 std::string KeyName(KeyChord key) {
-    std::string name = key.ctrl ? "Ctrl+" : "";
+    std::string name = std::string(key.ctrl ? "Ctrl+" : "") + (key.shift ? "Shift+" : "");
     if (IsFunctionKey(key.code)) return name + "F" + std::to_string(key.code - VK_F1 + 1);
     if (key.code == VK_ESCAPE) return name + "Escape";
     return name + char(key.code);

@@ -30,6 +30,8 @@ enum CommandId {
     ID_ABOUT = 32797,
     ID_FULL_SCREEN = 32798,
     ID_HINT = 32799,
+    ID_UNDO = 32800,
+    ID_REDO = 32801,
 };
 
 inline constexpr int NO_KEY = 0;
@@ -43,10 +45,12 @@ enum class MusicDuring { PlaysOn, PausedThenResumed, PausedThenSettled };
 // command may run at all), or after.
 enum class ButtonRelease { BeforeCommand, AfterCommand };
 
-// A key with the modifier it is pressed with; Shift is not told apart.
+// A key with the modifiers it is pressed with. A key that no row names with Shift runs as the
+// key without it.
 struct KeyChord {
     int code = NO_KEY;
     bool ctrl = false;
+    bool shift = false;
     bool operator==(const KeyChord&) const = default;
 };
 
@@ -80,7 +84,7 @@ const GameCommand* CommandWithId(int id);
 const GameCommand* CommandForKey(KeyChord key, std::span<const GameCommand> rows = GameCommands());
 const GameCommand* CommandOfButton(int button);
 
-// "F2", "Escape", "H", "Ctrl+S".
+// "F2", "Escape", "H", "Ctrl+S", "Ctrl+Shift+Z".
 std::string KeyName(KeyChord key);
 // The item's text, with "\t" and its first key's name when it has one.
 std::string MenuText(const GameCommand& command);

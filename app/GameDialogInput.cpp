@@ -80,7 +80,7 @@ void CGameDialog::OnMouseMove(int x, int y) {
 }
 
 void CGameDialog::OnKeyDown(const KeyPress& key) {
-    if (const GameCommand* command = CommandForKey({key.code, key.ctrl}))
+    if (const GameCommand* command = CommandForKey({key.code, key.ctrl, key.shift}))
         return RunGameCommand(*command, context_);
     PressBoardKey(key, session_, screen_);
 }

@@ -62,6 +62,15 @@ struct KeptGameForgotten {
     bool operator==(const KeptGameForgotten&) const = default;
 };
 
+// The last turn was taken back, its ball selected again on the cell it moved from; or the turn
+// taken back came again as it was played. The board was drawn anew at once.
+struct MoveUndone {
+    bool operator==(const MoveUndone&) const = default;
+};
+struct MoveRedone {
+    bool operator==(const MoveRedone&) const = default;
+};
+
 // The board is full: the game is over with this score, before its dialogs.
 struct GameEnded {
     int32_t score = 0;
@@ -69,8 +78,8 @@ struct GameEnded {
     bool operator==(const GameEnded&) const = default;
 };
 
-using GameEvent =
-    std::variant<GameStarted, MoveMade, BallsLanded, RouteRefused, HintShown, NoHintFound,
-                 GameSaved, GameLoaded, KeptGameTakenUp, GameKept, KeptGameForgotten, GameEnded>;
+using GameEvent = std::variant<GameStarted, MoveMade, BallsLanded, RouteRefused, HintShown,
+                               NoHintFound, MoveUndone, MoveRedone, GameSaved, GameLoaded,
+                               KeptGameTakenUp, GameKept, KeptGameForgotten, GameEnded>;
 
 }  // namespace velmo

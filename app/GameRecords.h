@@ -19,8 +19,10 @@ namespace velmo {
 struct GameRecords {
     Layout layout;
     GameState state;
-    // A hint was shown in the game in play; saved games carry it behind their record.
+    // A hint was shown, or a move undone, in the game in play; saved games carry each behind
+    // their record.
     bool hintShown = false;
+    bool undoUsed = false;
     // The settings in force, and the animation delays taken from them at fixed moments.
     GameOptions options;
     AnimationDelays delays;

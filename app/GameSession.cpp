@@ -94,8 +94,10 @@ TurnOutcome CGameSession::NewGame() {
     ForgetBoardFrames(records_);
     if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
+    history_.Clear();
     if (!state.gameIdle) {
         records_.hintShown = false;
+        records_.undoUsed = false;
         state.board.fill(EMPTY_CELL);
         ReadOrWriteOptions();
         TakeDifficultyIntoForce(state, records_.options, false);
@@ -122,7 +124,9 @@ void CGameSession::RedrawAll() {
     screen_.ShowWhole(records_.state);
 }
 
-TurnOutcome CGameSession::Play(Turn turn) {
+// A move's turn goes into the history, with the game `before` the press that made it, once its
+// new balls have come; the move that fills the board is never taken back.
+TurnOutcome CGameSession::Play(Turn turn, const BoardView* before) {
     std::vector<GameEvent> done;
     const TurnOutcome outcome = FinishTurn(
         records_.state, *this, std::move(turn),
@@ -134,8 +138,12 @@ TurnOutcome CGameSession::Play(Turn turn) {
     for (GameEvent& event : done) {
         if (auto* landed = std::get_if<BallsLanded>(&event))
             landed->boardFull = outcome == TurnOutcome::BoardFull;
-        Emit(std::move(event));
+        const auto* move = std::get_if<MoveMade>(&event);
+        if (move && before && outcome == TurnOutcome::Continues)
+            history_.Record(*before, move->from, ViewOf(records_.state));
     }
+    if (outcome == TurnOutcome::BoardFull) history_.Clear();
+    for (GameEvent& event : done) Emit(std::move(event));
     return outcome;
 }
 
@@ -149,9 +157,11 @@ void CGameSession::PressCell(int col, int row, RoutePointKind kind) {
     HideFrame(records_.refusal);
     GameState& state = records_.state;
     const std::optional<RouteRefusal> refusal = RefusalOfPress(state, col, row, kind);
+    const BoardView before = ViewOf(state);  // the press itself may move a ball
     const TurnOutcome outcome =
         Play(kind == RoutePointKind::RouteEnd ? BoardLeftPress(state, *this, col, row)
-                                              : BoardRightPress(state, *this, col, row));
+                                              : BoardRightPress(state, *this, col, row),
+             &before);
     if (refusal) {
         ShowFrame(records_.refusal, refusal->cell);
         const bool tooFew = refusal->reason == RefusalReason::TooFewBalls;

@@ -16,6 +16,7 @@
 #include "audio/MusicOperations.h"
 #include "game/BoardPresses.h"
 #include "game/GameEnv.h"
+#include "game/TurnHistory.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
 #include "ui/ScenePlayer.h"
@@ -63,6 +64,12 @@ class CGameSession final : private IGameEnv {
     void OnQuickLoad();
     void OnSaveAs();
     void OnLoad();
+    // Takes back the last turn, or brings the one taken back again; each is enabled only when
+    // there is such a turn in the game in play.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void OnUndo();
+    void OnRedo();
 
     // Starts a game unless the game is idle, when it draws the idle picture; reports a board
     // that its first balls filled.
@@ -85,8 +92,9 @@ class CGameSession final : private IGameEnv {
     CRandom& Random() override { return random_; }
 
     void Emit(GameEvent event);
-    // Plays a turn of the rules; its moves and landed balls are told once it is over.
-    TurnOutcome Play(Turn turn);
+    // Plays a turn of the rules; its moves and landed balls are told once it is over. A move is
+    // recorded for undo when the game as it was before the turn's press is given.
+    TurnOutcome Play(Turn turn, const BoardView* before = nullptr);
     void ActOn(TurnOutcome outcome);
     // The kept game and the music follow what happened.
     void KeepAfter(const GameEvent& event);
@@ -100,6 +108,11 @@ class CGameSession final : private IGameEnv {
     // The hint's whole route over the board, gone at the next press as its end's frame.
     void ShowHintPath(HintPath path);
     void HideHintPath();
+    // An undone or redone turn: the board drawn whole at once, without the frames of a hint or
+    // a refusal; the keyboard's cursor stays where it is.
+    void ShowBoardAnew();
+    // The game in play as its files hold it, its marks behind the record.
+    Bytes SavedBytes() const;
     void WriteSavedGame(const std::string& path);
     // Reads and checks the file, asks before a running game is replaced (before reading when
     // `askBeforeReading`), then puts the saved game into force.
@@ -113,6 +126,7 @@ class CGameSession final : private IGameEnv {
     CRandom random_;
     CMusicOperations music_;
     CKeptGame kept_;
+    CTurnHistory history_;  // the game in play's turns, from its start or its load
     std::vector<Listener> listeners_;
     std::deque<GameEvent> pending_;
     bool telling_ = false;

@@ -1,6 +1,6 @@
 // The saved games of a session: quick save and load, saving and loading under a chosen name,
-// and the kept game, taken up at the end of the start-up, kept after every turn, a hint, a load
-// and at the end of the program, forgotten at game over and at an idle end.
+// and the kept game, taken up at the end of the start-up, kept after every turn, a hint, a load,
+// an undo, a redo and at the end of the program, forgotten at game over and at an idle end.
 #include <optional>
 
 #include "app/GameSession.h"
@@ -19,9 +19,13 @@ FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder)
 
 }  // namespace
 
+Bytes CGameSession::SavedBytes() const {
+    return EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown,
+                           records_.undoUsed);
+}
+
 void CGameSession::WriteSavedGame(const std::string& path) {
-    const bool written = SaveFile(
-        path, EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown));
+    const bool written = SaveFile(path, SavedBytes());
     if (!written)
         dialogs_.ShowMessage("I/O Error accessing file " + path, "Warning", MsgIcon::Warning);
     Emit(GameSaved{path, written});
@@ -80,6 +84,8 @@ void CGameSession::PutIntoForce(const SavedGame& saved) {
     records_.state = saved.state;
     records_.options.difficulty = saved.difficulty;
     records_.hintShown = saved.hintShown;
+    records_.undoUsed = saved.undoUsed;
+    history_.Clear();  // the game's turns start where the file took it up
     records_.state.gameIdle = saved.gameIdle;
     RedrawAll();
 }
@@ -101,7 +107,8 @@ void CGameSession::KeepAfter(const GameEvent& event) {
         Emit(KeptGameForgotten{});
         return ShowKeptGameWarning();
     }
-    if (std::holds_alternative<HintShown>(event) || std::holds_alternative<GameLoaded>(event))
+    if (std::holds_alternative<HintShown>(event) || std::holds_alternative<GameLoaded>(event) ||
+        std::holds_alternative<MoveUndone>(event) || std::holds_alternative<MoveRedone>(event))
         KeepTheGame();
 }
 
@@ -110,8 +117,7 @@ void CGameSession::KeepTheGame() {
         kept_.Forget();
         Emit(KeptGameForgotten{});
     } else {
-        kept_.Keep(
-            EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown));
+        kept_.Keep(SavedBytes());
         Emit(GameKept{});
     }
     ShowKeptGameWarning();

@@ -6,6 +6,19 @@
 
 namespace velmo {
 
+namespace {
+
+// A hint weighs most, then an undo, then the custom difficulty.
+const char* NoTableReason(const GameRecords& records) {
+    if (records.hintShown)
+        return "A hint was used in this game: you can not get in the best players table";
+    if (records.undoUsed)
+        return "An undo was used in this game: you can not get in the best players table";
+    return "Playing the custom difficulty you can not get in the best players table";
+}
+
+}  // namespace
+
 void CGameSession::GameOver() {
     const GameOptions& options = records_.options;
     const GameState& state = records_.state;
@@ -14,13 +27,9 @@ void CGameSession::GameOver() {
     // The numbers in force decide, not the difficulty chosen since the game began.
     const int level =
         LevelOfNumbers(state.curColorCount, state.curBallsPerTurn, state.curMinJumpBalls);
-    if (level == 0 || records_.hintShown) {
+    if (level == 0 || records_.hintShown || records_.undoUsed) {
         // The game-over tune plays on to its end.
-        dialogs_.ShowMessage(
-            records_.hintShown
-                ? "A hint was used in this game: you can not get in the best players table"
-                : "Playing the custom difficulty you can not get in the best players table",
-            "Game Over", MsgIcon::Information);
+        dialogs_.ShowMessage(NoTableReason(records_), "Game Over", MsgIcon::Information);
     } else {
         const std::string name = dialogs_.EnterPlayerName();
         music_.CloseMusic();

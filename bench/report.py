@@ -59,6 +59,12 @@ def micro_rows(path):
         else:
             unit = reps[0]["time_unit"]
             budget = 1000.0 if name.startswith("HostileLoad/") and unit == "ms" else None
+            # The undo history's cost a turn, within the kept game's write's budget.
+            if name.startswith(("RecordTurn", "UndoAndRedoTurn")) and unit == "us":
+                budget = 2000.0
+            if "bytes_per_turn" in reps[0]:
+                rows.append((title + ": heap a turn holds", "B",
+                             stats([r["bytes_per_turn"] for r in reps]), 1632))
             rows.append((title, unit, stats([r["real_time"] for r in reps]), budget))
     return rows
 

@@ -234,7 +234,11 @@ void FuzzOptions(const uint8_t* data, size_t size) {
 void FuzzSavedGame(const uint8_t* data, size_t size) {
     std::optional<SavedGame> saved = DecodeSavedGame(Bytes(data, data + size));
     if (!saved) return;
-    EncodeSavedGame(saved->state, saved->difficulty);
+    // The marks read back as they were written.
+    const std::optional<SavedGame> again = DecodeSavedGame(
+        EncodeSavedGame(saved->state, saved->difficulty, saved->hintShown, saved->undoUsed));
+    if (!again || again->hintShown != saved->hintShown || again->undoUsed != saved->undoUsed)
+        std::abort();
     // A loaded game must stand any play: the rules index the board and the route with it.
     CArchiveReader in(data, size);
     SavedGame skipped;

@@ -13,6 +13,8 @@ enum KeyCode {
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
     VK_H = 'H',
+    VK_Y = 'Y',
+    VK_Z = 'Z',
     VK_F1 = 0x70,
     VK_F2 = 0x71,
     VK_F3 = 0x72,

@@ -1,7 +1,7 @@
 #include "settings/SavedGame.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string>
 #include <type_traits>
 
@@ -46,13 +46,27 @@ void ForEachField(Saved& saved, F&& f) {
     }
 }
 
-// Behind the record of a game in which a hint was shown.
-constexpr uint8_t HINT_TAIL[] = {'h', 'i', 'n', 't', 1, 0, 0, 0};
+// Behind the record of a game in which a hint was shown, or a move was undone.
+using Tail = std::array<uint8_t, 8>;
+constexpr Tail HINT_TAIL = {'h', 'i', 'n', 't', 1, 0, 0, 0};
+constexpr Tail UNDO_TAIL = {'u', 'n', 'd', 'o', 1, 0, 0, 0};
 
-bool HasHintTail(const Bytes& bytes) {
-    return bytes.size() >= SAVED_GAME_RECORD_BYTES + sizeof HINT_TAIL &&
-           std::equal(std::begin(HINT_TAIL), std::end(HINT_TAIL),
-                      bytes.begin() + std::ptrdiff_t(SAVED_GAME_RECORD_BYTES));
+bool HasTailAt(const Bytes& bytes, size_t offset, const Tail& tail) {
+    return bytes.size() >= offset + tail.size() &&
+           std::equal(tail.begin(), tail.end(), bytes.begin() + std::ptrdiff_t(offset));
+}
+
+// The known tails follow the record one after the other, each once; reading stops at anything
+// else.
+void ReadTails(const Bytes& bytes, SavedGame& saved) {
+    for (size_t at = SAVED_GAME_RECORD_BYTES;; at += sizeof(Tail)) {
+        if (!saved.hintShown && HasTailAt(bytes, at, HINT_TAIL))
+            saved.hintShown = true;
+        else if (!saved.undoUsed && HasTailAt(bytes, at, UNDO_TAIL))
+            saved.undoUsed = true;
+        else
+            return;
+    }
 }
 
 bool InRange(int32_t v, int32_t low, int32_t high) {
@@ -128,11 +142,12 @@ bool IsWellFormed(const SavedGame& saved) {
            ComingBallsAreWellFormed(s);
 }
 
-Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown) {
+Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown, bool undoUsed) {
     CArchiveWriter out;
     WriteGameRecord(out, state, difficulty);
     Bytes bytes = out.Data();
-    if (hintShown) bytes.insert(bytes.end(), std::begin(HINT_TAIL), std::end(HINT_TAIL));
+    if (hintShown) bytes.insert(bytes.end(), HINT_TAIL.begin(), HINT_TAIL.end());
+    if (undoUsed) bytes.insert(bytes.end(), UNDO_TAIL.begin(), UNDO_TAIL.end());
     return bytes;
 }
 
@@ -141,7 +156,7 @@ std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes) {
     if (!ReadFileHeader(in, SAVE_FILE_MAGIC)) return std::nullopt;
     SavedGame saved;
     if (!ReadGameRecord(in, saved) || !IsWellFormed(saved)) return std::nullopt;
-    saved.hintShown = HasHintTail(bytes);
+    ReadTails(bytes, saved);
     return saved;
 }
 

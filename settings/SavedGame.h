@@ -1,5 +1,6 @@
 // The saved-game record: a magic, a version and the whole game state, 1632 bytes, followed by a
-// tail of 8 bytes only for a game in which a hint was shown.
+// tail of 8 bytes for a game in which a hint was shown and one for a game in which a move was
+// taken back.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +23,9 @@ struct SavedGame {
     GameState state;
     int32_t difficulty = 0;
     bool gameIdle = false;
-    // A hint was shown in this game; stored in the tail behind the record.
+    // A hint was shown, or a move undone, in this game; each has its tail behind the record.
     bool hintShown = false;
+    bool undoUsed = false;
 };
 
 // The whole record, magic and version included. Writes all 100 route points and all 7
@@ -38,11 +40,14 @@ bool ReadGameRecord(CArchiveReader& in, SavedGame& saved);
 // drawing and the rules index their arrays with these values.
 bool IsWellFormed(const SavedGame& saved);
 
-// The record, and behind it the tail "hint" and 1 (32-bit little-endian) when `hintShown`.
-Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown = false);
+// The record, and behind it the tail "hint" and 1 (32-bit little-endian) when `hintShown`, then
+// "undo" and 1 when `undoUsed`.
+Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown = false,
+                      bool undoUsed = false);
 
 // The game, when the bytes hold the magic, version 100 and a whole, well-formed record. What
-// lies behind the record is ignored, but for the hint's tail.
+// lies behind the record is ignored, but for the tails of the hint and the undo, in either
+// order, right behind it.
 std::optional<SavedGame> DecodeSavedGame(const Bytes& bytes);
 
 }  // namespace velmo

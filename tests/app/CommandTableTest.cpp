@@ -24,13 +24,23 @@ TEST(CommandTable, KeysAreNamedAsTheMenuAndTheKeyListsShowThem) {
     EXPECT_EQ(KeyName({VK_ESCAPE}), "Escape");
     EXPECT_EQ(KeyName({VK_H}), "H");
     EXPECT_EQ(KeyName({'S', true}), "Ctrl+S");
+    EXPECT_EQ(KeyName({VK_Z, true, true}), "Ctrl+Shift+Z");
+    EXPECT_EQ(MenuText(*CommandWithId(ID_REDO)), "&Redo\tCtrl+Shift+Z");
     EXPECT_EQ(MenuText(*CommandWithId(ID_NEW_GAME)), "&New game\tF2");
     EXPECT_EQ(MenuText(*CommandWithId(ID_QUICK_SAVE)), "Quick &Save");
 }
 
+// Shift counts only for a key that a row names with it.
 TEST(CommandTable, AKeyRunsItsCommandOnlyWithItsOwnModifier) {
     EXPECT_EQ(CommandForKey({VK_H}), CommandWithId(ID_HINT));
+    EXPECT_EQ(CommandForKey({VK_H, false, true}), CommandWithId(ID_HINT));
     EXPECT_EQ(CommandForKey({VK_H, true}), nullptr);
+    EXPECT_EQ(CommandForKey({VK_Z, true}), CommandWithId(ID_UNDO));
+    EXPECT_EQ(CommandForKey({VK_Z, true, true}), CommandWithId(ID_REDO));
+    EXPECT_EQ(CommandForKey({VK_Y, true}), CommandWithId(ID_REDO));
+    EXPECT_EQ(CommandForKey({VK_Y, true, true}), CommandWithId(ID_REDO));
+    EXPECT_EQ(CommandForKey({VK_Z}), nullptr);
+    EXPECT_EQ(CommandForKey({VK_Z, false, true}), nullptr);
     EXPECT_EQ(CommandForKey({VK_F2, true}), nullptr);
     EXPECT_EQ(CommandForKey({VK_SPACE}), nullptr);
     EXPECT_EQ(CommandForKey({NO_KEY}), nullptr);
@@ -52,18 +62,22 @@ TEST(CommandTable, EachOfARowsKeysRunsIt) {
 TEST(CommandTable, TheKeyListsOrder) {
     std::vector<std::string> names;
     for (const GameCommand* command : CommandsByKey()) names.push_back(KeyName(command->keys[0]));
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5", "F11", "H", "Escape"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5", "F11", "H", "Ctrl+Z",
+                                               "Ctrl+Shift+Z", "Escape"}));
 }
 
-// The menu's items stay enabled whatever the game's state: each says why it cannot run.
+// The menu's items stay enabled whatever the game's state: each says why it cannot run. Undo
+// and Redo alone are enabled only when there is a turn for them.
 TEST(CommandTable, EveryItemIsEnabledBetweenGamesAndDuringOne) {
     GameFixture f;
     CGameDialog& g = f.Start();
     for (bool inGame : {false, true}) {
         if (inGame) Handlers(g).OnCommand(ID_NEW_GAME);
-        for (const GameCommand& c : GameCommands())
-            EXPECT_TRUE(Handlers(g).CommandEnabled(c.id)) << c.text << " in game " << inGame;
+        for (const GameCommand& c : GameCommands()) {
+            const bool turnsOnly = c.id == ID_UNDO || c.id == ID_REDO;
+            EXPECT_EQ(Handlers(g).CommandEnabled(c.id), !turnsOnly)
+                << c.text << " in game " << inGame;
+        }
     }
     EXPECT_FALSE(Handlers(g).CommandEnabled(1)) << "no such command";
 }

@@ -66,6 +66,8 @@ std::string Describe(const GameEvent& event) {
             },
             [](const HintShown& h) { return "hint " + At(h.ball) + " to " + At(h.points.back()); },
             [](const NoHintFound&) { return std::string("no hint"); },
+            [](const MoveUndone&) { return std::string("undone"); },
+            [](const MoveRedone&) { return std::string("redone"); },
             [](const GameSaved& s) {
                 return "saved " + s.path + (s.written ? "" : " not written");
             },
@@ -225,6 +227,29 @@ TEST_F(SessionGame, GameOverRunsTheNameEntryThenTheTable) {
                                 "over 3 best 2", "name", "table Ann 3 2 level 2"}));
     session.OnQuickSave();
     EXPECT_EQ(Take(), (Timeline{"message: Quick Save available only during the game"}));
+}
+
+// An undo and a redo are told, and the game they leave is kept after each; nothing else
+// happens, and a game with an undo ends on its own message.
+TEST_F(SessionGame, UndoAndRedoAreToldAndKept) {
+    session.OnNewGame();
+    Lay(JUMP_ROW);
+    Left(0, 0);
+    Left(4, 0);
+    Take();
+    session.OnUndo();
+    EXPECT_EQ(Take(), (Timeline{"undone", "kept"}));
+    session.OnUndo();
+    EXPECT_EQ(Take(), Timeline{}) << "nothing more to undo";
+    session.OnRedo();
+    EXPECT_EQ(Take(), (Timeline{"redone", "kept"}));
+    session.OnRedo();
+    EXPECT_EQ(Take(), Timeline{});
+    FillAndStep();
+    EXPECT_EQ(Take(), (Timeline{"step (0,0)->(1,0) colour 0 points 0", "landed 1 full", "forgotten",
+                                "over 3 best 2",
+                                "message: An undo was used in this game: you can not get in the "
+                                "best players table"}));
 }
 
 // Each refusal names its reason and the cell that broke the rule; too few balls names the

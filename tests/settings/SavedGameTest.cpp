@@ -181,35 +181,56 @@ TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
     }
 }
 
-// The hint's tail: "hint" and 1 behind the record, written only for a game that showed a hint.
-// A reader takes the record and looks at nothing else behind it.
-TEST(SavedGameRecord, AHintShownAddsItsTailAndReadersTakeTheRecordWhateverFollows) {
+// The marks' tails: "hint" and 1, then "undo" and 1, behind the record, each written only for a
+// game it marks. A reader takes the known tails right behind the record in either order and
+// looks at nothing else behind it.
+TEST(SavedGameRecord, MarksAddTheirTailsAndReadersTakeTheRecordWhateverFollows) {
     GameState s;
     s.gameIdle = false;
     const Bytes plain = EncodeSavedGame(s, 2);
     const Bytes hinted = EncodeSavedGame(s, 2, true);
+    const Bytes undone = EncodeSavedGame(s, 2, false, true);
+    const Bytes both = EncodeSavedGame(s, 2, true, true);
     ASSERT_EQ(plain.size(), 1632u);
     ASSERT_EQ(hinted.size(), 1640u);
-    EXPECT_EQ(Bytes(hinted.begin(), hinted.begin() + 1632), plain);
+    ASSERT_EQ(undone.size(), 1640u);
+    ASSERT_EQ(both.size(), 1648u);
+    for (const Bytes* marked : {&hinted, &undone, &both})
+        EXPECT_EQ(Bytes(marked->begin(), marked->begin() + 1632), plain);
     EXPECT_EQ(HexAt(hinted, 1632, 8), "68696e7401000000");
+    EXPECT_EQ(HexAt(undone, 1632, 8), "756e646f01000000");
+    EXPECT_EQ(HexAt(both, 1632, 16), "68696e7401000000756e646f01000000");
 
     const struct {
         const char* name;
         Bytes behind;
-        bool hint;
+        bool hint, undo;
     } tails[] = {
-        {"nothing", {}, false},
-        {"the tail", Hex("68696e74 01000000"), true},
-        {"the tail and more", Hex("68696e74 01000000 ff"), true},
-        {"the tail cut short", Hex("68696e74 010000"), false},
-        {"another mark", Hex("68696e74 02000000"), false},
-        {"another word", Hex("48494e54 01000000"), false},
-        {"junk", Text("notes"), false},
+        {"nothing", {}, false, false},
+        {"the hint", Hex("68696e74 01000000"), true, false},
+        {"the hint and more", Hex("68696e74 01000000 ff"), true, false},
+        {"the hint cut short", Hex("68696e74 010000"), false, false},
+        {"another mark", Hex("68696e74 02000000"), false, false},
+        {"another word", Hex("48494e54 01000000"), false, false},
+        {"junk", Text("notes"), false, false},
+        {"the undo", Hex("756e646f 01000000"), false, true},
+        {"the undo cut short", Hex("756e646f 0100"), false, false},
+        {"another undo mark", Hex("756e646f 00000000"), false, false},
+        {"hint then undo", Hex("68696e74 01000000 756e646f 01000000"), true, true},
+        {"undo then hint", Hex("756e646f 01000000 68696e74 01000000"), true, true},
+        {"both and more", Hex("756e646f 01000000 68696e74 01000000 00"), true, true},
+        {"the undo twice, then the hint",
+         Hex("756e646f 01000000 756e646f 01000000 68696e74 01000000"), false, true},
+        {"junk, then the undo", Concat({Text("notes..."), Hex("756e646f 01000000")}), false, false},
+        {"the hint, junk, then the undo",
+         Concat({Hex("68696e74 01000000"), Text("notes..."), Hex("756e646f 01000000")}), true,
+         false},
     };
     for (const auto& t : tails) {
         std::optional<SavedGame> saved = DecodeSavedGame(Concat({plain, t.behind}));
         ASSERT_TRUE(saved) << t.name;
         EXPECT_EQ(saved->hintShown, t.hint) << t.name;
+        EXPECT_EQ(saved->undoUsed, t.undo) << t.name;
         EXPECT_EQ(saved->state.board, s.board) << t.name;
     }
 }

@@ -123,6 +123,10 @@ TEST_F(InputFixture, TheMenuBarShowsTheGameTextsInOrder) {
                                                "Save &As...",
                                                "L&oad...",
                                                "-",
+                                               "&Undo\tCtrl+Z",
+                                               "&Redo\tCtrl+Shift+Z",
+
+                                               "-",
                                                "&Full screen\tF11",
                                                "-",
                                                "&Exit\tEscape",
@@ -154,11 +158,15 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
 }
 
 // A key with Ctrl reaches the game as that key with Ctrl, for the game to tell apart from it
-// alone: Ctrl+H is no hint.
+// alone: Ctrl+H is no hint. Shift comes along too: Ctrl+Shift+Z redoes what Ctrl+Z undid.
 TEST_F(InputFixture, CtrlComesWithTheKey) {
     Key(Qt::Key_H, false, Qt::ControlModifier);
     Key(Qt::Key_F2, false, Qt::ControlModifier);
-    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 72 ctrl", "KeyDown 113 ctrl"}));
+    Key(Qt::Key_Z, false, Qt::ControlModifier);
+    Key(Qt::Key_Z, false, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(Qt::Key_Y, false, Qt::ControlModifier);
+    EXPECT_EQ(handlers.calls, (Calls{"KeyDown 72 ctrl", "KeyDown 113 ctrl", "KeyDown 90 ctrl",
+                                     "KeyDown 90 shift ctrl", "KeyDown 89 ctrl"}));
 }
 
 // As a popup opens each of its items asks the game whether it may run now.
