@@ -194,7 +194,7 @@ TEST(Undo, TheKeysWorkWithTheBoardCursor) {
     EXPECT_EQ(RecordsOf(*t.g).cursor, moved);
 }
 
-// The frames of a hint and of a refused press belong to the board taken back.
+// The frames of a hint, its path and a refused press belong to the board taken back.
 TEST(Undo, DropsTheFramesOfAHintAndARefusal) {
     for (bool hint : {false, true}) {
         UndoGame t(LINE_BOARD);
@@ -206,8 +206,10 @@ TEST(Undo, DropsTheFramesOfAHintAndARefusal) {
             t.Play({{'L', 0, 3}, {'L', 5, 5}});
         const CellFrame& frame = hint ? RecordsOf(*t.g).hintEnd : RecordsOf(*t.g).refusal;
         ASSERT_TRUE(frame.shown);
+        ASSERT_EQ(RecordsOf(*t.g).hintPath.shown, hint);
         t.Command(ID_UNDO);
         EXPECT_FALSE(frame.shown) << (hint ? "hint" : "refusal");
+        EXPECT_FALSE(RecordsOf(*t.g).hintPath.shown);
         ExpectSelectedAt(t.State(), {0, 4});
     }
 }
