@@ -11,8 +11,7 @@ void CGameSession::OnHint() {
     if (state.gameIdle || !state.appActive || records_.hintEnd.shown) return;
     const BestRoute best = FindBestRoute(state);
     if (!best.found) {
-        Emit(NoHintFound{});
-        dialogs_.ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);
+        Emit(NoHintFound{best.complete});
         return;
     }
     records_.hintShown = true;
@@ -21,7 +20,7 @@ void CGameSession::OnHint() {
     for (size_t i = 0; i + 1 < best.points.size(); ++i)
         Play(BoardRightPress(state, *this, best.points[i].col, best.points[i].row));
     ShowFrame(records_.hintEnd, best.points.back());
-    Emit(HintShown{best.ball, best.points});
+    Emit(HintShown{best.ball, best.points, best.balls, best.score, best.complete});
 }
 
 }  // namespace velmo

@@ -112,10 +112,9 @@ TEST(Hint, SaysSoWhenNoJumpMoveMeetsTheMinimumAndChangesNothing) {
     const GameState before = t.State();
     t.window.presents.clear();
     t.Hint();
-    ASSERT_EQ(t.window.messages.size(), 1u);
-    EXPECT_EQ(t.window.messages[0].text, "No jump move on this board");
-    EXPECT_EQ(t.window.messages[0].caption, "Attention");
-    EXPECT_EQ(t.window.messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(t.window.messages.empty()) << "the status line says so, no box";
+    ASSERT_FALSE(t.window.statuses.empty());
+    EXPECT_EQ(t.window.statuses.back(), "No jump move on this board");
     EXPECT_EQ(t.State(), before);
     EXPECT_TRUE(t.window.presents.empty());
     EXPECT_FALSE(RecordsOf(*t.g).hintShown);
