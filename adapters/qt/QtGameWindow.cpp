@@ -18,7 +18,9 @@
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
+#include "adapters/qt/QtText.h"
 #include "adapters/qt/ResourcePixmap.h"
+#include "adapters/qt/StatusLine.h"
 #include "adapters/qt/WindowPlacement.h"
 #include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
@@ -72,6 +74,8 @@ CQtGameWindow::CQtGameWindow()
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
+    status_ = new CQtStatusLine(this);
+    layout->addWidget(status_);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this,
@@ -280,6 +284,18 @@ bool CQtGameWindow::ShowHelp() {
     if (!QFileInfo(helpPath_).isFile()) return false;
     if (!help_) help_ = std::make_unique<CQtHelpWindow>();
     return help_->ShowPage(helpPath_, *this);
+}
+
+void CQtGameWindow::ShowStatus(const std::string& text) {
+    status_->setText(ToQString(text));
+}
+
+bool CQtGameWindow::JumpSeen() {
+    return ReadJumpSeen();
+}
+
+void CQtGameWindow::RememberJumpSeen() {
+    WriteJumpSeen();
 }
 
 void CQtGameWindow::keyPressEvent(QKeyEvent* event) {
