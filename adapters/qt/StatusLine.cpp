@@ -15,14 +15,11 @@ constexpr int HEIGHT = 2 * 13 + 2 * MARGIN;
 
 CQtStatusLine::CQtStatusLine(QWidget* parent) : QLabel(parent) {
     setFont(DesktopFont());
-    setObjectName("status");
     setAccessibleName("Status");
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setContentsMargins(MARGIN, 0, MARGIN, 0);
     setTextFormat(Qt::PlainText);
-    // A long sentence wraps instead of widening the window past the picture.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setFixedHeight(HEIGHT);
 }
 

@@ -132,7 +132,10 @@ TEST_F(GrowingWindow, TheStatusLineLiesUnderThePictureInTheMenusFontInEveryState
     for (bool full : {false, true}) {
         SCOPED_TRACE(full ? "full screen" : "normal");
         if (full) Key(Qt::Key_F11);
-        for (int i = 0; i < 100 && full && line.y() + line.height() < 500; ++i) QTest::qWait(10);
+        for (int i = 0; i < 100 && full && window.height() < 600; ++i) QTest::qWait(10);
+        if (full) {
+            ASSERT_GE(window.height(), 600) << "the whole screen";
+        }
         EXPECT_TRUE(line.isVisible());
         EXPECT_EQ(line.y(), window.Surface()->geometry().bottom() + 1);
         EXPECT_EQ(line.y() + line.height(), window.height());
