@@ -10,6 +10,8 @@ template <class... Alternatives>
 struct Overloaded : Alternatives... {
     using Alternatives::operator()...;
 };
+template <class... Alternatives>
+Overloaded(Alternatives...) -> Overloaded<Alternatives...>;
 
 std::string Number(long n) {
     return std::to_string(n);
