@@ -123,10 +123,12 @@ TEST_F(GrowingWindow, TheStatusLineLiesUnderThePictureInTheMenusFontInEveryState
     EXPECT_EQ(line.accessibleName(), "Status");
     EXPECT_EQ(line.height(), 34) << "as the end-to-end runs count it";
     const QSize smallest = window.minimumSize();
-    window.ShowStatus(
+    const char* tip =
         "Tip: a ball can jump over single balls of one colour. Press H to see the "
-        "best jump (a game with a hint enters no best-players table).");
+        "best jump (a game with a hint enters no best-players table).";
+    window.ShowStatus(tip);
     QApplication::processEvents();
+    EXPECT_EQ(window.StatusLine()->text(), tip);
     EXPECT_EQ(window.minimumSize(), smallest);
     EXPECT_EQ(smallest.width(), 382);
     for (bool full : {false, true}) {
