@@ -1,6 +1,6 @@
-// The status line under the picture: what the game says of a refused press (by the mouse and
-// by the board's cursor), a move, a hint, a saved or loaded game, the kept game's return and
-// game over, and the tip toward jumps that the first games show until the player's first jump.
+// The status line under the picture: what the game says of a move, a hint, a saved or loaded
+// game, the kept game's return and game over, and the tip toward jumps that the first games show
+// until the player's first jump. What it says of a refused press is tested with its red frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 #include "app/StatusSentences.h"
 #include "fakes/BoardGame.h"
-#include "platform/KeyCodes.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -26,62 +25,9 @@ struct StatusGame : BoardGame {
     std::string Said() const {
         return window.statuses.empty() ? "(nothing)" : window.statuses.back();
     }
-    void Key(int code, bool shift = false) { Handlers(g).OnKeyDown(KeyPress(code, shift)); }
-    // The board's cursor to a cell, and a press there as Space (left) or Insert (right).
-    void CursorPressAt(const Press& p) {
-        Key(VK_LEFT);  // shows the cursor where it starts
-        const BoardCursor& cursor = g->Records().cursor;
-        while (cursor.col != p.col) Key(cursor.col < p.col ? VK_RIGHT : VK_LEFT);
-        while (cursor.row != p.row) Key(cursor.row < p.row ? VK_DOWN : VK_UP);
-        Key(p.button == 'L' ? VK_SPACE : VK_INSERT);
-    }
 };
-
-struct RefusalCase {
-    const char* name;
-    const char* row4;
-    Press refused;  // after the ball at (0, 4) was selected
-    const char* said;
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class RefusalSaid : public ::testing::TestWithParam<RefusalCase> {};
 
 }  // namespace
-
-TEST_P(RefusalSaid, ByTheMouseAndByTheBoardCursorWithNoBox) {
-    const RefusalCase& c = GetParam();
-    const char* const board[9] = {ROW_, ROW_, ROW_, ROW_, c.row4, ROW_, ROW_, ROW_, ROW_};
-    for (bool byCursor : {false, true}) {
-        SCOPED_TRACE(byCursor ? "cursor" : "mouse");
-        StatusGame t(board);
-        const auto press = [&](const Press& p) {
-            byCursor ? t.CursorPressAt(p) : t.MousePressAt(p);
-        };
-        press({'L', 0, 4});
-        press(c.refused);
-        EXPECT_EQ(t.Said(), c.said);
-        EXPECT_TRUE(t.window.messages.empty());
-        EXPECT_TRUE(RecordsOf(*t.g).refusal.shown) << "the red frame as before";
-    }
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(, RefusalSaid, ::testing::Values(
-    RefusalCase{"ABallOfAnotherColour", "3.2.5....", {'R', 6, 4},
-                "A ball of another colour is in the way: a route jumps balls of one colour"},
-    RefusalCase{"TwoBallsInARow", "3.22.....", {'R', 5, 4},
-                "Two balls side by side: a ball jumps only single balls"},
-    RefusalCase{"AnEndOffTheLine", "3.2......", {'R', 3, 3},
-                "A segment runs straight along a row or a column"},
-    RefusalCase{"AnEndThatJumpsNothing", "3.2......", {'R', 1, 4}, "This segment jumps no ball"},
-    RefusalCase{"TooFewBallsForTheMinimum", "3.2......", {'L', 4, 4},
-                "Too few balls: a move must jump at least 2 balls"}),
-    [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
 
 TEST(StatusLine, SaysTheMoveJustMadeAndTheHintWithoutABox) {
     StatusGame t(BOARD);
