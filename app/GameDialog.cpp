@@ -13,6 +13,7 @@ CGameDialog::CGameDialog(IWindow& window, IMedia& media)
       screen_(session_.Records(), window),
       context_{session_, screen_, window, dialogs_, media} {
     session_.Subscribe([this](const GameEvent& event) { OnGameEvent(event); });
+    status_.Subscribe([this](const std::string& text) { window_.ShowStatus(text); });
 }
 
 CGameDialog::~CGameDialog() = default;
@@ -22,6 +23,7 @@ void CGameDialog::OnInitDialog() {
     LoadSkinAtStartup(session_, dialogs_);
     screen_.MakeBackBuffer();
     window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
+    status_.Start(window_.JumpSeen());
     // A start-up that failed touches no kept game.
     session_.Begin(!window_.QuitRequested());
 }
@@ -43,6 +45,9 @@ void CGameDialog::OnGameEvent(const GameEvent& event) {
                        std::holds_alternative<GameLoaded>(event) ||
                        std::holds_alternative<KeptGameTakenUp>(event);
     if (begun && !session_.Records().state.gameIdle) window_.SetTimer(ANIMATION_TIMER_PERIOD_MS);
+    const bool jumpSeen = status_.JumpSeen();
+    status_.Hear(event);
+    if (!jumpSeen && status_.JumpSeen()) window_.RememberJumpSeen();
 }
 
 // A paint always composes anew: the back buffer may hold a half-finished animation step.

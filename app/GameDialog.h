@@ -9,6 +9,7 @@
 #include "app/GameRecords.h"
 #include "app/GameScreen.h"
 #include "app/GameSession.h"
+#include "app/StatusLine.h"
 #include "app/WindowDialogs.h"
 #include "platform/GameHandlers.h"
 #include "platform/Media.h"
@@ -55,7 +56,8 @@ class CGameDialog final : public IGameHandlers, private IGameScreen {
     void PlaySound(GameSound sound) override;
     void Sleep(int32_t ms) override;
 
-    // The timer runs during a game and rests between games.
+    // The timer runs during a game and rests between games; the status line says what
+    // happened.
     void OnGameEvent(const GameEvent& event);
 
     IWindow& window_;
@@ -64,6 +66,7 @@ class CGameDialog final : public IGameHandlers, private IGameScreen {
     CWindowDialogs dialogs_;
     CGameScreen screen_;
     CommandContext context_;
+    CStatusLine status_;
 };
 
 }  // namespace velmo

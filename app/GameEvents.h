@@ -28,12 +28,19 @@ struct RouteRefused {
 };
 
 // The hint laid its route from `ball` through `points`; the last point is framed for a press.
+// The move jumps `balls` for `score` points; `complete` is false when the search was cut short
+// and a better move may exist.
 struct HintShown {
     CellPos ball;
     std::vector<CellPos> points;
+    int32_t balls = 0;
+    int32_t score = 0;
+    bool complete = true;
     bool operator==(const HintShown&) const = default;
 };
+// `complete` is false when the search was cut short before it found a move.
 struct NoHintFound {
+    bool complete = true;
     bool operator==(const NoHintFound&) const = default;
 };
 

@@ -11,8 +11,7 @@ void CGameSession::OnHint() {
     if (state.gameIdle || !state.appActive || records_.hintEnd.shown) return;
     const BestRoute best = FindBestRoute(state);
     if (!best.found) {
-        Emit(NoHintFound{});
-        dialogs_.ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);
+        Emit(NoHintFound{best.complete});
         return;
     }
     records_.hintShown = true;
@@ -22,7 +21,7 @@ void CGameSession::OnHint() {
         Play(BoardRightPress(state, *this, best.points[i].col, best.points[i].row));
     ShowFrame(records_.hintEnd, best.points.back());
     ShowHintPath(HintPathOf(state, best));
-    Emit(HintShown{best.ball, best.points});
+    Emit(HintShown{best.ball, best.points, best.balls, best.score, best.complete});
 }
 
 }  // namespace velmo

@@ -1,5 +1,5 @@
 // What the game asks of its window: showing the back buffer, message boxes, the quit request,
-// the animation timer, modal dialogs, file dialogs and help.
+// the animation timer, modal dialogs, file dialogs, the status line and help.
 #pragma once
 
 #include <string>
@@ -40,6 +40,13 @@ class IWindow {
 
     // Full screen, or back to the window as it was before.
     virtual void ToggleFullScreen() = 0;
+
+    // The status line under the picture (not part of it): the sentence it shows now.
+    virtual void ShowStatus(const std::string& text) = 0;
+    // Whether the player has made a jump move in any game so far, kept with the window's own
+    // settings rather than the game folder's, so that the tip toward jumps goes for good.
+    virtual bool JumpSeen() = 0;
+    virtual void RememberJumpSeen() = 0;
 
     // Shows the program's help page (beside the program) at its first topic; false when it
     // cannot be shown.

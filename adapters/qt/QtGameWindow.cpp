@@ -20,7 +20,9 @@
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
+#include "adapters/qt/QtText.h"
 #include "adapters/qt/ResourcePixmap.h"
+#include "adapters/qt/StatusLine.h"
 #include "adapters/qt/WindowPlacement.h"
 #include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
@@ -74,6 +76,8 @@ CQtGameWindow::CQtGameWindow()
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
+    status_ = new CQtStatusLine(this);
+    layout->addWidget(status_);
     heldInput_ = std::make_unique<CHeldInput>();
 
     timer_.setTimerType(Qt::PreciseTimer);
@@ -340,6 +344,18 @@ bool CQtGameWindow::ShowHelp() {
     if (!QFileInfo(helpPath_).isFile()) return false;
     if (!help_) help_ = std::make_unique<CQtHelpWindow>();
     return help_->ShowPage(helpPath_, *this);
+}
+
+void CQtGameWindow::ShowStatus(const std::string& text) {
+    status_->setText(ToQString(text));
+}
+
+bool CQtGameWindow::JumpSeen() {
+    return ReadJumpSeen();
+}
+
+void CQtGameWindow::RememberJumpSeen() {
+    WriteJumpSeen();
 }
 
 void CQtGameWindow::keyPressEvent(QKeyEvent* event) {

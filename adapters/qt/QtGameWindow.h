@@ -21,6 +21,7 @@ class IGameHandlers;
 class CHeldInput;
 class CQtGameSurface;
 class CQtHelpWindow;
+class CQtStatusLine;
 
 class CQtGameWindow : public QWidget, public IWindow {
   public:
@@ -102,6 +103,9 @@ class CQtGameWindow : public QWidget, public IWindow {
     int RunModal(CDialog& dialog) override;
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
     bool ShowHelp() override;
+    void ShowStatus(const std::string& text) override;
+    bool JumpSeen() override;
+    void RememberJumpSeen() override;
     // Full screen, and back to the window as it was (normal or maximised).
     void ToggleFullScreen() override;
 
@@ -110,7 +114,8 @@ class CQtGameWindow : public QWidget, public IWindow {
     void closeEvent(QCloseEvent* event) override;
 
     CQtGameSurface* surface_ = nullptr;
-    QString helpPath_;  // beside the program
+    CQtStatusLine* status_ = nullptr;  // under the picture, outside it
+    QString helpPath_;                 // beside the program
     bool finished_ = false;
 
   private:

@@ -8,6 +8,7 @@ namespace velmo {
 namespace {
 
 constexpr const char* GEOMETRY_KEY = "window/geometry";
+constexpr const char* JUMP_SEEN_KEY = "tip/jumpSeen";
 constexpr const char* SETTINGS_NAME = "velmo";
 
 }  // namespace
@@ -21,6 +22,17 @@ void RestoreWindowPlacement(QWidget& window) {
 void SaveWindowPlacement(const QWidget& window) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, SETTINGS_NAME, SETTINGS_NAME);
     settings.setValue(GEOMETRY_KEY, window.saveGeometry());
+    settings.sync();
+}
+
+bool ReadJumpSeen() {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, SETTINGS_NAME, SETTINGS_NAME);
+    return settings.value(JUMP_SEEN_KEY, false).toBool();
+}
+
+void WriteJumpSeen() {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, SETTINGS_NAME, SETTINGS_NAME);
+    settings.setValue(JUMP_SEEN_KEY, true);
     settings.sync();
 }
 

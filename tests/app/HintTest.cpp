@@ -1,6 +1,7 @@
 // The hint in the game window: H lays the best route as the player's presses would and frames
 // its last cell; a board with no jump move says so; a hinted game keeps out of the tables. A
-// refused press frames the cell that broke the rule for a moment and changes nothing else.
+// refused press frames the cell that broke the rule for a moment, says the rule in the status
+// line and changes nothing else.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "app/KeptGame.h"
 #include "fakes/BoardGame.h"
+#include "platform/KeyCodes.h"
 #include "settings/OptionsFile.h"
 #include "settings/SavedGame.h"
 #include "ui/CellFrames.h"
@@ -23,6 +25,15 @@ namespace {
 struct HintGame : BoardGame {
     using BoardGame::BoardGame;
     void Hint() { Handlers(g).OnKeyDown(KeyPress('H')); }
+    void Key(int code) { Handlers(g).OnKeyDown(KeyPress(code)); }
+    // The board's cursor to a cell, and a press there as Space (left) or Insert (right).
+    void CursorPressAt(const Press& p) {
+        Key(VK_LEFT);  // shows the cursor where it starts
+        const BoardCursor& cursor = g->Records().cursor;
+        while (cursor.col != p.col) Key(cursor.col < p.col ? VK_RIGHT : VK_LEFT);
+        while (cursor.row != p.row) Key(cursor.row < p.row ? VK_DOWN : VK_UP);
+        Key(p.button == 'L' ? VK_SPACE : VK_INSERT);
+    }
     std::vector<Pixel> WholeCell(int col, int row) {
         Rect c = RecordsOf(*g).layout.CellRect(col, row);
         std::vector<Pixel> out;
@@ -112,10 +123,9 @@ TEST(Hint, SaysSoWhenNoJumpMoveMeetsTheMinimumAndChangesNothing) {
     const GameState before = t.State();
     t.window.presents.clear();
     t.Hint();
-    ASSERT_EQ(t.window.messages.size(), 1u);
-    EXPECT_EQ(t.window.messages[0].text, "No jump move on this board");
-    EXPECT_EQ(t.window.messages[0].caption, "Attention");
-    EXPECT_EQ(t.window.messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(t.window.messages.empty()) << "the status line says so, no box";
+    ASSERT_FALSE(t.window.statuses.empty());
+    EXPECT_EQ(t.window.statuses.back(), "No jump move on this board");
     EXPECT_EQ(t.State(), before);
     EXPECT_TRUE(t.window.presents.empty());
     EXPECT_FALSE(RecordsOf(*t.g).hintShown);
@@ -196,6 +206,7 @@ struct RefusalCase {
     const char* row4;
     Press refused;  // after the ball at (0, 4) was selected
     CellPos framed;
+    const char* said;  // in the status line
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
@@ -206,26 +217,44 @@ class FramedRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 }  // namespace
 
-TEST_P(FramedRefusal, OnTheCellThatBrokeTheRuleChangesNothingElse) {
+// By the mouse and by the board's cursor (whose own frame covers the red one on its cell): no
+// sound and no box, the rule said in the status line.
+TEST_P(FramedRefusal, OnTheCellThatBrokeTheRuleChangesNothingElseAndSaysTheRule) {
     const RefusalCase& c = GetParam();
     const char* const board[9] = {ROW_, ROW_, ROW_, ROW_, c.row4, ROW_, ROW_, ROW_, ROW_};
-    HintGame t(board);
-    t.MousePressAt({'L', 0, 4});
-    const GameState before = t.State();
-    const size_t sounds = t.media.sounds.size();
-    t.MousePressAt(c.refused);
-    EXPECT_EQ(t.State(), before);
-    EXPECT_EQ(t.media.sounds.size(), sounds);
-    t.ExpectFrame(c.framed.col, c.framed.row, REFUSAL_FRAME_COLOR);
+    for (bool byCursor : {false, true}) {
+        SCOPED_TRACE(byCursor ? "cursor" : "mouse");
+        HintGame t(board);
+        const auto press = [&](const Press& p) {
+            byCursor ? t.CursorPressAt(p) : t.MousePressAt(p);
+        };
+        press({'L', 0, 4});
+        const GameState before = t.State();
+        const size_t sounds = t.media.sounds.size();
+        press(c.refused);
+        EXPECT_EQ(t.State(), before);
+        EXPECT_EQ(t.media.sounds.size(), sounds);
+        const CellFrame& refusal = RecordsOf(*t.g).refusal;
+        EXPECT_TRUE(refusal.shown && refusal.col == c.framed.col && refusal.row == c.framed.row);
+        if (!byCursor) t.ExpectFrame(c.framed.col, c.framed.row, REFUSAL_FRAME_COLOR);
+        EXPECT_TRUE(t.window.messages.empty());
+        ASSERT_FALSE(t.window.statuses.empty());
+        EXPECT_EQ(t.window.statuses.back(), c.said);
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(, FramedRefusal, ::testing::Values(
-    RefusalCase{"ABallOfAnotherColour", "3.2.5....", {'R', 6, 4}, {4, 4}},
-    RefusalCase{"TwoBallsInARow", "3.22.....", {'R', 5, 4}, {3, 4}},
-    RefusalCase{"AnEndOffTheLine", "3.2......", {'R', 3, 3}, {3, 3}},
-    RefusalCase{"AnEndThatJumpsNothing", "3.2......", {'R', 1, 4}, {1, 4}},
-    RefusalCase{"TooFewBallsForTheMinimum", "3.2......", {'L', 4, 4}, {4, 4}}),
+    RefusalCase{"ABallOfAnotherColour", "3.2.5....", {'R', 6, 4}, {4, 4},
+                "A ball of another colour is in the way: a route jumps balls of one colour"},
+    RefusalCase{"TwoBallsInARow", "3.22.....", {'R', 5, 4}, {3, 4},
+                "Two balls side by side: a ball jumps only single balls"},
+    RefusalCase{"AnEndOffTheLine", "3.2......", {'R', 3, 3}, {3, 3},
+                "A segment runs straight along a row or a column"},
+    RefusalCase{"AnEndThatJumpsNothing", "3.2......", {'R', 1, 4}, {1, 4},
+                "This segment jumps no ball"},
+    RefusalCase{"TooFewBallsForTheMinimum", "3.2......", {'L', 4, 4}, {4, 4},
+                "Too few balls: a move must jump at least 2 balls"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -20,6 +20,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../x11/end_with_escape.sh"
 # shellcheck source=../x11/answer_box.sh
 source "$(dirname "$0")/../x11/answer_box.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 
 cd "$game"
 "$velmo" &
@@ -38,9 +40,9 @@ actual=$(od -An -tx1 -v velmo.dat | tr -d ' \n')
 [ "$actual" = "$expected" ] || fail "velmo.dat holds $actual"
 echo "velmo.dat holds the 108 default bytes"
 
-# The client surface lies below the menu bar: its height is what the window has beyond 430.
+# The client surface lies below the menu bar and above the status line.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-top=$((HEIGHT - 430))
+top=$(picture_top "$HEIGHT")
 [ "$WIDTH" -eq 382 ] || fail "the window is $WIDTH pixels wide"
 sleep 0.5
 xdotool windowfocus --sync "$wid" || true

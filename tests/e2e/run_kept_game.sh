@@ -23,6 +23,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../x11/end_with_escape.sh"
 # shellcheck source=../x11/answer_box.sh
 source "$(dirname "$0")/../x11/answer_box.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 cd "$work/game"
 kept="velmo-kept.vsv"
 
@@ -82,7 +84,7 @@ start_game() {
     wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "the window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 0.5
 }
 

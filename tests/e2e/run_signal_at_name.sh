@@ -19,6 +19,8 @@ work=$VELMO_E2E_INSIDE
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=../x11/answer_box.sh
 source "$(dirname "$0")/../x11/answer_box.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 cd "$work/game"
 name_dialog="Game over ! Enter your name..."
 
@@ -67,7 +69,7 @@ play_to_the_name_entry() {
     wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "the window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 0.5
     click 264 412  # Quick Load, between games without a question
     sleep 0.5

@@ -33,6 +33,12 @@ class FakeWindow : public IWindow {
     int RunModal(CDialog& dialog) override;
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
     void ToggleFullScreen() override { fullScreen = !fullScreen; }
+    void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+    bool JumpSeen() override { return jumpSeen; }
+    void RememberJumpSeen() override {
+        jumpSeen = true;
+        ++jumpRemembered;
+    }
     bool ShowHelp() override {
         ++helpShown;
         return helpWorks;
@@ -53,6 +59,9 @@ class FakeWindow : public IWindow {
     std::vector<FileDialogRequest> fileRequests;
     std::deque<FileDialogResult> fileResults;  // empty: cancelled
     bool fullScreen = false;
+    std::vector<std::string> statuses;  // every sentence the status line showed, in order
+    bool jumpSeen = true;               // a player who has jumped before: no tip unless a test asks
+    int jumpRemembered = 0;
     bool helpWorks = true;
     int helpShown = 0;
 };

@@ -36,6 +36,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../x11/end_with_escape.sh"
 # shellcheck source=../x11/answer_box.sh
 source "$(dirname "$0")/../x11/answer_box.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 
 # --- What the install laid out ---
 [ -x "$velmo" ] || fail "no program in bin/"
@@ -88,7 +90,7 @@ window_of() {  # waits for the game window of process $1
 board_shot() {  # the board of window $1 into file $2
     eval "$(xdotool getwindowgeometry --shell "$1")"
     import -window "$1" "$work/shot.png"
-    convert "$work/shot.png" -crop "360x360+11+$((34 + HEIGHT - 430))" +repage "$2"
+    convert "$work/shot.png" -crop "360x360+11+$((34 + $(picture_top "$HEIGHT")))" +repage "$2"
 }
 pixels_differing() {
     local n
@@ -113,7 +115,7 @@ sleep 0.5
 xdotool windowfocus --sync "$wid" || true
 board_shot "$wid" "$work/idle-standard.png"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-xdotool mousemove --window "$wid" 45 $((412 + HEIGHT - 430)) click 1
+xdotool mousemove --window "$wid" 45 $((412 + $(picture_top "$HEIGHT"))) click 1
 sleep 1
 board_shot "$wid" "$work/game.png"
 [ "$(pixels_differing "$work/idle-standard.png" "$work/game.png")" -gt 0 ] || fail "the board did not change after Start"

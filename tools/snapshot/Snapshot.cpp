@@ -30,6 +30,9 @@ class NullWindow : public IWindow {
     int RunModal(CDialog&) override { return IDCANCEL; }
     FileDialogResult FileDialog(const FileDialogRequest&) override { return {}; }
     void ToggleFullScreen() override {}
+    void ShowStatus(const std::string&) override {}
+    bool JumpSeen() override { return true; }
+    void RememberJumpSeen() override {}
     bool ShowHelp() override { return false; }
 
   private:

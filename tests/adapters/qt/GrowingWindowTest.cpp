@@ -36,7 +36,7 @@ struct GrowingWindow : testing::Test {
     }
     // Resizes the window so that its surface is `width` by `height`.
     void ResizeSurface(int width, int height) {
-        window.resize(width, height + window.MenuBar()->height());
+        window.resize(width, height + window.MenuBar()->height() + window.StatusLine()->height());
         for (int i = 0; i < 100 && window.Surface()->size() != QSize(width, height); ++i)
             QTest::qWait(10);
         ASSERT_EQ(window.Surface()->size(), QSize(width, height));
@@ -112,6 +112,52 @@ TEST_F(GrowingWindow, F11GoesFullScreenAndBackAndEscapeStillEndsTheGame) {
     Key(Qt::Key_F11);
     Key(Qt::Key_Escape);
     EXPECT_TRUE(window.Finished());
+}
+
+// The line is the window's own, under the picture and as wide as the window: a long sentence
+// wraps in it and neither widens the window nor moves the picture, normal or full screen.
+TEST_F(GrowingWindow, TheStatusLineLiesUnderThePictureInTheMenusFontInEveryState) {
+    const QWidget& line = *window.StatusLine();
+    EXPECT_EQ(line.font().family(), window.MenuBar()->font().family());
+    EXPECT_EQ(line.font().pixelSize(), window.MenuBar()->font().pixelSize());
+    EXPECT_EQ(line.accessibleName(), "Status");
+    EXPECT_EQ(line.height(), 34) << "as the end-to-end runs count it";
+    const QSize smallest = window.minimumSize();
+    const char* tip =
+        "Tip: a ball can jump over single balls of one colour. Press H to see the "
+        "best jump (a game with a hint enters no best-players table).";
+    window.ShowStatus(tip);
+    QApplication::processEvents();
+    EXPECT_EQ(window.StatusLine()->text(), tip);
+    EXPECT_EQ(window.minimumSize(), smallest);
+    EXPECT_EQ(smallest.width(), 382);
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "normal");
+        if (full) Key(Qt::Key_F11);
+        for (int i = 0; i < 100 && full && window.height() < 600; ++i) QTest::qWait(10);
+        if (full) {
+            ASSERT_GE(window.height(), 600) << "the whole screen";
+        }
+        EXPECT_TRUE(line.isVisible());
+        EXPECT_EQ(line.y(), window.Surface()->geometry().bottom() + 1);
+        EXPECT_EQ(line.y() + line.height(), window.height());
+        EXPECT_EQ(line.width(), window.width());
+        EXPECT_EQ(line.height(), 34);
+    }
+}
+
+TEST(WindowSettings, AJumpSeenIsKeptForTheNextStart) {
+    TempFolder folder;
+    FakeMedia media;
+    WriteTestSkin(folder);
+    {
+        TestWindow window;
+        EXPECT_FALSE(window.JumpSeen());
+        window.RememberJumpSeen();
+    }
+    TestWindow window;
+    EXPECT_TRUE(window.JumpSeen());
+    EXPECT_FALSE(folder.Exists("velmo.dat")) << "not in the game folder";
 }
 
 TEST(WindowPlacement, TheSizeComesBackAtTheNextStart) {

@@ -16,6 +16,7 @@
 
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/QtGameWindow.h"
+#include "adapters/qt/StatusLine.h"
 #include "platform/BackBuffer.h"
 #include "platform/GameHandlers.h"
 
@@ -38,6 +39,7 @@ class TestWindow : public CQtGameWindow {
     bool ApplicationActive() const override { return active; }
     CQtGameSurface* Surface() const { return surface_; }
     QMenuBar* MenuBar() const { return findChild<QMenuBar*>(); }
+    CQtStatusLine* StatusLine() const { return status_; }
     bool Finished() const { return finished_; }
     const QTimer& AnimationTimer() const { return timer_; }
     void SetHelpPath(const QString& path) { helpPath_ = path; }
