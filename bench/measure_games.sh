@@ -22,6 +22,8 @@ LINGER=${LINGER:-0}
 
 # shellcheck source=virtual_desktop.sh
 source "$(dirname "$0")/virtual_desktop.sh"
+# shellcheck source=../tests/x11/picture_top.sh
+source "$(dirname "$0")/../tests/x11/picture_top.sh"
 measure_under_virtual_display "$0" "$@"
 
 work=$VELMO_MEASURE_INSIDE
@@ -47,9 +49,9 @@ for run in $(seq "$runs"); do
     if [ "$LINGER" -gt 0 ]; then
         eval "$(xdotool getwindowgeometry --shell "$wid")"
         sleep 1
-        xdotool mousemove --window "$wid" 45 $((412 + HEIGHT - 430)) click 1  # Start
+        xdotool mousemove --window "$wid" 45 $((412 + $(picture_top "$HEIGHT"))) click 1  # Start
         sleep 1
-        xdotool mousemove --window "$wid" 191 $((412 + HEIGHT - 430)) click 1  # Quick Save
+        xdotool mousemove --window "$wid" 191 $((412 + $(picture_top "$HEIGHT"))) click 1  # Quick Save
         sleep 1
         [ -s velmo.vsv ] || fail "Quick Save saved nothing"
     fi
@@ -65,7 +67,7 @@ for run in $(seq "$runs"); do
     pid=$!
     wid=$(game_window) || fail "the game window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 1
     rss=() anon=()
     for _ in $(seq "$GAMES"); do

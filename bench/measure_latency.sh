@@ -26,6 +26,8 @@ export VELMO_MEASURE_SCREEN=${VELMO_MEASURE_SCREEN:-1024x768x24}  # room to grow
 
 # shellcheck source=virtual_desktop.sh
 source "$(dirname "$0")/virtual_desktop.sh"
+# shellcheck source=../tests/x11/picture_top.sh
+source "$(dirname "$0")/../tests/x11/picture_top.sh"
 measure_under_virtual_display "$0" "$@"
 
 work=$VELMO_MEASURE_INSIDE
@@ -65,7 +67,7 @@ start_game() {
     wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "the game window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 0.5
     # The click sound loads the audio layer; released beside the button, nothing else happens.
     xdotool mousemove --window "$wid" 45 $((412 + top)) mousedown 1 \

@@ -28,6 +28,8 @@ REST_S=${REST_S:-13}
 
 # shellcheck source=virtual_desktop.sh
 source "$(dirname "$0")/virtual_desktop.sh"
+# shellcheck source=../tests/x11/picture_top.sh
+source "$(dirname "$0")/../tests/x11/picture_top.sh"
 measure_under_virtual_display "$0" "$@"
 
 work=$VELMO_MEASURE_INSIDE
@@ -69,13 +71,14 @@ stop() {  # the watcher started it: not our child, so it is waited for by pollin
     kill -9 "$1" 2>/dev/null || true
 }
 
-# The game window and the height of its menu bar above the 430 client rows of the picture.
+# The game window and the height of its menu bar above the 430 client rows of the picture, with
+# a status line of $1 pixels below them (the base build has none).
 window_top() {
     local wid
     wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmo$' | head -n 1) ||
         fail "the game window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    echo "$wid $((HEIGHT - 430))"
+    echo "$wid $((HEIGHT - 430 - ${1:-$STATUS_LINE_HEIGHT}))"
 }
 click() {  # window, menu height, client x, client y
     xdotool mousemove --window "$1" "$3" $(($4 + $2)) click 1
@@ -103,7 +106,9 @@ measure_music() {
     if [ -n "$1" ]; then
         read -r pid _ < <(first_frame "$1") && [ -n "$pid" ] || fail "no game frame"
     fi
-    read -r wid top < <(window_top)
+    local line=$STATUS_LINE_HEIGHT
+    [ -n "${BASE_BUILD:-}" ] && [ "$1" = "$BASE_BUILD/velmo" ] && line=0
+    read -r wid top < <(window_top "$line")
     click "$wid" "$top" 45 412  # Start: the game music begins
     sleep 2
     music_cpu=$(cpu_percent "$pid")

@@ -14,6 +14,8 @@ close_box=$(realpath "$3")
 
 # shellcheck source=../x11/virtual_display.sh
 source "$(dirname "$0")/../x11/virtual_display.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 export SDL_AUDIODRIVER=dummy  # no sound device under the virtual display
 run_under_virtual_display "$data" "$0" "$@"
 
@@ -38,7 +40,7 @@ start_new_game() {
     wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "the window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 1
     started=$(now_ms)
     xdotool mousemove --window "$wid" 45 $((412 + top)) click 1

@@ -18,6 +18,8 @@ font=/usr/share/sounds/sf2/TimGM6mb.sf2
 
 # shellcheck source=../x11/virtual_display.sh
 source "$(dirname "$0")/../x11/virtual_display.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 run_under_virtual_display "$data" "$0" "$@"
 shift 2
 cases=("$@")
@@ -115,7 +117,7 @@ one_case() {
     wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "$1: the window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 1
     xdotool windowfocus --sync "$wid" 2>/dev/null || true
     if [ "$when" = play ]; then

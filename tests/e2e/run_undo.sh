@@ -13,6 +13,8 @@ data=$(realpath "$2")
 
 # shellcheck source=../x11/virtual_display.sh
 source "$(dirname "$0")/../x11/virtual_display.sh"
+# shellcheck source=../x11/picture_top.sh
+source "$(dirname "$0")/../x11/picture_top.sh"
 export SDL_AUDIODRIVER=dummy  # no sound device under the virtual display
 run_under_virtual_display "$data" "$0" "$@"
 
@@ -77,7 +79,7 @@ start_game() {
     wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
         fail "the window did not map"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
+    top=$(picture_top "$HEIGHT")
     sleep 0.5
 }
 

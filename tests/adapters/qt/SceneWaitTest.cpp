@@ -250,7 +250,7 @@ TEST(SceneWaitOfTheGame, AResizeDuringASceneKeepsThePictureUntilTheGameComposesA
     int factorDuring = 0;
     QColor shownDuring;
     media.during = [&] {
-        window.resize(764, 860 + window.MenuBar()->height());
+        window.resize(764, 860 + window.MenuBar()->height() + window.StatusLine()->height());
         for (int i = 0; i < 100 && window.Surface()->size() != QSize(764, 860); ++i)
             QTest::qWait(10);
         factorDuring = buffer->LargerFactor();
