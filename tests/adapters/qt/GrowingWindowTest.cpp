@@ -104,6 +104,49 @@ TEST_F(GrowingWindow, BetweenFactorsTheNextLargerCopyIsScaledDown) {
     EXPECT_EQ(game.Records().buttonStates[0], BUTTON_NORMAL);
 }
 
+// At every factor, whole or between, the shown picture kept in step cell by cell while a ball
+// bounces is the one the whole picture composed and scaled anew shows, and the paint puts it
+// on the screen as it is.
+TEST_F(GrowingWindow, TheShownPictureKeptCellByCellEqualsTheWholeShownAnew) {
+    const struct {
+        int width, height;
+        double factor;
+    } sizes[] = {{382, 430, 1},
+                 {764, 860, 2},
+                 {1146 + 40, 1290, 3},
+                 {573, 645, 1.5},
+                 {932, 1050, 932 / 382.0},
+                 {1918, 2160 + 30, 1918 / 382.0}};
+    Key(Qt::Key_F2);
+    const GameState& s = game.Records().state;
+    int col = 0, row = 0;
+    while (s.Cell(col, row) == EMPTY_CELL) (++col == 9) ? (col = 0, ++row) : 0;
+    for (auto size : sizes) {
+        ASSERT_NO_FATAL_FAILURE(ResizeSurface(size.width, size.height));
+        ASSERT_DOUBLE_EQ(window.Fit().factor, size.factor);
+        window.Surface()->repaint();
+        if (!s.ballSelected)
+            QTest::mouseClick(window.Surface(), Qt::LeftButton, {},
+                              Drawn(game.Records().layout.CellRect(col, row)));
+        ASSERT_TRUE(s.ballSelected);
+        const int frame = s.bounceFrame;
+        for (int i = 0; i < 100 && s.bounceFrame == frame; ++i) {
+            media.now += 200;  // the game's clock, a bounce step a tick
+            QTest::qWait(20);
+        }
+        ASSERT_NE(s.bounceFrame, frame) << "the ball bounces";
+        const QImage kept = window.Surface()->Shown().copy();
+        window.Surface()->repaint();
+        EXPECT_EQ(kept, window.Surface()->Shown()) << size.factor << "x";
+        const PictureFit& fit = window.Fit();
+        const QImage painted = window.Surface()->grab().toImage();
+        EXPECT_EQ(painted.copy(fit.left, fit.top, fit.width, fit.height)
+                      .convertToFormat(QImage::Format_RGB32),
+                  kept)
+            << size.factor << "x";
+    }
+}
+
 TEST_F(GrowingWindow, F11GoesFullScreenAndBackAndEscapeStillEndsTheGame) {
     Key(Qt::Key_F11);
     EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
