@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
-Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL]]]
+Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [BOUNCE_JSONL]]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
-GAMES_JSONL holds one object per run of measure_games.sh.
+GAMES_JSONL holds one object per run of measure_games.sh, BOUNCE_JSONL one per run, platform
+and window state of measure_bounce.sh.
 """
 import json
 import os
@@ -44,6 +45,9 @@ def micro_rows(path):
             budget = 2.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
             if name.startswith("ScaledFrame") and label.endswith("3x"):
                 budget = 4.0
+            # Four blends a shown pixel where a copy moves it whole; one at a time it took 106.
+            if name.startswith("SmoothCell"):
+                budget = 60.0
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
         elif "MiB_more" in reps[0]:
             budget = 8.0 if label == "3x" else None
@@ -130,6 +134,38 @@ def games_rows(path):
     ]
 
 
+def bounce_rows(path):
+    """The bouncing ball in each window state on each platform beside the bare Qt widget that
+    repaints one cell of a smoothly scaled picture, each run's game over that run's widget; the
+    base build's game in the same rounds; the game idle in that state."""
+    runs = read_lines(path)
+    rows = []
+    for key in dict.fromkeys((r["platform"], r["state"], r["screen"]) for r in runs):
+        platform, state, screen = key
+        same = [r for r in runs if (r["platform"], r["state"], r["screen"]) == key]
+        col = lambda k: [r[k] for r in same]
+        over = [r["bounce_cpu_pct"] / r["bare_bounce_cpu_pct"] for r in same]
+        rows += [
+            (f"bounce CPU, {platform} {state} ({screen}): bare Qt widget", "% core",
+             stats(col("bare_bounce_cpu_pct")), None),
+            ("  game", "% core", stats(col("bounce_cpu_pct")), None),
+            ("  game's own thread", "% core", stats(col("bounce_main_pct")), None),
+            ("  game over bare widget", "x", stats(over), 1.1),
+        ]
+        if all("base_bounce_cpu_pct" in r for r in same):
+            rows += [
+                ("  base build's game", "% core", stats(col("base_bounce_cpu_pct")), None),
+                ("  base build's game over bare widget", "x",
+                 stats([r["base_bounce_cpu_pct"] / r["bare_bounce_cpu_pct"] for r in same]), None),
+                ("  game over base build's", "x",
+                 stats([r["bounce_cpu_pct"] / r["base_bounce_cpu_pct"] for r in same]), None),
+                ("  base build's game idle", "% core", stats(col("base_idle_cpu_pct")), None),
+            ]
+        # Shown to two decimals, as "0.00 %".
+        rows.append(("  game idle", "% core", stats(col("idle_cpu_pct")), 0.005))
+    return rows
+
+
 def read_lines(path):
     with open(path) as f:
         return [json.loads(line) for line in f if line.strip()]
@@ -211,7 +247,7 @@ def sound_rows(folder):
 
 
 def main(argv):
-    if len(argv) not in (2, 3, 4, 5):
+    if len(argv) not in (2, 3, 4, 5, 6):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
@@ -222,8 +258,10 @@ def main(argv):
         runs_note = f", start-up over {count} runs"
     if len(argv) >= 4:
         rows += music_rows(argv[3])
-    if len(argv) == 5:
+    if len(argv) >= 5:
         rows += games_rows(argv[4])
+    if len(argv) == 6:
+        rows += bounce_rows(argv[5])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0
