@@ -225,6 +225,24 @@ void SmoothCell(benchmark::State& st) {
 }
 BENCHMARK(SmoothCell)->ArgsProduct({{0, 1}, {244, 502}});
 
+// The whole shown picture scaled anew from the larger copy, as a grown window's exposure or a
+// new size asks, held against a copy of the shown picture.
+void SmoothFrame(benchmark::State& st) {
+    const double factor = st.range(0) / 100.0;
+    st.SetLabel(std::to_string(factor).substr(0, 4) + "x");
+    const int k = 3;
+    const int width = int(std::lround(382 * factor)), height = int(std::lround(430 * factor));
+    CBackBuffer copy(382 * k, 430 * k), shown(width, height);
+    CSmoothScale scale(382 * k, 430 * k, width, height, factor / k);
+    double start = NowNs();
+    for (auto _ : st) {
+        scale.Scale(copy, shown, {0, 0, width, height});
+        benchmark::DoNotOptimize(shown.Data());
+    }
+    SetMemcpyRatio(st, size_t(width) * size_t(height) * sizeof(Pixel), start);
+}
+BENCHMARK(SmoothFrame)->Arg(244)->Arg(502);
+
 // The pixels the larger copy and its art hold: of the art, only the rows its drawing has
 // converted so far.
 double HeldBytes(const CBackBuffer& buffer, const SkinImages& skin) {

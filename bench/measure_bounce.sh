@@ -9,9 +9,9 @@
 #   - the game's CPU idle before a game, in that state;
 #   - F2, then the keys' cursor over the board and Space until a ball bounces; after SETTLE_S
 #     seconds without a sound (the audio device may then be closed), the game's CPU while it
-#     bounces, and how much of it the game's own thread took.
+#     bounces, and how much of it the game's own thread and SDL's audio threads took.
 # CPU is the time the process's threads ran (their schedstat, in nanoseconds) over MEASURE_S
-# seconds, in % of one core.
+# seconds, in % of one core; a thread that ended meanwhile is not counted.
 # Usage: [BASE_BUILD=DIR] measure_bounce.sh BUILD_DIR RUNS RESULTS_FILE
 # (one JSON object per run, platform and state is appended)
 set -euo pipefail
@@ -53,24 +53,30 @@ watch=$build/bench/velmo_first_frame
 fail() { echo "measure_bounce: $*" >&2; exit 1; }
 grab() { xwd -root -silent | md5sum | cut -c1-32; }
 
-# Nanoseconds that the live threads of process $1 have run, all of them or the main one ($2).
-ran_ns() {
-    if [ -n "${2:-}" ]; then
-        cut -d' ' -f1 "/proc/$1/task/$1/schedstat"
-    else
-        cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'
-    fi
+# Each live thread of process $1: its id, "main", "audio" (SDL's) or "other", and the
+# nanoseconds it has run.
+threads() {
+    local task kind
+    for task in /proc/"$1"/task/*; do
+        case "$(cat "$task/comm" 2>/dev/null)" in
+            SDLAudio*) kind=audio ;;
+            *) kind=other ;;
+        esac
+        [ "$task" != "/proc/$1/task/$1" ] || kind=main
+        echo "${task##*/} $kind $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)"
+    done
 }
-# "TOTAL MAIN": % of one core that process $1 and its main thread use over MEASURE_S seconds.
+# "TOTAL MAIN AUDIO": % of one core that process $1, its main thread and SDL's audio threads
+# use over MEASURE_S seconds; a thread that ended meanwhile is left out, one that started counts whole.
 cpu_percent() {
-    local all main
-    all=$(ran_ns "$1")
-    main=$(ran_ns "$1" main)
+    local before
+    before=$(threads "$1")
     sleep "$MEASURE_S"
-    awk -v a="$(($(ran_ns "$1") - all))" -v m="$(($(ran_ns "$1" main) - main))" -v s="$MEASURE_S" \
-        'BEGIN { printf "%.3f %.3f\n", a / 1e7 / s, m / 1e7 / s }'
+    awk -v s="$MEASURE_S" 'NR == FNR { had[$1] = $3; next }
+        { ran = $3 - had[$1]; all += ran; by[$2] += ran }
+        END { printf "%.3f %.3f %.3f\n", all / 1e7 / s, by["main"] / 1e7 / s, by["audio"] / 1e7 / s }' \
+        <(echo "$before") <(threads "$1")
 }
-
 # Starts the program $@ on the current platform; sets pid once its frame is steady (or, for
 # the bare window whose cell never rests, once it shows), and then a second more.
 start() {
@@ -179,18 +185,18 @@ for run in $(seq "$runs"); do
             stop "$pid"
             measure_game "$build"
             read -r idle_cpu _ <<<"$idle"
-            read -r bounce_cpu bounce_main <<<"$bounce"
+            read -r bounce_cpu bounce_main bounce_audio <<<"$bounce"
             base=""
             if [ -n "${BASE_BUILD:-}" ]; then
                 measure_game "$BASE_BUILD"
                 read -r base_idle _ <<<"$idle"
-                read -r base_bounce base_main <<<"$bounce"
-                base=$(printf ', "base_idle_cpu_pct": %s, "base_bounce_cpu_pct": %s, "base_bounce_main_pct": %s' \
-                    "$base_idle" "$base_bounce" "$base_main")
+                read -r base_bounce base_main base_audio <<<"$bounce"
+                base=$(printf ', "base_idle_cpu_pct": %s, "base_bounce_cpu_pct": %s, "base_bounce_main_pct": %s, "base_bounce_audio_pct": %s' \
+                    "$base_idle" "$base_bounce" "$base_main" "$base_audio")
             fi
-            printf '{"run": %d, "platform": "%s", "state": "%s", "screen": "%s", "bare_bounce_cpu_pct": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "bounce_main_pct": %s%s}\n' \
+            printf '{"run": %d, "platform": "%s", "state": "%s", "screen": "%s", "bare_bounce_cpu_pct": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "bounce_main_pct": %s, "bounce_audio_pct": %s%s}\n' \
                 "$run" "$platform" "$state" "$screen" "$bare" "$idle_cpu" "$bounce_cpu" \
-                "$bounce_main" "$base" | tee -a "$results"
+                "$bounce_main" "$bounce_audio" "$base" | tee -a "$results"
         done
         stop_platform
     done

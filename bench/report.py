@@ -152,6 +152,14 @@ def bounce_rows(path):
             ("  game's own thread", "% core", stats(col("bounce_main_pct")), None),
             ("  game over bare widget", "x", stats(over), 1.1),
         ]
+        if all("bounce_audio_pct" in r for r in same):
+            # The bare widget plays no sound: an audio device left open shows here.
+            rows += [
+                ("  SDL's audio threads", "% core", stats(col("bounce_audio_pct")), None),
+                ("  game but its audio threads over bare widget", "x",
+                 stats([(r["bounce_cpu_pct"] - r["bounce_audio_pct"]) / r["bare_bounce_cpu_pct"]
+                        for r in same]), None),
+            ]
         if all("base_bounce_cpu_pct" in r for r in same):
             rows += [
                 ("  base build's game", "% core", stats(col("base_bounce_cpu_pct")), None),
