@@ -79,20 +79,53 @@ void CSmoothScale::Scale(const CBackBuffer& from, CBackBuffer& to, const Rect& a
     const int right = std::min({area.left + area.width, to.Width(), int(columns_.size())});
     const int bottom = std::min({area.top + area.height, to.Height(), int(rows_.size())});
     if (left >= right || top >= bottom || from.Width() < 2 || from.Height() < 2) return;
+    if (scale_ > 1) return ScaleAcrossFirst(from, to, left, top, right, bottom);
+    // Growing less than the copy holds: the copy's rows, fewer than the shown ones, are
+    // blended down first, then across.
     const int first = columns_[size_t(left)].first;
     const int span = columns_[size_t(right - 1)].first + 2 - first;
-    blended_.resize(size_t(span));
+    upper_.resize(size_t(span));
     for (int y = top; y < bottom; ++y) {
         const Tap row = rows_[size_t(y)];
         const Pixel* upper = from.Data() + size_t(row.first) * from.Stride() + first;
-        BlendRows(upper, upper + from.Stride(), row.weight, span, blended_.data());
-        BlendColumns(left, right, first, to.Data() + size_t(y) * to.Stride());
+        BlendRows(upper, upper + from.Stride(), row.weight, span, upper_.data());
+        BlendColumns(upper_.data() - first, left, right, to.Data() + size_t(y) * to.Stride());
     }
 }
 
-// The blended row's pixel pairs under each shown column from `left` to `right`.
-void CSmoothScale::BlendColumns(int left, int right, int first, Pixel* out) const {
-    const Pixel* row = blended_.data() - first;
+// Growing more than the copy holds: each copy row is blended across once, into the shown
+// columns, and kept while the shown rows below still read it; the shown rows then blend down.
+void CSmoothScale::ScaleAcrossFirst(const CBackBuffer& from, CBackBuffer& to, int left, int top,
+                                    int right, int bottom) {
+    const int width = right - left;
+    upper_.resize(size_t(width));
+    lower_.resize(size_t(width));
+    int upperRow = -1, lowerRow = -1;  // the copy rows that upper_ and lower_ hold
+    auto across = [&](std::vector<Pixel>& into, int row) {
+        BlendColumns(from.Data() + size_t(row) * from.Stride(), left, right, into.data() - left);
+    };
+    for (int y = top; y < bottom; ++y) {
+        const Tap row = rows_[size_t(y)];
+        if (upperRow != row.first) {
+            if (lowerRow == row.first)
+                upper_.swap(lower_);
+            else
+                across(upper_, row.first);
+            upperRow = row.first;
+            lowerRow = -1;
+        }
+        if (lowerRow != row.first + 1) {
+            across(lower_, row.first + 1);
+            lowerRow = row.first + 1;
+        }
+        BlendRows(upper_.data(), lower_.data(), row.weight, width,
+                  to.Data() + size_t(y) * to.Stride() + left);
+    }
+}
+
+// The pixel pairs of `row` (indexed by copy column) under each shown column from `left` to
+// `right`, into `out` (indexed by shown column).
+void CSmoothScale::BlendColumns(const Pixel* row, int left, int right, Pixel* out) const {
     int x = left;
 #if defined(__SSE2__)
     const __m128i one = _mm_set1_epi16(short(ONE));

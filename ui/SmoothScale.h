@@ -32,13 +32,18 @@ class CSmoothScale {
     // The taps of `to` pixels over `from` ones.
     static std::vector<Tap> Taps(int from, int to, double scale);
 
-    void BlendColumns(int left, int right, int first, Pixel* out) const;
+    void ScaleAcrossFirst(const CBackBuffer& from, CBackBuffer& to, int left, int top, int right,
+                          int bottom);
+    void BlendColumns(const Pixel* row, int left, int right, Pixel* out) const;
 
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
     std::vector<uint16_t> weights_;  // each column's weight four times, once a channel
     double scale_;
-    std::vector<Pixel> blended_;  // one row of the copy blended between its two source rows
+    // Rows blended on the way: of the copy between two of its rows, or of two copy rows
+    // blended across into the shown columns.
+    std::vector<Pixel> upper_;
+    std::vector<Pixel> lower_;
 };
 
 }  // namespace velmo

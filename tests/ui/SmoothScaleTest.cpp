@@ -27,14 +27,15 @@ int Differing(const CBackBuffer& a, const CBackBuffer& b) {
 
 }  // namespace
 
-// Scales as a window shows them: 1.5 and 1.25 times from the copy at 2, 2.44 and 5.02 times
-// (a maximised 1080p and a full 4K screen) from the copy at 3. Each cell-sized change, the
-// edges and corners among them, reaches only the shown pixels that it scales anew.
+// Scales as a window shows them: 1.5 and 1.25 times from the copy at 2 (shrunk), 2.44 times
+// (a maximised 1080p screen) from the copy at 3, and 3.35 and 5.02 times (full 1440p and 4K
+// screens: grown beyond the copy). Each cell-sized change, the edges and corners among them,
+// reaches only the shown pixels that it scales anew.
 TEST(SmoothScale, AChangedRectangleScaledAloneEqualsTheWholeScaledAnew) {
     const struct {
         int art;
         double factor;
-    } cases[] = {{2, 1.5}, {2, 1.25}, {3, 2.44}, {3, 5.02}};
+    } cases[] = {{2, 1.5}, {2, 1.25}, {3, 2.44}, {3, 3.35}, {3, 5.02}};
     const Rect changes[] = {{20, 17, 12, 12}, {0, 0, 12, 12}, {48, 38, 12, 12}, {59, 5, 1, 1}};
     for (auto c : cases) {
         const int w = 60, h = 50;
