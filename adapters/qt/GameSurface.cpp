@@ -70,17 +70,20 @@ void CQtGameSurface::CopyPicture(QPainter& painter, const QRect& rect, bool comp
     const QRectF target(fit_.left / ratio_, fit_.top / ratio_, fit_.width / ratio_,
                         fit_.height / ratio_);
     if (!target.contains(QRectF(rect))) painter.fillRect(rect, background);
-    if (composed && Smooth() && stale_) {
-        scale_->Scale(*picture_->LargerCopy(), *scaled_, {0, 0, fit_.width, fit_.height});
-        stale_ = false;
-    } else if (composed && Smooth()) {
-        const Rect device{int(std::floor(rect.left() * ratio_)) - fit_.left,
-                          int(std::floor(rect.top() * ratio_)) - fit_.top,
-                          int(std::ceil(rect.width() * ratio_)) + 1,
-                          int(std::ceil(rect.height() * ratio_)) + 1};
-        scale_->Scale(*picture_->LargerCopy(), *scaled_, device);
-    }
+    if (composed && Smooth()) ScaleAnew(rect);
     painter.drawImage(target.topLeft(), shown_);
+}
+
+// What the paint covers, or all of the picture where it lags behind.
+void CQtGameSurface::ScaleAnew(const QRect& rect) {
+    Rect area{0, 0, fit_.width, fit_.height};
+    if (!stale_)
+        area = {int(std::floor(rect.left() * ratio_)) - fit_.left,
+                int(std::floor(rect.top() * ratio_)) - fit_.top,
+                int(std::ceil(rect.width() * ratio_)) + 1,
+                int(std::ceil(rect.height() * ratio_)) + 1};
+    stale_ = false;
+    scale_->Scale(*picture_->LargerCopy(), *scaled_, area);
 }
 
 QRect CQtGameSurface::ToLogical(const Rect& shown) const {

@@ -44,6 +44,8 @@ class CQtGameSurface : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // The scaled picture under the paint's rectangle made anew from the composed copy.
+    void ScaleAnew(const QRect& rect);
     // The shown picture's device pixels as the surface's logical ones, rounded outwards.
     QRect ToLogical(const Rect& shown) const;
     bool Smooth() const { return scale_.has_value(); }

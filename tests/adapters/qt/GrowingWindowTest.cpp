@@ -147,6 +147,32 @@ TEST_F(GrowingWindow, TheShownPictureKeptCellByCellEqualsTheWholeShownAnew) {
     }
 }
 
+// A ball that bounced while the surface was hidden shows as it now is at the first paint,
+// however little of the surface that paint covers.
+TEST_F(GrowingWindow, WhatChangedWhileHiddenShowsAtTheNextPaint) {
+    ASSERT_NO_FATAL_FAILURE(ResizeSurface(573, 645));
+    Key(Qt::Key_F2);
+    const GameState& s = game.Records().state;
+    int col = 0, row = 0;
+    while (s.Cell(col, row) == EMPTY_CELL) (++col == 9) ? (col = 0, ++row) : 0;
+    QTest::mouseClick(window.Surface(), Qt::LeftButton, {},
+                      Drawn(game.Records().layout.CellRect(col, row)));
+    ASSERT_TRUE(s.ballSelected);
+    window.Surface()->repaint();
+    window.Surface()->hide();
+    const int frame = s.bounceFrame;
+    for (int i = 0; i < 100 && s.bounceFrame == frame; ++i) {
+        media.now += 200;
+        QTest::qWait(20);
+    }
+    ASSERT_NE(s.bounceFrame, frame);
+    window.Surface()->show();
+    window.Surface()->repaint(0, 0, 4, 4);
+    const QImage kept = window.Surface()->Shown().copy();
+    window.Surface()->repaint();
+    EXPECT_EQ(kept, window.Surface()->Shown());
+}
+
 TEST_F(GrowingWindow, F11GoesFullScreenAndBackAndEscapeStillEndsTheGame) {
     Key(Qt::Key_F11);
     EXPECT_TRUE(window.windowState() & Qt::WindowFullScreen);
