@@ -9,7 +9,8 @@
 #   - the game's CPU idle before a game, in that state;
 #   - F2, then the keys' cursor over the board and Space until a ball bounces; after SETTLE_S
 #     seconds without a sound (the audio device may then be closed), the game's CPU while it
-#     bounces, and how much of it the game's own thread and SDL's audio threads took.
+#     bounces, and how much of it the game's own thread and SDL's audio threads took; its peak
+#     memory (VmHWM) then.
 # CPU is the time the process's threads ran (their schedstat, in nanoseconds) over MEASURE_S
 # seconds, in % of one core; a thread that ended meanwhile is not counted.
 # Usage: [BASE_BUILD=DIR] measure_bounce.sh BUILD_DIR RUNS RESULTS_FILE
@@ -111,7 +112,8 @@ fresh_folder() {  # folder build
     rm -f "$1/velmo.dat" "$1/velmot.dat" "$1/velmo.vsv" "$1/velmo-kept.vsv"
 }
 
-# The game built in $1, in a fresh folder: sets idle and bounce ("TOTAL MAIN" each).
+# The game built in $1, in a fresh folder: sets idle and bounce ("TOTAL MAIN AUDIO" each) and
+# hwm, its peak memory in KiB once it has bounced.
 measure_game() {
     local folder=$work/game before
     fresh_folder "$folder" "$1"
@@ -149,6 +151,7 @@ measure_game() {
     done
     sleep "$SETTLE_S"
     bounce=$(cpu_percent "$pid")
+    hwm=$(status_kib "$pid" VmHWM)
     stop "$pid"
     cd "$work"
 }
@@ -184,6 +187,7 @@ for run in $(seq "$runs"); do
             read -r bare _ < <(cpu_percent "$pid")
             stop "$pid"
             measure_game "$build"
+            game_hwm=$hwm
             read -r idle_cpu _ <<<"$idle"
             read -r bounce_cpu bounce_main bounce_audio <<<"$bounce"
             base=""
@@ -191,12 +195,12 @@ for run in $(seq "$runs"); do
                 measure_game "$BASE_BUILD"
                 read -r base_idle _ <<<"$idle"
                 read -r base_bounce base_main base_audio <<<"$bounce"
-                base=$(printf ', "base_idle_cpu_pct": %s, "base_bounce_cpu_pct": %s, "base_bounce_main_pct": %s, "base_bounce_audio_pct": %s' \
-                    "$base_idle" "$base_bounce" "$base_main" "$base_audio")
+                base=$(printf ', "base_idle_cpu_pct": %s, "base_bounce_cpu_pct": %s, "base_bounce_main_pct": %s, "base_bounce_audio_pct": %s, "base_hwm_kib": %s' \
+                    "$base_idle" "$base_bounce" "$base_main" "$base_audio" "$hwm")
             fi
-            printf '{"run": %d, "platform": "%s", "state": "%s", "screen": "%s", "bare_bounce_cpu_pct": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "bounce_main_pct": %s, "bounce_audio_pct": %s%s}\n' \
+            printf '{"run": %d, "platform": "%s", "state": "%s", "screen": "%s", "bare_bounce_cpu_pct": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "bounce_main_pct": %s, "bounce_audio_pct": %s, "hwm_kib": %s%s}\n' \
                 "$run" "$platform" "$state" "$screen" "$bare" "$idle_cpu" "$bounce_cpu" \
-                "$bounce_main" "$bounce_audio" "$base" | tee -a "$results"
+                "$bounce_main" "$bounce_audio" "$game_hwm" "$base" | tee -a "$results"
         done
         stop_platform
     done

@@ -169,6 +169,13 @@ def bounce_rows(path):
                  stats([r["bounce_cpu_pct"] / r["base_bounce_cpu_pct"] for r in same]), None),
                 ("  base build's game idle", "% core", stats(col("base_idle_cpu_pct")), None),
             ]
+        if all("hwm_kib" in r and "base_hwm_kib" in r for r in same):
+            rows += [
+                ("  game's peak memory (VmHWM)", "MiB", stats([r["hwm_kib"] / MIB for r in same]),
+                 None),
+                ("  base build's game's peak memory", "MiB",
+                 stats([r["base_hwm_kib"] / MIB for r in same]), None),
+            ]
         # Shown to two decimals, as "0.00 %".
         rows.append(("  game idle", "% core", stats(col("idle_cpu_pct")), 0.005))
     return rows
