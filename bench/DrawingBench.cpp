@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "fakes/TestSkin.h"
 #include "ui/FrameComposer.h"
 #include "ui/PanelButtons.h"
+#include "ui/SmoothScale.h"
 #include "ui/Tiles.h"
 
 namespace velmo::bench {
@@ -192,6 +194,54 @@ void ScaledCell(benchmark::State& st) {
     SetMemcpyRatio(st, CELL_BYTES * size_t(factor * factor), start);
 }
 BENCHMARK(ScaledCell)->ArgsProduct({{0, 1}, {2, 3}});
+
+// One cell of the bouncing ball in a window grown between whole factors: drawn with its larger
+// copy, and the shown pixels it reaches scaled smoothly from that copy, as maximised on a 1080p
+// screen (2.44 times, from the copy at 3) and full screen on a 4K one (5.02 times). Held against
+// a copy of the shown pixels that the cell reaches.
+void SmoothCell(benchmark::State& st) {
+    FrameSetup setup(st);
+    BenchGame& game = setup.Game();
+    const double factor = st.range(1) / 100.0;
+    st.SetLabel(std::string(SKINS[st.range(0)].label) + " " + std::to_string(factor).substr(0, 4) +
+                "x");
+    const int k = 3;
+    game.buffer.SetLargerCopy(k, 382, 430);
+    const int width = int(std::lround(382 * factor)), height = int(std::lround(430 * factor));
+    CBackBuffer shown(width, height);
+    CSmoothScale scale(382 * k, 430 * k, width, height, factor / k);
+    const Rect at = game.records.layout.CellRect(4, 4);
+    const Rect reach = scale.Reach({at.left * k, at.top * k, at.width * k, at.height * k});
+    int step = 0;
+    double start = NowNs();
+    for (auto _ : st) {
+        DrawTile(game.records.skin, SKIN_BALLS, step % BOUNCE_FRAME_COUNT, 3, game.buffer, at.left,
+                 at.top);
+        scale.Scale(*game.buffer.LargerCopy(), shown, reach);
+        benchmark::DoNotOptimize(shown.Data());
+        ++step;
+    }
+    SetMemcpyRatio(st, size_t(reach.width) * size_t(reach.height) * sizeof(Pixel), start);
+}
+BENCHMARK(SmoothCell)->ArgsProduct({{0, 1}, {244, 502}});
+
+// The whole shown picture scaled anew from the larger copy, as a grown window's exposure or a
+// new size asks, held against a copy of the shown picture.
+void SmoothFrame(benchmark::State& st) {
+    const double factor = st.range(0) / 100.0;
+    st.SetLabel(std::to_string(factor).substr(0, 4) + "x");
+    const int k = 3;
+    const int width = int(std::lround(382 * factor)), height = int(std::lround(430 * factor));
+    CBackBuffer copy(382 * k, 430 * k), shown(width, height);
+    CSmoothScale scale(382 * k, 430 * k, width, height, factor / k);
+    double start = NowNs();
+    for (auto _ : st) {
+        scale.Scale(copy, shown, {0, 0, width, height});
+        benchmark::DoNotOptimize(shown.Data());
+    }
+    SetMemcpyRatio(st, size_t(width) * size_t(height) * sizeof(Pixel), start);
+}
+BENCHMARK(SmoothFrame)->Arg(244)->Arg(502);
 
 // The pixels the larger copy and its art hold: of the art, only the rows its drawing has
 // converted so far.

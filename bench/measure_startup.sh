@@ -65,11 +65,6 @@ audio_threads() {
 }
 # Kibibytes of /proc/PID/status field $2.
 
-stop() {  # the watcher started it: not our child, so it is waited for by polling
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-    kill -9 "$1" 2>/dev/null || true
-}
 
 # The game window and the height of its menu bar above the 430 client rows of the picture, with
 # a status line of $1 pixels below them (the base build has none).

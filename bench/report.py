@@ -2,13 +2,14 @@
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
 Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL
-                 [KEPT_SYNC_JSON]]]]]
+                 [KEPT_SYNC_JSON [BOUNCE_JSONL]]]]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
 GAMES_JSONL holds one object per run of measure_games.sh, LATENCY_JSONL one per run of
 measure_latency.sh; KEPT_SYNC_JSON is the output of measure_kept_write.sh (absent where it could
-not run).
+not run); BOUNCE_JSONL holds one object per run, platform and window state of
+measure_bounce.sh.
 """
 import json
 import os
@@ -47,6 +48,9 @@ def micro_rows(path):
             budget = 2.0 if name.startswith(("ComposeFrame", "UpdateCell")) else None
             if name.startswith("ScaledFrame") and label.endswith("3x"):
                 budget = 4.0
+            # Four blends a shown pixel where a copy moves it whole; one at a time it took 106.
+            if name.startswith("SmoothCell"):
+                budget = 60.0
             rows.append((title, "x memcpy", stats([r["x_memcpy"] for r in reps]), budget))
         elif "MiB_more" in reps[0]:
             budget = 8.0 if label == "3x" else None
@@ -177,6 +181,53 @@ def games_rows(path):
         (f"real game: anonymous growth (RssAnon), game 3 to game {len(runs[0]['anon_kib'])}",
          "KiB", stats(grown("anon_kib", len(runs[0]["anon_kib"]))), 256),
     ]
+
+
+def bounce_rows(path):
+    """The bouncing ball in each window state on each platform beside the bare Qt widget that
+    repaints one cell of a smoothly scaled picture, each run's game over that run's widget; the
+    base build's game in the same rounds; the game idle in that state."""
+    runs = read_lines(path)
+    rows = []
+    for key in dict.fromkeys((r["platform"], r["state"], r["screen"]) for r in runs):
+        platform, state, screen = key
+        same = [r for r in runs if (r["platform"], r["state"], r["screen"]) == key]
+        col = lambda k: [r[k] for r in same]
+        over = [r["bounce_cpu_pct"] / r["bare_bounce_cpu_pct"] for r in same]
+        rows += [
+            (f"bounce CPU, {platform} {state} ({screen}): bare Qt widget", "% core",
+             stats(col("bare_bounce_cpu_pct")), None),
+            ("  game", "% core", stats(col("bounce_cpu_pct")), None),
+            ("  game's own thread", "% core", stats(col("bounce_main_pct")), None),
+            ("  game over bare widget", "x", stats(over), 1.1),
+        ]
+        if all("bounce_audio_pct" in r for r in same):
+            # The bare widget plays no sound: an audio device left open shows here.
+            rows += [
+                ("  SDL's audio threads", "% core", stats(col("bounce_audio_pct")), None),
+                ("  game but its audio threads over bare widget", "x",
+                 stats([(r["bounce_cpu_pct"] - r["bounce_audio_pct"]) / r["bare_bounce_cpu_pct"]
+                        for r in same]), None),
+            ]
+        if all("base_bounce_cpu_pct" in r for r in same):
+            rows += [
+                ("  base build's game", "% core", stats(col("base_bounce_cpu_pct")), None),
+                ("  base build's game over bare widget", "x",
+                 stats([r["base_bounce_cpu_pct"] / r["bare_bounce_cpu_pct"] for r in same]), None),
+                ("  game over base build's", "x",
+                 stats([r["bounce_cpu_pct"] / r["base_bounce_cpu_pct"] for r in same]), None),
+                ("  base build's game idle", "% core", stats(col("base_idle_cpu_pct")), None),
+            ]
+        if all("hwm_kib" in r and "base_hwm_kib" in r for r in same):
+            rows += [
+                ("  game's peak memory (VmHWM)", "MiB", stats([r["hwm_kib"] / MIB for r in same]),
+                 None),
+                ("  base build's game's peak memory", "MiB",
+                 stats([r["base_hwm_kib"] / MIB for r in same]), None),
+            ]
+        # Shown to two decimals, as "0.00 %".
+        rows.append(("  game idle", "% core", stats(col("idle_cpu_pct")), 0.005))
+    return rows
 
 
 def read_lines(path):
@@ -312,6 +363,8 @@ def main(argv):
         rows += latency_rows(argv[5])
     if len(argv) >= 7:
         rows += kept_sync_rows(argv[6])
+    if len(argv) >= 8:
+        rows += bounce_rows(argv[7])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0

@@ -18,3 +18,10 @@ measure_under_virtual_display() {
 
 # The field $2 of /proc/$1/status, in KiB.
 status_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+# Ends process $1, which the first-frame watcher started: not the caller's child, so it is
+# waited for by polling.
+stop() {
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+}

@@ -116,7 +116,7 @@ void CQtGameWindow::Finish() {
     finished_ = true;
     timer_.stop();
     heldInput_->Drop();  // the game that it was for has ended
-    picture_ = QImage();
+    surface_->ShowPicture(nullptr, fit_, fitRatio_);
     if (started_ && isVisible()) SaveWindowPlacement(*this);
     if (started_ && handlers_) handlers_->OnDestroy();
     if (help_) help_->close();
@@ -213,23 +213,17 @@ void CQtGameWindow::FitPicture() {
                              int(std::lround(surface_->height() * fitRatio_)), layout.windowWidth,
                              layout.windowHeight, fitRatio_);
     CBackBuffer* buffer = Picture();
-    if (!buffer) return;
-    const int factor = fit_.ArtFactor();
-    if (!picture_.isNull() && buffer->LargerFactor() == factor) return;
+    if (!buffer || surface_->Shows(buffer, fit_)) return;
     // A new copy is black until the game composes it, which it cannot in the middle of a
     // scene: until then the copy there is grows or shrinks to the new size.
-    if (!picture_.isNull() && Waiting()) {
+    if (Waiting() && buffer->LargerFactor() != fit_.ArtFactor()) {
         fitMissed_ = true;
-        surface_->update();
+        surface_->ShowPicture(buffer, fit_, fitRatio_);
         return;
     }
-    picture_ = QImage();  // before the memory it shows may go
-    buffer->SetLargerCopy(factor, layout.windowWidth, layout.windowHeight);
-    CBackBuffer& shown = factor > 1 ? *buffer->LargerCopy() : *buffer;
-    pictureFactor_ = factor;
-    picture_ = QImage(reinterpret_cast<uchar*>(shown.Data()), shown.Width(), shown.Height(),
-                      qsizetype(shown.Stride()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
-    surface_->update();  // a new copy is composed by the next paint
+    surface_->ShowPicture(nullptr, fit_, fitRatio_);  // before the memory it shows may go
+    buffer->SetLargerCopy(fit_.ArtFactor(), layout.windowWidth, layout.windowHeight);
+    surface_->ShowPicture(buffer, fit_, fitRatio_);  // composed by the next paint
 }
 
 CBackBuffer* CQtGameWindow::Picture() const {
@@ -251,41 +245,21 @@ void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
         composingForPaint_ = true;
         DispatchBehindModals([](IGameHandlers& h) { h.OnPaint(); });
         composingForPaint_ = false;
-    }
-    if (picture_.isNull()) {
-        painter.fillRect(rect, Qt::black);
-        return;
-    }
-    const Layout layout;
-    if (!presenting_)
+        const Layout layout;
         if (const CBackBuffer* buffer = Picture())
             background_ =
                 QColor::fromRgb(PictureEdgeColor(*buffer, layout.windowWidth, layout.windowHeight));
-    const double r = fitRatio_;
-    const QRectF target(fit_.left / r, fit_.top / r, layout.windowWidth * fit_.factor / r,
-                        layout.windowHeight * fit_.factor / r);
-    if (!target.contains(QRectF(rect))) painter.fillRect(rect, background_);
-    // The whole copy under the paint's clip: smoothing then reads the same neighbours for a
-    // presented cell as for the whole picture.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit_.factor != pictureFactor_);
-    const int k = pictureFactor_;
-    painter.drawImage(target, picture_,
-                      QRectF(0, 0, layout.windowWidth * k, layout.windowHeight * k));
+    }
+    surface_->CopyPicture(painter, rect, !presenting_, background_);
 }
 
 void CQtGameWindow::Present(const Rect& rect) {
     // A paint composes and then copies everything it covers itself.
-    if (composingForPaint_ || !surface_->isVisible()) return;
-    const Rect d = fit_.ToArea(rect);
-    // Smoothing between factors reaches a pixel beyond the rectangle.
-    const int margin = fit_.factor == pictureFactor_ ? 0 : 1;
-    const double r = fitRatio_;
-    const int left = int(std::floor(d.left / r)) - margin;
-    const int top = int(std::floor(d.top / r)) - margin;
-    const int right = int(std::ceil((d.left + d.width) / r)) + margin;
-    const int bottom = int(std::ceil((d.top + d.height) / r)) + margin;
+    if (composingForPaint_) return;
+    if (!surface_->isVisible()) return surface_->PictureMissed();
+    const QRect shown = surface_->PictureChanged(rect);
     presenting_ = true;
-    surface_->repaint(left, top, right - left, bottom - top);
+    surface_->repaint(shown);
     presenting_ = false;
 }
 

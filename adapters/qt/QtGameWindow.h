@@ -71,7 +71,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     void PaintSurface(QPainter& painter, const QRect& rect);
 
     // Fits the picture to the surface as it now stands (its size and its screen's scale): the
-    // back buffer's larger copy takes the art factor, and a changed copy is composed anew.
+    // back buffer's larger copy takes the art factor, and a changed fit is composed anew.
     void FitPicture();
     const PictureFit& Fit() const { return fit_; }
     // A point of the surface (Qt's logical pixels) as the picture pixel under the device pixel
@@ -140,9 +140,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     QTimer timer_;
 
   private:
-    QImage picture_;  // over the back buffer's memory (or its larger copy's), never a copy
     PictureFit fit_;
-    int pictureFactor_ = 1;         // the art factor of the copy picture_ shows
     double fitRatio_ = 1;           // the screen's scale fit_ was made for
     QColor background_{Qt::black};  // around the grown picture, as its edge
     bool started_ = false;

@@ -1,13 +1,20 @@
 // The floor that Qt sets for the game's start-up: a window of the game's size that shows one
 // picture from a QImage, with nothing else to read or build before its first frame.
 // velmo_bare_window --menu puts a menu bar with two menus above it, as the game window has:
-// the floor of a window that shows text.
+// the floor of a window that shows text. velmo_bare_window --bounce is that window grown as far
+// as the window manager lets it, with the picture smoothly scaled to fit, a timer of 50 ms and
+// one cell of the picture drawn anew and repainted every other tick, as the game's selected ball
+// bounces on its clock: the floor of the game's bouncing ball at any window size.
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -27,6 +34,60 @@ class PictureWindow : public QWidget {
     QImage picture_;
 };
 
+// The picture scaled by one factor to fit, centred; one cell of it changes on the game's clock.
+class BouncingPicture : public QWidget {
+  public:
+    explicit BouncingPicture(QImage picture) : picture_(std::move(picture)) {
+        setMinimumSize(picture_.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        connect(&timer_, &QTimer::timeout, this, [this] { Bounce(); });
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.start(50);
+    }
+    QSize sizeHint() const override { return picture_.size(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRectF target = Target();
+        if (!target.contains(QRectF(event->rect()))) painter.fillRect(event->rect(), Qt::black);
+        const double factor = target.width() / picture_.width();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, factor != std::round(factor));
+        painter.drawImage(target, picture_);
+    }
+
+  private:
+    static constexpr QRect CELL{171, 194, 40, 40};
+
+    QRectF Target() const {
+        const double factor = std::max(1.0, std::min(double(width()) / picture_.width(),
+                                                     double(height()) / picture_.height()));
+        const double w = picture_.width() * factor, h = picture_.height() * factor;
+        return {(width() - w) / 2, (height() - h) / 2, w, h};
+    }
+    void Bounce() {
+        if (++ticks_ % 2) return;
+        up_ = !up_;
+        for (int y = CELL.top(); y <= CELL.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+            for (int x = CELL.left(); x <= CELL.right(); ++x)
+                row[x] =
+                    (y - CELL.top() + (up_ ? 2 : 0)) % 16 < 8 ? qRgb(200, 40, 40) : qRgb(0, 0, 0);
+        }
+        const QRectF target = Target();
+        const double factor = target.width() / picture_.width();
+        update(QRectF(target.left() + CELL.left() * factor, target.top() + CELL.top() * factor,
+                      CELL.width() * factor, CELL.height() * factor)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1));
+    }
+
+    QImage picture_;
+    QTimer timer_;
+    bool up_ = false;
+    int ticks_ = 0;
+};
+
 // Bands of colour, so that the shown picture can be told from an empty screen.
 QImage Picture() {
     QImage image(382, 430, QImage::Format_RGB32);
@@ -41,6 +102,15 @@ QImage Picture() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--bounce") == 0) {
+        QMainWindow window;
+        window.setWindowTitle("Bare window");
+        window.menuBar()->addMenu("&Game");
+        window.menuBar()->addMenu("&Help");
+        window.setCentralWidget(new BouncingPicture(Picture()));
+        window.show();
+        return application.exec();
+    }
     if (argc > 1 && std::strcmp(argv[1], "--menu") == 0) {
         QMainWindow window;
         window.menuBar()->addMenu("&Game");

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTest>
+#include <utility>
 
 #include "QtTestWindow.h"
 #include "adapters/qt/GameSurface.h"
@@ -45,6 +46,26 @@ struct GrowingWindow : testing::Test {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&window, &press);
     }
+    // A new game, and a click on the drawn square of its first ball; returns that cell.
+    std::pair<int, int> SelectTheFirstBall() {
+        Key(Qt::Key_F2);
+        const GameState& s = game.Records().state;
+        int col = 0, row = 0;
+        while (s.Cell(col, row) == EMPTY_CELL) (++col == 9) ? (col = 0, ++row) : 0;
+        QTest::mouseClick(window.Surface(), Qt::LeftButton, {},
+                          Drawn(game.Records().layout.CellRect(col, row)));
+        return {col, row};
+    }
+    // Lets the timer tick, the game's clock a bounce step a tick, until the ball's frame moves.
+    bool BounceOnce() {
+        const GameState& s = game.Records().state;
+        const int frame = s.bounceFrame;
+        for (int i = 0; i < 100 && s.bounceFrame == frame; ++i) {
+            media.now += 200;
+            QTest::qWait(20);
+        }
+        return s.bounceFrame != frame;
+    }
     // Where the middle of a picture rectangle is drawn on the surface.
     QPoint Drawn(const Rect& r) {
         const PictureFit& fit = window.Fit();
@@ -76,12 +97,8 @@ TEST_F(GrowingWindow, AtTwiceTheSizeShowsTheLargerCopyAndClicksLandOnTheBoard) {
         EXPECT_EQ(shown.pixel(p + QPoint(50, 0)), larger->At(p.x(), p.y()));
     EXPECT_EQ(QColor(shown.pixel(10, 400)), QColor::fromRgb(PictureEdgeColor(*Buffer(), 382, 430)));
 
-    Key(Qt::Key_F2);
+    const auto [col, row] = SelectTheFirstBall();
     const GameState& s = game.Records().state;
-    int col = 0, row = 0;
-    while (s.Cell(col, row) == EMPTY_CELL) (++col == 9) ? (col = 0, ++row) : 0;
-    QTest::mouseClick(window.Surface(), Qt::LeftButton, {},
-                      Drawn(game.Records().layout.CellRect(col, row)));
     EXPECT_TRUE(s.ballSelected);
     EXPECT_EQ(s.selCol, col);
     EXPECT_EQ(s.selRow, row);
@@ -102,6 +119,54 @@ TEST_F(GrowingWindow, BetweenFactorsTheNextLargerCopyIsScaledDown) {
     EXPECT_EQ(game.Records().buttonStates[0], BUTTON_HOVER);
     QTest::mouseMove(window.Surface(), QPoint(int((start.left + start.width + 1) * 1.5) + 1, 610));
     EXPECT_EQ(game.Records().buttonStates[0], BUTTON_NORMAL);
+}
+
+// At every factor, whole or between, the shown picture kept in step cell by cell while a ball
+// bounces is the one the whole picture composed and scaled anew shows, and the paint puts it
+// on the screen as it is.
+TEST_F(GrowingWindow, TheShownPictureKeptCellByCellEqualsTheWholeShownAnew) {
+    const struct {
+        int width, height;
+        double factor;
+    } sizes[] = {{382, 430, 1},
+                 {764, 860, 2},
+                 {1146 + 40, 1290, 3},
+                 {573, 645, 1.5},
+                 {932, 1050, 932 / 382.0},
+                 {1918, 2160 + 30, 1918 / 382.0}};
+    SelectTheFirstBall();
+    ASSERT_TRUE(game.Records().state.ballSelected);
+    for (auto size : sizes) {
+        ASSERT_NO_FATAL_FAILURE(ResizeSurface(size.width, size.height));
+        ASSERT_DOUBLE_EQ(window.Fit().factor, size.factor);
+        window.Surface()->repaint();
+        ASSERT_TRUE(BounceOnce());
+        const QImage kept = window.Surface()->Shown().copy();
+        window.Surface()->repaint();
+        EXPECT_EQ(kept, window.Surface()->Shown()) << size.factor << "x";
+        const PictureFit& fit = window.Fit();
+        const QImage painted = window.Surface()->grab().toImage();
+        EXPECT_EQ(painted.copy(fit.left, fit.top, fit.width, fit.height)
+                      .convertToFormat(QImage::Format_RGB32),
+                  kept)
+            << size.factor << "x";
+    }
+}
+
+// A ball that bounced while the surface was hidden shows as it now is at the first paint,
+// however little of the surface that paint covers.
+TEST_F(GrowingWindow, WhatChangedWhileHiddenShowsAtTheNextPaint) {
+    ASSERT_NO_FATAL_FAILURE(ResizeSurface(573, 645));
+    SelectTheFirstBall();
+    ASSERT_TRUE(game.Records().state.ballSelected);
+    window.Surface()->repaint();
+    window.Surface()->hide();
+    ASSERT_TRUE(BounceOnce());
+    window.Surface()->show();
+    window.Surface()->repaint(0, 0, 4, 4);
+    const QImage kept = window.Surface()->Shown().copy();
+    window.Surface()->repaint();
+    EXPECT_EQ(kept, window.Surface()->Shown());
 }
 
 TEST_F(GrowingWindow, F11GoesFullScreenAndBackAndEscapeStillEndsTheGame) {
