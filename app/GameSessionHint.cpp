@@ -2,6 +2,7 @@
 // but for its last point, which is framed for the player to press.
 #include "app/GameSession.h"
 #include "game/BestRoute.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -12,7 +13,8 @@ void CGameSession::OnHint() {
     const BestRoute best = FindBestRoute(state);
     if (!best.found) {
         Emit(NoHintFound{});
-        dialogs_.ShowMessage("No jump move on this board", "Attention", MsgIcon::Information);
+        dialogs_.ShowMessage(Tr("No jump move on this board"), Tr("Attention"),
+                             MsgIcon::Information);
         return;
     }
     records_.hintShown = true;

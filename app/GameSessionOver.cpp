@@ -2,6 +2,7 @@
 // then the idle picture; and the game music as the game goes.
 #include "app/GameSession.h"
 #include "audio/MusicTracks.h"
+#include "platform/Translate.h"
 #include "settings/GameOptions.h"
 
 namespace velmo {
@@ -18,9 +19,9 @@ void CGameSession::GameOver() {
         // The game-over tune plays on to its end.
         dialogs_.ShowMessage(
             records_.hintShown
-                ? "A hint was used in this game: you can not get in the best players table"
-                : "Playing the custom difficulty you can not get in the best players table",
-            "Game Over", MsgIcon::Information);
+                ? Tr("A hint was used in this game: you can not get in the best players table")
+                : Tr("Playing the custom difficulty you can not get in the best players table"),
+            Tr("Game Over"), MsgIcon::Information);
     } else {
         const std::string name = dialogs_.EnterPlayerName();
         music_.CloseMusic();
