@@ -85,6 +85,7 @@ class CatalogueTest : public ::testing::Test {
 
 TEST_F(CatalogueTest, TheGermanMenuAndASentenceWithItsPlaceholder) {
     EXPECT_EQ(CatalogueLanguage(), "de");
+    EXPECT_STREQ(Tr(""), "");  // an empty label or field, not the catalogue's header
     EXPECT_EQ(MenuText(*CommandWithId(ID_NEW_GAME)), "&Neues Spiel\tF2");
     EXPECT_EQ(Fill(Tr("Please enter an integer between %1 and %2."), {"1", "7"}),
               "Bitte geben Sie eine ganze Zahl von 1 bis 7 ein.");
