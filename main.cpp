@@ -16,9 +16,12 @@
 #include "adapters/qt/PlatformStart.h"
 #include "adapters/qt/QtGameWindow.h"
 #include "adapters/qt/QtMessageBox.h"
+#include "adapters/qt/QtTranslations.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameFolderSetup.h"
+#include "platform/Language.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -37,25 +40,26 @@ bool EnterGameFolder(const velmo::CommandLine& line) {
     if (setup.error.empty()) return true;
     std::fprintf(stderr, "velmo: %s\n", setup.error.c_str());
     if (!StartedFromTerminal())
-        velmo::ShowMessageBox(
-            nullptr, {setup.error, "Error", velmo::MsgIcon::Warning, velmo::MsgButtons::Ok});
+        velmo::ShowMessageBox(nullptr, {setup.error, velmo::Tr("Error"), velmo::MsgIcon::Warning,
+                                        velmo::MsgButtons::Ok});
     return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmo::StartLanguage(velmo::LocaleFolder(velmo::ExecutablePath()));
     velmo::CommandLine line =
         velmo::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case velmo::CommandLine::Action::Help:
-            std::fputs(velmo::USAGE, stdout);
+            std::fputs(velmo::Tr(velmo::USAGE), stdout);
             return 0;
         case velmo::CommandLine::Action::Version:
             std::fputs("velmo " VELMO_VERSION "\n", stdout);
             return 0;
         case velmo::CommandLine::Action::UsageError:
-            std::fprintf(stderr, "velmo: %s\n%s", line.error.c_str(), velmo::USAGE);
+            std::fprintf(stderr, "velmo: %s\n%s", line.error.c_str(), velmo::Tr(velmo::USAGE));
             return 2;
         case velmo::CommandLine::Action::Play:
             break;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     watch.reset();
     QApplication::setApplicationName("Velmo");
+    velmo::TranslateQtTexts(application, velmo::CatalogueLanguage());
     QApplication::setQuitOnLastWindowClosed(false);  // the game decides when it ends
     velmo::UseDesktopStyle();
     if (!EnterGameFolder(line)) return 1;

@@ -1,11 +1,12 @@
 #include "app/CommandLine.h"
+#include "platform/Translate.h"
 
 #include <optional>
 #include <string_view>
 
 namespace velmo {
 
-const char* const USAGE =
+const char* const USAGE = TrNoop(
     "Usage: velmo [--game-folder DIR] [--help] [--version] [Qt options]\n"
     "A puzzle game of coloured balls on a 9 by 9 board.\n"
     "The game reads and writes its files (options, best players, saved games, skins, music and\n"
@@ -16,7 +17,7 @@ const char* const USAGE =
     "  --game-folder DIR  play in DIR, created and given the game files it lacks\n"
     "  -h, --help         show this text and exit\n"
     "  --version          show the version and exit\n"
-    "Qt's own options (-platform NAME, -display DISPLAY, -style NAME, ...) are passed to Qt.\n";
+    "Qt's own options (-platform NAME, -display DISPLAY, -style NAME, ...) are passed to Qt.\n");
 
 namespace {
 
@@ -81,21 +82,21 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             std::string folder = arg == GAME_FOLDER ? (hasNext ? args[++i] : "")
                                                     : arg.substr(GAME_FOLDER.size() + 1);
             if (folder.empty())
-                fail("option '--game-folder' needs a folder");
+                fail(Tr("option '--game-folder' needs a folder"));
             else
                 line.gameFolder = folder;
         } else if (std::optional<QtOption> option = QtOptionOf(arg, withEquals)) {
             if (withEquals || option->value == Value::None) continue;
             if (!hasNext) {
-                fail("option '" + arg + "' needs a value");
+                fail(Fill(Tr("option '%1' needs a value"), {arg}));
                 continue;
             }
             if (option->name == "display") line.display = args[i + 1];
             ++i;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            fail("unknown option '" + arg + "'");
+            fail(Fill(Tr("unknown option '%1'"), {arg}));
         } else {
-            fail("unexpected argument '" + arg + "'");
+            fail(Fill(Tr("unexpected argument '%1'"), {arg}));
         }
     }
     if (help)

@@ -4,6 +4,7 @@
 
 #include "app/CommandContext.h"
 #include "app/WindowCommands.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -27,8 +28,8 @@ bool IsFunctionKey(int code) {
 std::span<const GameCommand> GameCommands() {
     static const GameCommand table[] = {
         {.id = ID_NEW_GAME,
-         .menu = "&Game",
-         .text = "&New game",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("&New game"),
          .keys = {{{VK_F2}}},
          .button = BUTTON_START,
          .release = BEFORE,
@@ -36,8 +37,8 @@ std::span<const GameCommand> GameCommands() {
          .run = [](CommandContext& c) { c.session.OnNewGame(); },
          .manualText = "a new game"},
         {.id = ID_HINT,
-         .menu = "&Game",
-         .text = "&Hint",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("&Hint"),
          .keys = {{{VK_H}}},
          .run = [](CommandContext& c) { c.session.OnHint(); },
          .helpNote = "the best jump move on the board",
@@ -45,22 +46,22 @@ std::span<const GameCommand> GameCommands() {
                        "last point, which is\nframed; a left press there makes the move.\nA game "
                        "in which a hint was shown does not enter the best players tables"},
         {.id = ID_SKIN,
-         .menu = "&Game",
+         .menu = TrNoop("&Game"),
          .separatorBefore = true,
-         .text = "S&kin...",
+         .text = TrNoop("S&kin..."),
          .keys = {{{VK_F3}}},
          .run = OnSkin,
          .manualText = "choose a skin"},
         {.id = ID_SKIN_WIZARD,
-         .menu = "&Game",
-         .text = "Velmo Skin &Wizard...",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("Velmo Skin &Wizard..."),
          .keys = {{{VK_F4}}},
          .music = PAUSED,
          .run = OnSkinWizard,
          .manualText = "the skin wizard, which builds a skin from a folder of pictures"},
         {.id = ID_OPTIONS,
-         .menu = "&Game",
-         .text = "O&ptions...",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("O&ptions..."),
          .keys = {{{VK_F5}}},
          .button = BUTTON_OPTIONS,
          .music = MusicDuring::PausedThenSettled,
@@ -68,23 +69,23 @@ std::span<const GameCommand> GameCommands() {
          .manualText = "the options: animation delays, difficulty, the display of the coming "
                        "balls, music and sounds"},
         {.id = ID_QUICK_SAVE,
-         .menu = "&Game",
+         .menu = TrNoop("&Game"),
          .separatorBefore = true,
-         .text = "Quick &Save",
+         .text = TrNoop("Quick &Save"),
          .button = BUTTON_QUICK_SAVE,
          .run = [](CommandContext& c) { c.session.OnQuickSave(); }},
         {.id = ID_QUICK_LOAD,
-         .menu = "&Game",
-         .text = "Quick &Load",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("Quick &Load"),
          .button = BUTTON_QUICK_LOAD,
          .run = [](CommandContext& c) { c.session.OnQuickLoad(); }},
         {.id = ID_SAVE_AS,
-         .menu = "&Game",
-         .text = "Save &As...",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("Save &As..."),
          .run = [](CommandContext& c) { c.session.OnSaveAs(); }},
         {.id = ID_LOAD,
-         .menu = "&Game",
-         .text = "L&oad...",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("L&oad..."),
          .run = [](CommandContext& c) { c.session.OnLoad(); }},
         {.id = ID_UNDO,
          .menu = "&Game",
@@ -106,18 +107,18 @@ std::span<const GameCommand> GameCommands() {
          .helpNote = "the move taken back, played again with the same new balls",
          .manualText = "play the move taken back again, with the same new balls"},
         {.id = ID_FULL_SCREEN,
-         .menu = "&Game",
+         .menu = TrNoop("&Game"),
          .separatorBefore = true,
-         .text = "&Full screen",
+         .text = TrNoop("&Full screen"),
          .keys = {{{VK_F11}}},
          .run = [](CommandContext& c) { c.window.ToggleFullScreen(); },
          .helpNote = "full screen, and back to the window as it was",
          .manualText = "full screen, and back; the window can also be resized or maximised, and "
                        "the picture grows\nwith it"},
         {.id = ID_EXIT,
-         .menu = "&Game",
+         .menu = TrNoop("&Game"),
          .separatorBefore = true,
-         .text = "&Exit",
+         .text = TrNoop("&Exit"),
          .keys = {{{VK_ESCAPE}}},
          .button = BUTTON_EXIT,
          .release = BEFORE,
@@ -125,18 +126,21 @@ std::span<const GameCommand> GameCommands() {
          .manualText = "end the program at once; the game in progress is kept for the next "
                        "start"},
         {.id = ID_HELP_INDEX,
-         .menu = "&Help",
-         .text = "&Index",
+         .menu = TrNoop("&Help"),
+         .text = TrNoop("&Index"),
          .keys = {{{VK_F1}}},
          .run = OnHelpIndex,
          .helpNote = "this page",
          .manualText = "the help page"},
         {.id = ID_ABOUT,
-         .menu = "&Help",
+         .menu = TrNoop("&Help"),
          .separatorBefore = true,
-         .text = "&About...",
+         .text = TrNoop("&About..."),
          .run = OnAbout},
-        {.id = ID_BEST_SCORES, .text = "&Best scores", .music = PAUSED, .run = OnBestScores},
+        {.id = ID_BEST_SCORES,
+         .text = TrNoop("&Best scores"),
+         .music = PAUSED,
+         .run = OnBestScores},
     };
     return table;
 }
@@ -172,7 +176,7 @@ std::string KeyName(KeyChord key) {
 
 std::string MenuText(const GameCommand& command) {
     const KeyChord first = command.keys[0];
-    return std::string(command.text) + (first.code == NO_KEY ? "" : "\t" + KeyName(first));
+    return std::string(Tr(command.text)) + (first.code == NO_KEY ? "" : "\t" + KeyName(first));
 }
 
 std::vector<const GameCommand*> CommandsByKey() {

@@ -86,7 +86,8 @@ const GameCommand* CommandOfButton(int button);
 
 // "F2", "Escape", "H", "Ctrl+S", "Ctrl+Shift+Z".
 std::string KeyName(KeyChord key);
-// The item's text, with "\t" and its first key's name when it has one.
+// The item's text in the player's language, with "\t" and its first key's name when it has
+// one.
 std::string MenuText(const GameCommand& command);
 // The rows that have keys: the function keys in their order, then the others as the menu has
 // them.

@@ -11,6 +11,7 @@
 #include "platform/FileIo.h"
 #include "platform/HostPath.h"
 #include "platform/Paths.h"
+#include "platform/Translate.h"
 #include "skins/SkinFile.h"
 
 namespace velmo {
@@ -52,7 +53,8 @@ bool CreateFolder(const std::string& folder, CreatedPaths& created, std::string&
     }
     if (!failure) failure = FolderState(folder);
     if (failure == 0) return true;
-    error = "cannot create the folder " + folder + (failure > 0 ? ": " + ErrorText(failure) : "");
+    error = failure > 0 ? Fill(Tr("cannot create the folder %1: %2"), {folder, ErrorText(failure)})
+                        : Fill(Tr("cannot create the folder %1"), {folder});
     return false;
 }
 
@@ -67,7 +69,7 @@ bool CopyIfMissing(const std::string& from, const std::string& to, CreatedPaths&
     if (FileOpensForReading(target)) return true;
     std::optional<Bytes> bytes = ReadWholeFile(from, MAX_INSTALLED_FILE_BYTES);
     if (!bytes) {
-        error = "cannot read " + from;
+        error = Fill(Tr("cannot read %1"), {from});
         return false;
     }
     if (!CreateFolder(ParentPath(target), created, error)) return false;
@@ -77,7 +79,7 @@ bool CopyIfMissing(const std::string& from, const std::string& to, CreatedPaths&
     }
     // Another copy of the game starting at the same moment may have written it meanwhile.
     if (FileOpensForReading(target)) return true;
-    error = "cannot write " + target;
+    error = Fill(Tr("cannot write %1"), {target});
     return false;
 }
 
@@ -122,6 +124,12 @@ std::string HelpPagePath(const std::string& executable) {
     return beside;
 }
 
+std::string LocaleFolder(const std::string& executable) {
+    const std::string build = JoinPath(ParentPath(executable), "game/locale");
+    if (IsFolder(build)) return build;
+    return LexicallyNormal(JoinPath(ParentPath(executable), "../share/locale"));
+}
+
 std::string ExecutablePath() {
     return LinkTarget("/proc/self/exe");
 }
@@ -136,7 +144,7 @@ bool FillGameFolder(const std::string& folder, const std::string& data, CreatedP
     });
     if (!copied) return false;
     if (failure == 0) return true;
-    error = "cannot read the game data in " + data + ": " + ErrorText(failure);
+    error = Fill(Tr("cannot read the game data in %1: %2"), {data, ErrorText(failure)});
     return false;
 }
 
@@ -149,13 +157,14 @@ GameFolderSetup SetUpGameFolder(const GameFolderSources& sources) {
     } else if (!current.empty() && IsGameFolder(current)) {
         setup.folder = current;
     } else if (sources.userFolder.empty()) {
-        setup.error = "no folder for the game's files: neither XDG_DATA_HOME nor HOME is set";
+        setup.error = Tr("no folder for the game's files: neither XDG_DATA_HOME nor HOME is set");
     } else {
         setup = ReadyOwnFolder(sources.userFolder, sources.installedData, created);
     }
     if (!setup.folder.empty() && setup.folder != current && ::chdir(setup.folder.c_str()) != 0) {
         const int failure = errno;
-        setup.error = "cannot enter the folder " + setup.folder + ": " + ErrorText(failure);
+        setup.error =
+            Fill(Tr("cannot enter the folder %1: %2"), {setup.folder, ErrorText(failure)});
         setup.folder.clear();
     }
     if (setup.folder.empty()) RemoveCreated(created);

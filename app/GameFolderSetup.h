@@ -20,6 +20,10 @@ std::string InstalledDataFolder(const std::string& executable);
 // data. When neither is there, the path beside the program.
 std::string HelpPagePath(const std::string& executable);
 
+// The folder of the game's catalogues: the build's game folder beside the program holds them
+// (<folder>/game/locale), an installed program finds them in <prefix>/share/locale.
+std::string LocaleFolder(const std::string& executable);
+
 // The running program's own file; empty when the system does not tell.
 std::string ExecutablePath();
 

@@ -8,6 +8,7 @@
 #include "game/Spawning.h"
 #include "platform/FileIo.h"
 #include "platform/Paths.h"
+#include "platform/Translate.h"
 #include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
 
@@ -39,8 +40,9 @@ void CGameSession::Emit(GameEvent event) {
 }
 
 void CGameSession::ReportOptionsFileError() {
-    dialogs_.ShowMessage("I/O Error accessing " + records_.gameFolder + OPTIONS_FILE_NAME, "Error",
-                         MsgIcon::Warning);
+    dialogs_.ShowMessage(
+        Fill(Tr("I/O Error accessing %1"), {records_.gameFolder + OPTIONS_FILE_NAME}), Tr("Error"),
+        MsgIcon::Warning);
     dialogs_.EndProgram();
 }
 
@@ -67,7 +69,7 @@ void CGameSession::OpenGameFolder() {
     if (!records_.gameFolder.empty() && records_.gameFolder.back() != '/')
         records_.gameFolder += '/';
     if (records_.gameFolder.empty()) {
-        dialogs_.ShowMessage("I/O Error accessing hard disc", "Error", MsgIcon::Warning);
+        dialogs_.ShowMessage(Tr("I/O Error accessing hard disc"), Tr("Error"), MsgIcon::Warning);
         dialogs_.EndProgram();
     } else {
         // Left by saves that a kill cut short.

@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "platform/FileIo.h"
+#include "platform/Translate.h"
 #include "settings/SavedGame.h"
 
 namespace velmo {
@@ -12,9 +13,9 @@ namespace velmo {
 namespace {
 
 FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder) {
-    return {save,       "vsv",
-            "untitled", "Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||",
-            gameFolder, save ? "Save Game As" : "Load Game"};
+    return {save,           "vsv",
+            Tr("untitled"), Tr("Velmo Save Files (*.vsv)|*.vsv|All Files (*.*)|*.*||"),
+            gameFolder,     save ? Tr("Save Game As") : Tr("Load Game")};
 }
 
 }  // namespace
@@ -27,13 +28,14 @@ Bytes CGameSession::SavedBytes() const {
 void CGameSession::WriteSavedGame(const std::string& path) {
     const bool written = SaveFile(path, SavedBytes());
     if (!written)
-        dialogs_.ShowMessage("I/O Error accessing file " + path, "Warning", MsgIcon::Warning);
+        dialogs_.ShowMessage(Fill(Tr("I/O Error accessing file %1"), {path}), Tr("Warning"),
+                             MsgIcon::Warning);
     Emit(GameSaved{path, written});
 }
 
 void CGameSession::OnQuickSave() {
     if (records_.state.gameIdle) {
-        dialogs_.ShowMessage("Quick Save available only during the game", "Attention",
+        dialogs_.ShowMessage(Tr("Quick Save available only during the game"), Tr("Attention"),
                              MsgIcon::Information);
         return;
     }
@@ -42,7 +44,7 @@ void CGameSession::OnQuickSave() {
 
 void CGameSession::OnSaveAs() {
     if (records_.state.gameIdle) {
-        dialogs_.ShowMessage("Saving game available only during the game", "Attention",
+        dialogs_.ShowMessage(Tr("Saving game available only during the game"), Tr("Attention"),
                              MsgIcon::Information);
         return;
     }
@@ -64,13 +66,13 @@ void CGameSession::LoadSavedGame(const std::string& path, bool askBeforeReading)
     if (askBeforeReading && gameWasRunning && !dialogs_.AskCancelCurrentGame()) return;
     std::optional<Bytes> bytes = ReadFilePrefix(path, MAX_GAME_FILE_BYTES);
     if (!bytes) {
-        dialogs_.ShowMessage("Save game is absent", "Attention", MsgIcon::Information);
+        dialogs_.ShowMessage(Tr("Save game is absent"), Tr("Attention"), MsgIcon::Information);
         return;
     }
     // The whole record is checked before anything of the running game changes.
     std::optional<SavedGame> saved = DecodeSavedGame(*bytes);
     if (!saved) {
-        dialogs_.ShowMessage("File " + path + " is not Velmo save file", "Warning",
+        dialogs_.ShowMessage(Fill(Tr("File %1 is not Velmo save file"), {path}), Tr("Warning"),
                              MsgIcon::Warning);
         return;
     }

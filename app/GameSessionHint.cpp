@@ -2,6 +2,7 @@
 // but for its last point, which is framed for the player to press.
 #include "app/GameSession.h"
 #include "game/BestRoute.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 

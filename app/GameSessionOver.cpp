@@ -2,6 +2,7 @@
 // then the idle picture; and the game music as the game goes.
 #include "app/GameSession.h"
 #include "audio/MusicTracks.h"
+#include "platform/Translate.h"
 #include "settings/GameOptions.h"
 
 namespace velmo {
@@ -9,12 +10,12 @@ namespace velmo {
 namespace {
 
 // A hint weighs most, then an undo, then the custom difficulty.
-const char* NoTableReason(const GameRecords& records) {
+std::string NoTableReason(const GameRecords& records) {
     if (records.hintShown)
-        return "A hint was used in this game: you can not get in the best players table";
+        return Tr("A hint was used in this game: you can not get in the best players table");
     if (records.undoUsed)
-        return "An undo was used in this game: you can not get in the best players table";
-    return "Playing the custom difficulty you can not get in the best players table";
+        return Tr("An undo was used in this game: you can not get in the best players table");
+    return Tr("Playing the custom difficulty you can not get in the best players table");
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void CGameSession::GameOver() {
         LevelOfNumbers(state.curColorCount, state.curBallsPerTurn, state.curMinJumpBalls);
     if (level == 0 || records_.hintShown || records_.undoUsed) {
         // The game-over tune plays on to its end.
-        dialogs_.ShowMessage(NoTableReason(records_), "Game Over", MsgIcon::Information);
+        dialogs_.ShowMessage(NoTableReason(records_), Tr("Game Over"), MsgIcon::Information);
     } else {
         const std::string name = dialogs_.EnterPlayerName();
         music_.CloseMusic();

@@ -7,6 +7,7 @@
 #include "app/WindowCommands.h"
 #include "platform/HostPath.h"
 #include "platform/Paths.h"
+#include "platform/Translate.h"
 #include "skins/SkinFailureText.h"
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
@@ -36,12 +37,12 @@ void OnSkin(CommandContext& context) {
     CGameSession& session = context.session;
     GameRecords& records = session.Records();
     FileDialogResult chosen = context.window.FileDialog(
-        {false, "vsn", "untitled", "Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||",
-         records.gameFolder, "Choose Skin"});
+        {false, "vsn", Tr("untitled"), Tr("Velmo Skin Files (*.vsn)|*.vsn|All Files (*.*)|*.*||"),
+         records.gameFolder, Tr("Choose Skin")});
     if (!chosen.ok) return;
     if (!LiesDirectlyIn(records.gameFolder, chosen.fileName, chosen.pathName)) {
-        context.dialogs.ShowMessage("Skin file must be situated in the game folder", "Attention",
-                                    MsgIcon::Information);
+        context.dialogs.ShowMessage(Tr("Skin file must be situated in the game folder"),
+                                    Tr("Attention"), MsgIcon::Information);
         return;
     }
     std::string previous = records.options.skinFileName;
@@ -51,7 +52,7 @@ void OnSkin(CommandContext& context) {
         context.dialogs.ShowMessage(
             SkinFailureText(result, records.gameFolder + records.options.skinFileName,
                             SkinLoadMoment::SkinCommand),
-            "Warning", MsgIcon::Warning);
+            Tr("Warning"), MsgIcon::Warning);
         records.options.skinFileName = previous;
         return;
     }
@@ -63,17 +64,19 @@ void LoadSkinAtStartup(CGameSession& session, IGameDialogs& dialogs) {
     GameRecords& records = session.Records();
     SkinLoadResult result = LoadSkin(records);
     if (result == SKIN_OK) return;
-    dialogs.ShowMessage(SkinFailureText(result, records.gameFolder + records.options.skinFileName,
-                                        SkinLoadMoment::Startup) +
-                            " \nStandart skin will be loaded now",
-                        "Warning", MsgIcon::Warning);
+    // TRANSLATORS: %1 is the sentence that says what is wrong with the skin.
+    dialogs.ShowMessage(
+        Fill(Tr("%1 \nStandart skin will be loaded now"),
+             {SkinFailureText(result, records.gameFolder + records.options.skinFileName,
+                              SkinLoadMoment::Startup)}),
+        Tr("Warning"), MsgIcon::Warning);
     records.options.skinFileName = STANDARD_SKIN_FILE;
     result = LoadSkin(records);
     if (result != SKIN_OK) {
         dialogs.ShowMessage(
             SkinFailureText(result, records.gameFolder + records.options.skinFileName,
                             SkinLoadMoment::Startup),
-            "Warning", MsgIcon::Warning);
+            Tr("Warning"), MsgIcon::Warning);
         dialogs.EndProgram();
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include "app/CommandContext.h"
+#include "platform/Translate.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsFile.h"
 #include "skins/SkinWizardDialog.h"
@@ -19,8 +20,8 @@ void OnOptions(CommandContext& context) {
     if (context.window.RunModal(dialog) == IDOK) {
         records.options = dialog.settings;
         if (!session.SaveOptions()) {
-            context.dialogs.ShowMessage(std::string("I/O Error accessing ") + OPTIONS_FILE_NAME,
-                                        "Error", MsgIcon::Warning);
+            context.dialogs.ShowMessage(Fill(Tr("I/O Error accessing %1"), {OPTIONS_FILE_NAME}),
+                                        Tr("Error"), MsgIcon::Warning);
             context.window.PostQuitMessage(0);
         }
         session.TakeDelaysIntoForce(true);
@@ -48,7 +49,7 @@ void OnSkinWizard(CommandContext& context) {
 
 void OnHelpIndex(CommandContext& context) {
     if (!context.window.ShowHelp())
-        context.dialogs.ShowMessage("Failed to launch help.", "Velmo", MsgIcon::Warning);
+        context.dialogs.ShowMessage(Tr("Failed to launch help."), "Velmo", MsgIcon::Warning);
 }
 
 // The box with the skin in force.

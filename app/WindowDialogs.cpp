@@ -1,12 +1,13 @@
 #include "app/WindowDialogs.h"
 
+#include "platform/Translate.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/PlayerNameDialog.h"
 
 namespace velmo {
 
 namespace {
-constexpr const char* CANCEL_GAME_QUESTION = "Do you want to cancel current game ?";
+constexpr const char* CANCEL_GAME_QUESTION = TrNoop("Do you want to cancel current game ?");
 }
 
 void CWindowDialogs::ShowMessage(const std::string& text, const std::string& caption,
@@ -15,8 +16,8 @@ void CWindowDialogs::ShowMessage(const std::string& text, const std::string& cap
 }
 
 bool CWindowDialogs::AskCancelCurrentGame() {
-    return window_.MessageBox(
-               {CANCEL_GAME_QUESTION, "Attention", MsgIcon::Question, MsgButtons::YesNo}) == IDYES;
+    return window_.MessageBox({Tr(CANCEL_GAME_QUESTION), Tr("Attention"), MsgIcon::Question,
+                               MsgButtons::YesNo}) == IDYES;
 }
 
 FileDialogResult CWindowDialogs::ChooseFile(const FileDialogRequest& request) {

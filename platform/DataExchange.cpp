@@ -1,4 +1,5 @@
 #include "platform/DataExchange.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 
@@ -41,10 +42,10 @@ void CDataExchange::Integer(int editId, int32_t& value, int32_t low, int32_t hig
     if (failed_) return;
     if (!saveAndValidate_) return host_.SetText(editId, std::to_string(value));
     std::optional<int64_t> read = ParseEditInteger(host_.GetText(editId));
-    if (!read) return Fail(editId, "Please enter an integer.");
+    if (!read) return Fail(editId, Tr("Please enter an integer."));
     if (*read < low || *read > high)
-        return Fail(editId, "Please enter an integer between " + std::to_string(low) + " and " +
-                                std::to_string(high) + ".");
+        return Fail(editId, Fill(Tr("Please enter an integer between %1 and %2."),
+                                 {std::to_string(low), std::to_string(high)}));
     value = int32_t(*read);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Blitter.h"
 #include "platform/Color.h"
+#include "platform/Translate.h"
 #include "scores/BestPlayersFile.h"
 #include "scores/BestPlayersTemplate.h"
 #include "settings/GameOptions.h"
@@ -30,16 +31,21 @@ constexpr int NAME_X = 173;
 constexpr int SCORE_END_X = 327, BEST_SHOT_END_X = 386;
 
 const char* const PLACE_MESSAGES[PLACE_COUNT + 1] = {
-    "CONGRATULATIONS !!! You are first !",        "CONGRATULATIONS !!! You are second !",
-    "CONGRATULATIONS !!! You are third !",        "CONGRATULATIONS !!! You are fourth !",
-    "CONGRATULATIONS !!! You are fifth !",        "CONGRATULATIONS !!! You are sixth !",
-    "CONGRATULATIONS !!! You are seventh !",      "CONGRATULATIONS !!! You are eighth !",
-    "CONGRATULATIONS !!! You are ninth !",        "CONGRATULATIONS !!! You are tenth !",
-    "UNFORTUNATELY !!! You dont get the table !",
+    TrNoop("CONGRATULATIONS !!! You are first !"),
+    TrNoop("CONGRATULATIONS !!! You are second !"),
+    TrNoop("CONGRATULATIONS !!! You are third !"),
+    TrNoop("CONGRATULATIONS !!! You are fourth !"),
+    TrNoop("CONGRATULATIONS !!! You are fifth !"),
+    TrNoop("CONGRATULATIONS !!! You are sixth !"),
+    TrNoop("CONGRATULATIONS !!! You are seventh !"),
+    TrNoop("CONGRATULATIONS !!! You are eighth !"),
+    TrNoop("CONGRATULATIONS !!! You are ninth !"),
+    TrNoop("CONGRATULATIONS !!! You are tenth !"),
+    TrNoop("UNFORTUNATELY !!! You dont get the table !"),
 };
 
-const char* const LEVEL_TEXTS[TABLE_COUNT] = {"Easy difficulty", "Normal difficulty",
-                                              "Hard difficulty"};
+const char* const LEVEL_TEXTS[TABLE_COUNT] = {
+    TrNoop("Easy difficulty"), TrNoop("Normal difficulty"), TrNoop("Hard difficulty")};
 
 struct PlaceColors {
     Pixel light, dark;
@@ -81,7 +87,7 @@ bool CBestPlayersDialog::OnInitDialog() {
         return true;
     }
     if (newLevel == 0) {
-        message = "Let's try to take first place !";
+        message = Tr("Let's try to take first place !");
         shownLevel = DIFFICULTY_EASY;
         return true;
     }
@@ -91,7 +97,7 @@ bool CBestPlayersDialog::OnInitDialog() {
 
 bool CBestPlayersDialog::PlaceNewResult() {
     int place = PlaceResult(tables, newLevel, newName, newScore, newBestShot);
-    message = PLACE_MESSAGES[place];
+    message = Tr(PLACE_MESSAGES[place]);
     if (place == NO_PLACE) return true;
     if (SaveTables(gameFolder, tables) != 0) return true;
     ReportFileError();
@@ -99,8 +105,8 @@ bool CBestPlayersDialog::PlaceNewResult() {
 }
 
 void CBestPlayersDialog::ReportFileError() {
-    Host().MessageBox({"I/O Error accessing file " + gameFolder + TABLES_FILE_NAME, "Warning",
-                       MsgIcon::Warning, MsgButtons::Ok});
+    Host().MessageBox({Fill(Tr("I/O Error accessing file %1"), {gameFolder + TABLES_FILE_NAME}),
+                       Tr("Warning"), MsgIcon::Warning, MsgButtons::Ok});
     OnOK();
 }
 
@@ -156,7 +162,7 @@ void CBestPlayersDialog::ShowLevel(int32_t level) {
 }
 
 void CBestPlayersDialog::OnClear() {
-    MessageBoxRequest question{"Are you sure you want to clear the table?", "Attention",
+    MessageBoxRequest question{Tr("Are you sure you want to clear the table?"), Tr("Attention"),
                                MsgIcon::Question, MsgButtons::YesNo, true};
     if (Host().MessageBox(question) != IDYES) return;
     if (ClearTable(gameFolder, tables, shownLevel) == 0) {
@@ -179,7 +185,7 @@ void CBestPlayersDialog::OnPaint() {
     if (pictureBitmap)
         Host().DrawPixels(PICTURE_X, PICTURE_Y, pictureBitmap->Data(), PICTURE_WIDTH,
                           PICTURE_HEIGHT, pictureBitmap->Stride());
-    levelText = LEVEL_TEXTS[shownLevel - 1];
+    levelText = Tr(LEVEL_TEXTS[shownLevel - 1]);
     messageText = message;
     DoDataExchange();
     DrawPlaces();

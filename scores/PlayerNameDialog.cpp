@@ -1,5 +1,6 @@
 #include "scores/PlayerNameDialog.h"
 
+#include "platform/Translate.h"
 #include "scores/PlayerNameTemplate.h"
 
 namespace velmo {
@@ -25,7 +26,7 @@ void CPlayerNameDialog::OnOK() {
 }
 
 void CPlayerNameDialog::OnCancel() {
-    resultName = "Anonymous";
+    resultName = Tr("Anonymous");
     CDialog::OnCancel();
 }
 

@@ -1,13 +1,14 @@
 #include "scores/PlayerNameTemplate.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
 const DialogTemplate& PlayerNameTemplate() {
     static const DialogTemplate t{
         IDD_PLAYER_NAME,
-        "Game over ! Enter your name...",
+        Tr("Game over ! Enter your name..."),
         166,
         71,
         "MS Sans Serif",
@@ -17,7 +18,7 @@ const DialogTemplate& PlayerNameTemplate() {
             {ControlKind::Edit, IDC_PLAYER_NAME, "", 7, 17, 152, 14, STYLE_AUTOHSCROLL, 0,
              NAME_TEXT_LIMIT},
             {ControlKind::PushButton, IDCANCEL, "", 153, 58, 6, 6, STYLE_HIDDEN},
-            {ControlKind::PushButton, IDOK, "OK", 7, 43, 152, 21},
+            {ControlKind::PushButton, IDOK, Tr("OK"), 7, 43, 152, 21},
         },
     };
     return t;

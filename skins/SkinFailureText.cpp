@@ -1,4 +1,5 @@
 #include "skins/SkinFailureText.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -6,15 +7,16 @@ std::string SkinFailureText(SkinLoadResult result, const std::string& skinFile,
                             SkinLoadMoment moment) {
     switch (result) {
         case SKIN_FILE_CORRUPTED:
-            return "File " + skinFile + " is corrupted !";
+            return Fill(Tr("File %1 is corrupted !"), {skinFile});
         case SKIN_FILE_NOT_FOUND:
-            return "File " + skinFile + " was not founded !";
+            return Fill(Tr("File %1 was not founded !"), {skinFile});
         case SKIN_ELEMENT_CORRUPTED:
-            return "Some element of " + skinFile +
-                   (moment == SkinLoadMoment::Startup ? " is corrupted !"
-                                                      : " is corrupted or has wrong size!");
+            return Fill(moment == SkinLoadMoment::Startup
+                            ? Tr("Some element of %1 is corrupted !")
+                            : Tr("Some element of %1 is corrupted or has wrong size!"),
+                        {skinFile});
         default:
-            return "Some element of " + skinFile + " was not founded !";
+            return Fill(Tr("Some element of %1 was not founded !"), {skinFile});
     }
 }
 

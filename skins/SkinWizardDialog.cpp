@@ -1,6 +1,7 @@
 #include "skins/SkinWizardDialog.h"
 
 #include "platform/Archive.h"
+#include "platform/Translate.h"
 #include "skins/SkinElements.h"
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
@@ -52,7 +53,7 @@ void CSkinWizardDialog::FieldsToControls() {
 }
 
 void CSkinWizardDialog::Tell(const std::string& text) {
-    Host().MessageBox({text, "Attention", MsgIcon::Information, MsgButtons::Ok});
+    Host().MessageBox({text, Tr("Attention"), MsgIcon::Information, MsgButtons::Ok});
 }
 
 bool CSkinWizardDialog::CheckBitmap(const std::string& fileName, int32_t width, int32_t height) {
@@ -61,37 +62,39 @@ bool CSkinWizardDialog::CheckBitmap(const std::string& fileName, int32_t width, 
     if (check == ElementCheck::Fits) return true;
     std::string path = gameFolder + relative;
     if (check == ElementCheck::DoesNotOpen)
-        Tell("File " + path + " was not founded\nPlease fix it and try again !");
+        Tell(Fill(Tr("File %1 was not founded\nPlease fix it and try again !"), {path}));
     else
-        Tell("File " + path + " has wrong size.\nIt must be " + std::to_string(uint32_t(width)) +
-             "x" + std::to_string(uint32_t(height)) + ". Please fix it and try again !");
+        Tell(Fill(Tr("File %1 has wrong size.\nIt must be %2x%3. Please fix it and try again !"),
+                  {path, std::to_string(uint32_t(width)), std::to_string(uint32_t(height))}));
     return false;
 }
 
 void CSkinWizardDialog::OnCreateSkin() {
     FieldsFromControls();
-    if (skinName.empty()) return Tell("Please enter Skin Name !");
-    if (skinAuthor.empty()) return Tell("Please enter Skin Author !");
-    if (outputFileName.empty()) return Tell("Please enter Skin Output File Name !");
+    if (skinName.empty()) return Tell(Tr("Please enter Skin Name !"));
+    if (skinAuthor.empty()) return Tell(Tr("Please enter Skin Author !"));
+    if (outputFileName.empty()) return Tell(Tr("Please enter Skin Output File Name !"));
     if (!NamesAFileInTheFolder(outputFileName))
-        return Tell("Skin Output File Name must be a file name in the game folder !");
+        return Tell(Tr("Skin Output File Name must be a file name in the game folder !"));
     std::string output = gameFolder + outputFileName + ".vsn";
     if (FileOpensForReading(output))
-        return Tell("File " + outputFileName +
-                    ".vsn already exist, please enter another Skin Output File Name !");
-    if (sourceDirectory.empty()) return Tell("Please enter Skin Source Directory !");
+        return Tell(
+            Fill(Tr("File %1.vsn already exist, please enter another Skin Output File Name !"),
+                 {outputFileName}));
+    if (sourceDirectory.empty()) return Tell(Tr("Please enter Skin Source Directory !"));
     for (const SkinElement& e : SKIN_ELEMENTS)
         if (!CheckBitmap(e.fileName, e.width, e.height)) return;
 
     // Created beside its final name and linked into place, so a file that appeared meanwhile is
     // never replaced and no half-written skin file is ever left behind.
     if (!SaveNewFile(output, EncodeWizardSkinFile(skinName, skinAuthor, sourceDirectory))) {
-        Host().MessageBox({"I/O Error accessing file" + outputFileName + ".vsn", "Warning",
-                           MsgIcon::Warning, MsgButtons::Ok});
+        // TRANSLATORS: %1.vsn is the file; English lacks the blank before it.
+        Host().MessageBox({Fill(Tr("I/O Error accessing file%1.vsn"), {outputFileName}),
+                           Tr("Warning"), MsgIcon::Warning, MsgButtons::Ok});
         return;
     }
     Host().MessageBox(
-        {"Skin was created successfully !", "Velmo", MsgIcon::Information, MsgButtons::Ok});
+        {Tr("Skin was created successfully !"), "Velmo", MsgIcon::Information, MsgButtons::Ok});
     sourceDirectory.clear();
     skinName.clear();
     outputFileName.clear();

@@ -5,6 +5,7 @@
 
 #include "adapters/qt/QtText.h"
 #include "app/GameCommands.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -50,7 +51,7 @@ void BuildGameMenu(QMenuBar& bar, const std::function<void(int)>& onCommand,
             AddRightEndItem(bar, command, onCommand);
             continue;
         }
-        QMenu* popup = PopupTitled(bar, command.menu, enabled);
+        QMenu* popup = PopupTitled(bar, Tr(command.menu), enabled);
         if (command.separatorBefore) popup->addSeparator();
         QAction* action = popup->addAction(ToQString(MenuText(command)));
         action->setData(command.id);

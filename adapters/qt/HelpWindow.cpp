@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "adapters/qt/HelpPlacement.h"
+#include "adapters/qt/QtText.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -19,7 +21,7 @@ constexpr QSize PAGE_SIZE(640, 560);
 }  // namespace
 
 CQtHelpWindow::CQtHelpWindow() : browser_(new QTextBrowser(this)) {
-    setWindowTitle("Velmo Help");
+    setWindowTitle(ToQString(Tr("Velmo Help")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

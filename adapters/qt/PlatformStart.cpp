@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/Translate.h"
+
 namespace velmo {
 
 namespace {
@@ -32,18 +34,18 @@ std::string EnvOrEmpty(const char* name) {
 // Why one platform failed, from Qt's words about it.
 std::string PlatformFailure(const std::string& platform, bool found,
                             const PlatformStartReport& report) {
-    if (!found) return "Qt has no platform \"" + platform + "\"";
+    if (!found) return Fill(Tr("Qt has no platform \"%1\""), {platform});
     if (platform == "xcb") {
         std::string display =
             report.displayOption.empty() ? report.x11Display : report.displayOption;
-        if (display.empty()) return "no X display is set (DISPLAY is empty)";
-        return "the X display \"" + display + "\" cannot be reached";
+        if (display.empty()) return Tr("no X display is set (DISPLAY is empty)");
+        return Fill(Tr("the X display \"%1\" cannot be reached"), {display});
     }
     if (platform.rfind("wayland", 0) == 0) {
         std::string display = report.waylandDisplay.empty() ? "wayland-0" : report.waylandDisplay;
-        return "the Wayland display \"" + display + "\" cannot be reached";
+        return Fill(Tr("the Wayland display \"%1\" cannot be reached"), {display});
     }
-    return "Qt's platform \"" + platform + "\" cannot start";
+    return Fill(Tr("Qt's platform \"%1\" cannot start"), {platform});
 }
 
 // Puts Qt's handler back and hands it what was held, in order.
@@ -92,8 +94,9 @@ std::string PlatformFailureLine(const PlatformStartReport& report) {
         if (!reasons.empty()) reasons += "; ";
         reasons += PlatformFailure(message.substr(start, end - start), found, report);
     }
-    if (reasons.empty()) reasons = "Qt could start no window system";
-    return "velmo: cannot open the game window: " + reasons;
+    if (reasons.empty()) reasons = Tr("Qt could start no window system");
+    // TRANSLATORS: %1 is why, one reason or several joined by "; ".
+    return Fill(Tr("velmo: cannot open the game window: %1"), {reasons});
 }
 
 CPlatformStartWatch::CPlatformStartWatch(std::string displayOption) {

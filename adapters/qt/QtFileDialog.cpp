@@ -18,6 +18,7 @@
 #include "platform/FileFilter.h"
 #include "platform/HostPath.h"
 #include "platform/Paths.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -129,7 +130,7 @@ std::vector<std::string> FilterPatterns(const QString& filter) {
 void OfferFilesQtCannotList(QFileDialog& dialog) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid) return;
-    auto* label = new QLabel("Not listed above:", &dialog);
+    auto* label = new QLabel(ToQString(Tr("Not listed above:")), &dialog);
     auto* files = new QComboBox(&dialog);
     files->setObjectName("unlistedFiles");
     label->setBuddy(files);

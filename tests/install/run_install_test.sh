@@ -60,7 +60,10 @@ done
 gzip -t "$prefix/share/man/man6/velmo.6.gz" || fail "no manual page"
 zcat "$prefix/share/man/man6/velmo.6.gz" | grep -q '^\.TH VELMO 6' || fail "the manual page is not velmo(6)"
 [ "$("$velmo" --version)" = "velmo 1.0" ] || fail "the installed program does not tell its version"
-echo "the install holds the program, its data, desktop entry, metadata, icons, manual page and copyright"
+[ -s "$prefix/share/locale/de/LC_MESSAGES/velmo.mo" ] || fail "the German catalogue was not installed"
+usage=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=de "$velmo" --help | head -n 1)
+[[ "$usage" == "Aufruf: velmo "* ]] || fail "the installed program's usage in German reads: $usage"
+echo "the install holds the program, its data, catalogues, desktop entry, metadata, icons, manual page and copyright"
 
 # --- A first start that cannot fill the player's folder takes back what it made ---
 # Files may grow to 1 KiB only, as on a full disk; the start says why, also in a box since it

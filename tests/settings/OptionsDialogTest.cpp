@@ -196,6 +196,18 @@ TEST_F(OptionsCommand, DelaysWithBlanksAreAcceptedAndTakenIntoForce) {
     EXPECT_FALSE(f.window.presents.empty()) << "redrawn after OK";
 }
 
+// Under a German locale too (the suite runs once more in one), with no thousands' dot.
+TEST_F(OptionsCommand, ALargeDelayShowsAgainInPlainDigits) {
+    f.Start();
+    RunOptions([](CDialog&, FakeDialogHost& h) {
+        h.Type(IDC_MOVE_DELAY, "10000");
+        h.PressEnter();
+    });
+    RunOptions([](CDialog&, FakeDialogHost& h) {
+        EXPECT_EQ(Texts(h, {IDC_MOVE_DELAY}), std::vector<std::string>{"10000"});
+    });
+}
+
 TEST_F(OptionsCommand, MusicSwitchClearsAndDisablesBothMusicBoxes) {
     CGameDialog& g = f.Start();
     RunOptions([](CDialog&, FakeDialogHost& h) {

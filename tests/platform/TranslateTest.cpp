@@ -1,0 +1,141 @@
+#include "platform/Translate.h"
+
+#include <gtest/gtest.h>
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cwchar>
+#include <cwctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/GameCommands.h"
+#include "platform/Language.h"
+
+namespace velmo {
+namespace {
+
+TEST(FillTest, PutsEachValueWhereTheTextSays) {
+    struct Case {
+        const char* text;
+        std::string expected;
+    } cases[] = {
+        {"File %1 is corrupted !", "File a.vsn is corrupted !"},
+        {"%2 before %1", "7 before a.vsn"},
+        {"%1%1", "a.vsna.vsn"},
+        {"100%% of %1", "100% of a.vsn"},
+        {"%3 has no value, %0 is none, a % alone stays %",
+         "%3 has no value, %0 is none, a % alone stays %"},
+        {"ends with %", "ends with %"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fill(c.text, {"a.vsn", "7"}), c.expected) << c.text;
+    // A value that holds a placeholder is not filled again.
+    EXPECT_EQ(Fill("%1 and %2", {"%2", "x"}), "%2 and x");
+}
+
+TEST(TrLineTest, TakesOneLineOfTheText) {
+    EXPECT_EQ(TrLine("first\nsecond", 0), "first");
+    EXPECT_EQ(TrLine("first\nsecond", 1), "second");
+    EXPECT_EQ(TrLine("first\nsecond", 2), "");
+    EXPECT_EQ(TrLine("one line", 0), "one line");
+}
+
+TEST(TrTest, EnglishWithoutACatalogue) {
+    EXPECT_STREQ(Tr(""), "");  // not the catalogue's header
+    EXPECT_STREQ(Tr("&Game"), "&Game");
+    EXPECT_STREQ(TrN("%1 ball", "%1 balls", 1), "%1 ball");
+    EXPECT_STREQ(TrN("%1 ball", "%1 balls", 0), "%1 balls");
+    EXPECT_STREQ(TrN("%1 ball", "%1 balls", 2), "%1 balls");
+}
+
+// The build's catalogues, chosen by LANGUAGE as a player's desktop chooses it; the C library's
+// locale and the catalogue folder are put back afterwards for the other tests.
+class CatalogueTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* language = std::getenv("LANGUAGE");
+        if (language) savedLanguage_ = language;
+        hadLanguage_ = language != nullptr;
+        savedLocale_ = std::setlocale(LC_ALL, nullptr);
+        bindtextdomain(TEXT_DOMAIN, VELMO_GAME_DIR "/locale");
+        Speak("de");
+    }
+    // The C library forgets the translations it has looked up when its locale changes.
+    static void Speak(const std::string& language) {
+        setenv("LANGUAGE", language.c_str(), 1);
+        std::setlocale(LC_ALL, "C");
+        ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    }
+    void TearDown() override {
+        if (hadLanguage_)
+            setenv("LANGUAGE", savedLanguage_.c_str(), 1);
+        else
+            unsetenv("LANGUAGE");
+        bindtextdomain(TEXT_DOMAIN, "/nonexistent");
+        std::setlocale(LC_ALL, savedLocale_.c_str());
+    }
+
+  private:
+    std::string savedLanguage_, savedLocale_;
+    bool hadLanguage_ = false;
+};
+
+TEST_F(CatalogueTest, TheGermanMenuAndASentenceWithItsPlaceholder) {
+    EXPECT_EQ(CatalogueLanguage(), "de");
+    EXPECT_STREQ(Tr(""), "");  // an empty label or field, not the catalogue's header
+    EXPECT_EQ(MenuText(*CommandWithId(ID_NEW_GAME)), "&Neues Spiel\tF2");
+    EXPECT_EQ(Fill(Tr("Please enter an integer between %1 and %2."), {"1", "7"}),
+              "Bitte geben Sie eine ganze Zahl von 1 bis 7 ein.");
+    EXPECT_EQ(TrLine("Minimal balls quantity\nwhich must be deleted", 1), "die fallen müssen");
+}
+
+// The letter after '&', in lower case, as the menu matches it; 0 for none.
+wint_t AccessKey(const std::string& text) {
+    const size_t at = text.find('&');
+    if (at == std::string::npos || at + 1 >= text.size()) return 0;
+    wchar_t key = 0;
+    std::mbstate_t state{};
+    if (std::mbrtowc(&key, text.c_str() + at + 1, text.size() - at - 1, &state) == size_t(-1))
+        return 0;
+    return std::towlower(wint_t(key));
+}
+
+// Each popup's items, and the bar's titles with the item at its end, have access keys of their
+// own in every language the build ships.
+TEST_F(CatalogueTest, EveryLanguageGivesEachMenuItsOwnAccessKeys) {
+    std::set<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMO_GAME_DIR "/locale"))
+        languages.insert(entry.path().filename().string());
+    ASSERT_FALSE(languages.empty());
+    for (const std::string& language : languages) {
+        Speak(language);
+        ASSERT_EQ(CatalogueLanguage(), language);
+        std::map<std::string, std::map<wint_t, std::string>> keys;  // by popup; "" for the bar
+        auto take = [&](const std::string& menu, const std::string& text) {
+            const wint_t key = AccessKey(text);
+            EXPECT_NE(key, 0u) << language << ": " << text << " has no access key";
+            auto [seen, added] = keys[menu].emplace(key, text);
+            EXPECT_TRUE(added) << language << ": " << text << " and " << seen->second
+                               << " share their access key";
+        };
+        std::set<std::string> titles;
+        for (const GameCommand& command : GameCommands()) {
+            if (command.menu == nullptr) {
+                take("", Tr(command.text));
+                continue;
+            }
+            if (titles.insert(Tr(command.menu)).second) take("", Tr(command.menu));
+            take(Tr(command.menu), Tr(command.text));
+        }
+    }
+}
+
+TEST(CatalogueLanguageTest, EnglishIsNoCatalogue) {
+    EXPECT_EQ(CatalogueLanguage(), "");
+}
+
+}  // namespace
+}  // namespace velmo
