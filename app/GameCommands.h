@@ -30,6 +30,7 @@ enum CommandId {
     ID_ABOUT = 32797,
     ID_FULL_SCREEN = 32798,
     ID_HINT = 32799,
+    ID_GAME_MENU = 32800,
 };
 
 inline constexpr int NO_KEY = 0;
@@ -53,6 +54,7 @@ struct KeyChord {
 struct GameCommand {
     int id = 0;
     const char* menu = nullptr;      // the popup's title; null for the item alone at the bar's end
+    bool keyOnly = false;            // a key with no menu item: the help page gives its note alone
     bool separatorBefore = false;    // a line above the item in its popup
     const char* text = "";           // "&" marks the access key
     std::array<KeyChord, 2> keys{};  // the menu names the first one

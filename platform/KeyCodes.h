@@ -13,11 +13,13 @@ enum KeyCode {
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
     VK_H = 'H',
+    VK_Q = 'Q',
     VK_F1 = 0x70,
     VK_F2 = 0x71,
     VK_F3 = 0x72,
     VK_F4 = 0x73,
     VK_F5 = 0x74,
+    VK_F10 = 0x79,
     VK_F11 = 0x7A
 };
 

@@ -41,6 +41,9 @@ class IWindow {
     // Full screen, or back to the window as it was before.
     virtual void ToggleFullScreen() = 0;
 
+    // Opens the menu bar's first popup, as a press on its title does.
+    virtual void OpenGameMenu() = 0;
+
     // Shows the program's help page (beside the program) at its first topic; false when it
     // cannot be shown.
     virtual bool ShowHelp() = 0;

@@ -241,6 +241,11 @@ void CQtGameWindow::ToggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
+void CQtGameWindow::OpenGameMenu() {
+    const QList<QAction*> popups = menuBar_->actions();
+    if (!popups.isEmpty()) menuBar_->setActiveAction(popups.first());
+}
+
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {
     if (surface_->devicePixelRatioF() != fitRatio_) FitPicture();  // on a screen of another scale
     if (!presenting_) {

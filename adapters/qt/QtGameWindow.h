@@ -104,6 +104,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool ShowHelp() override;
     // Full screen, and back to the window as it was (normal or maximised).
     void ToggleFullScreen() override;
+    void OpenGameMenu() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -33,6 +33,7 @@ class FakeWindow : public IWindow {
     int RunModal(CDialog& dialog) override;
     FileDialogResult FileDialog(const FileDialogRequest& request) override;
     void ToggleFullScreen() override { fullScreen = !fullScreen; }
+    void OpenGameMenu() override { ++menuOpened; }
     bool ShowHelp() override {
         ++helpShown;
         return helpWorks;
@@ -55,6 +56,7 @@ class FakeWindow : public IWindow {
     bool fullScreen = false;
     bool helpWorks = true;
     int helpShown = 0;
+    int menuOpened = 0;
 };
 
 }  // namespace velmo::test

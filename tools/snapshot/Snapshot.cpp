@@ -30,6 +30,7 @@ class NullWindow : public IWindow {
     int RunModal(CDialog&) override { return IDCANCEL; }
     FileDialogResult FileDialog(const FileDialogRequest&) override { return {}; }
     void ToggleFullScreen() override {}
+    void OpenGameMenu() override {}
     bool ShowHelp() override { return false; }
 
   private:
