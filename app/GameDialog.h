@@ -41,6 +41,7 @@ class CGameDialog final : public IGameHandlers, private IGameScreen {
     void OnKeyDown(const KeyPress& key) override;
     void OnCommand(int commandId) override;
     bool CommandEnabled(int commandId) override;
+    void DescribePicture(PictureWords& words) override;
     void OnTimer() override;
     void OnActivateApp(bool active) override;
     void OnCancel() override;
@@ -64,6 +65,8 @@ class CGameDialog final : public IGameHandlers, private IGameScreen {
     CWindowDialogs dialogs_;
     CGameScreen screen_;
     CommandContext context_;
+    // The announcements the window has not taken yet; while nothing takes them, the latest few.
+    std::vector<std::string> announcements_;
 };
 
 }  // namespace velmo
