@@ -58,3 +58,10 @@ timeout 30 xdotool search --all --sync --onlyvisible --pid "$velmo_pid" --name '
     fail "the window did not map"
 # Debian's own Python, which holds the accessibility bindings.
 /usr/bin/python3 "$here/accessible_tree.py" "$velmo_pid"
+# Its end with the screen reader's objects all made: as any other.
+xdotool search --all --onlyvisible --pid "$velmo_pid" --name '^Velmo$' windowfocus --sync key Escape
+code=0
+timeout 30 tail --pid="$velmo_pid" -f /dev/null || fail "Escape did not end the game"
+wait "$velmo_pid" || code=$?
+[ "$code" -eq 0 ] || fail "the game ended with $code"
+echo "Escape ended the game"
