@@ -111,7 +111,7 @@ std::span<const GameCommand> GameCommands() {
          .text = "Game menu",
          .keys = {{{VK_F10}}},
          .run = [](CommandContext& c) { c.window.OpenGameMenu(); },
-         .helpNote = "opens the Game menu; the arrow keys go through it",
+         .helpNote = "the Game menu, to go through with the arrow keys",
          .manualText = "open the Game menu"},
         {.id = ID_HELP_INDEX,
          .menu = "&Help",

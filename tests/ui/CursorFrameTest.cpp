@@ -3,10 +3,8 @@
 // border differ from what they cover by a contrast of 3:1 or more.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "fakes/BoardGame.h"
+#include "fakes/Contrast.h"
 #include "ui/BoardCursor.h"
 #include "ui/Tiles.h"
 
@@ -17,20 +15,6 @@ namespace {
 
 #define ROW_ "........."
 const char* const EMPTY[9] = {ROW_, ROW_, ROW_, ROW_, ROW_, ROW_, ROW_, ROW_, ROW_};
-
-// The WCAG relative luminance of an sRGB colour, and the contrast of two colours.
-double Luminance(Pixel p) {
-    const auto linear = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear((p >> 16) & 0xFF) + 0.7152 * linear((p >> 8) & 0xFF) +
-           0.0722 * linear(p & 0xFF);
-}
-double Contrast(Pixel a, Pixel b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 }  // namespace
 
