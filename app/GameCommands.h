@@ -32,6 +32,7 @@ enum CommandId {
     ID_HINT = 32799,
     ID_UNDO = 32800,
     ID_REDO = 32801,
+    ID_GAME_MENU = 32802,
 };
 
 inline constexpr int NO_KEY = 0;
@@ -57,6 +58,7 @@ struct KeyChord {
 struct GameCommand {
     int id = 0;
     const char* menu = nullptr;      // the popup's title; null for the item alone at the bar's end
+    bool keyOnly = false;            // a key with no menu item: the help page gives its note alone
     bool separatorBefore = false;    // a line above the item in its popup
     const char* text = "";           // "&" marks the access key
     std::array<KeyChord, 2> keys{};  // the menu names the first one

@@ -1,9 +1,16 @@
 #include "app/GameDialog.h"
 
+#include "app/GameCommands.h"
+#include "app/TurnAnnouncements.h"
 #include "app/WindowCommands.h"
 #include "audio/SoundFiles.h"
+#include "ui/PictureDescription.h"
 
 namespace velmo {
+
+namespace {
+constexpr size_t MAX_KEPT_ANNOUNCEMENTS = 8;
+}  // namespace
 
 CGameDialog::CGameDialog(IWindow& window, IMedia& media)
     : window_(window),
@@ -48,6 +55,21 @@ void CGameDialog::OnGameEvent(const GameEvent& event) {
     const bool jumpSeen = status_.JumpSeen();
     status_.Hear(event);
     if (!jumpSeen && status_.JumpSeen()) window_.RememberJumpSeen();
+    const GameRecords& r = session_.Records();
+    std::string said = AnnouncementOf(event, ShippedBallNames(r.skinName, r.skinAuthor));
+    if (said.empty()) return;
+    if (announcements_.size() == MAX_KEPT_ANNOUNCEMENTS)
+        announcements_.erase(announcements_.begin());
+    announcements_.push_back(std::move(said));
+}
+
+void CGameDialog::DescribePicture(PictureWords& words) {
+    const GameRecords& r = session_.Records();
+    const BallNames* balls = ShippedBallNames(r.skinName, r.skinAuthor);
+    velmo::DescribePicture({r.state, r.options, balls, r.cursor}, words);
+    for (int i = 0; i < PANEL_BUTTON_COUNT; ++i) words.buttons[i].command = CommandOfButton(i)->id;
+    words.announcements = std::move(announcements_);
+    announcements_.clear();
 }
 
 // A paint always composes anew: the back buffer may hold a half-finished animation step.

@@ -42,6 +42,7 @@ class CGameDialog final : public IGameHandlers, private IGameScreen {
     void OnKeyDown(const KeyPress& key) override;
     void OnCommand(int commandId) override;
     bool CommandEnabled(int commandId) override;
+    void DescribePicture(PictureWords& words) override;
     void OnTimer() override;
     void OnActivateApp(bool active) override;
     void OnCancel() override;
@@ -67,6 +68,8 @@ class CGameDialog final : public IGameHandlers, private IGameScreen {
     CGameScreen screen_;
     CommandContext context_;
     CStatusLine status_;
+    // The announcements the window has not taken yet; while nothing takes them, the latest few.
+    std::vector<std::string> announcements_;
 };
 
 }  // namespace velmo

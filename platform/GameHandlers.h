@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/BackBuffer.h"
+#include "platform/PictureWords.h"
 
 namespace velmo {
 
@@ -37,6 +38,9 @@ class IGameHandlers {
     virtual void OnCommand(int commandId) = 0;
     // Asked for each menu item as its menu opens: a command that may not run now is greyed.
     virtual bool CommandEnabled(int /*commandId*/) { return true; }
+    // The picture in words, asked only while assistive technology listens; the announcements
+    // are handed over once.
+    virtual void DescribePicture(PictureWords& /*words*/) {}
     virtual void OnTimer() = 0;
     virtual void OnActivateApp(bool active) = 0;
     // The close box.

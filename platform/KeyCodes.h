@@ -15,11 +15,13 @@ enum KeyCode {
     VK_H = 'H',
     VK_Y = 'Y',
     VK_Z = 'Z',
+    VK_Q = 'Q',
     VK_F1 = 0x70,
     VK_F2 = 0x71,
     VK_F3 = 0x72,
     VK_F4 = 0x73,
     VK_F5 = 0x74,
+    VK_F10 = 0x79,
     VK_F11 = 0x7A
 };
 

@@ -47,6 +47,8 @@ class IWindow {
     // settings rather than the game folder's, so that the tip toward jumps goes for good.
     virtual bool JumpSeen() = 0;
     virtual void RememberJumpSeen() = 0;
+    // Opens the menu bar's first popup, as a press on its title does.
+    virtual void OpenGameMenu() = 0;
 
     // Shows the program's help page (beside the program) at its first topic; false when it
     // cannot be shown.

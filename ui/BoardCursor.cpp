@@ -13,7 +13,7 @@ void MoveCursor(BoardCursor& cursor, int dCol, int dRow) {
 }
 
 void DrawCursorFrame(const Rect& cell, CBackBuffer& buffer) {
-    DrawCellFrame(cell, CURSOR_FRAME_COLOR, buffer);
+    DrawCellFrame(cell, CURSOR_FRAME_COLOR, buffer, CURSOR_RINGS);
 }
 
 }  // namespace velmo

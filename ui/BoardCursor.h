@@ -17,8 +17,8 @@ struct BoardCursor {
 // One cell along the board, stopping at its edges.
 void MoveCursor(BoardCursor& cursor, int dCol, int dRow);
 
-// A white ring with a black one inside, each a pixel wide, along the cell's border: one of the
-// two shows on any skin's art.
+// A white ring with a black one inside, as wide as CURSOR_RINGS says, along the cell's border:
+// one of the two shows on any skin's art.
 void DrawCursorFrame(const Rect& cell, CBackBuffer& buffer);
 
 }  // namespace velmo

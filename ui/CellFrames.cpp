@@ -20,10 +20,11 @@ void DrawRing(int left, int top, int right, int bottom, Pixel color, CBackBuffer
 
 }  // namespace
 
-void DrawCellFrame(const Rect& cell, Pixel color, CBackBuffer& buffer) {
+void DrawCellFrame(const Rect& cell, Pixel color, CBackBuffer& buffer, FrameRings rings) {
     const int right = cell.left + cell.width - 1, bottom = cell.top + cell.height - 1;
-    DrawRing(cell.left, cell.top, right, bottom, color, buffer);
-    DrawRing(cell.left + 1, cell.top + 1, right - 1, bottom - 1, Rgb(0, 0, 0), buffer);
+    for (int i = 0; i < rings.colour + rings.black; ++i)
+        DrawRing(cell.left + i, cell.top + i, right - i, bottom - i,
+                 i < rings.colour ? color : Rgb(0, 0, 0), buffer);
 }
 
 }  // namespace velmo

@@ -47,6 +47,7 @@ void AddRightEndItem(QMenuBar& bar, const GameCommand& command,
 void BuildGameMenu(QMenuBar& bar, const std::function<void(int)>& onCommand,
                    const std::function<bool(int)>& enabled) {
     for (const GameCommand& command : GameCommands()) {
+        if (command.keyOnly) continue;
         if (command.menu == nullptr) {
             AddRightEndItem(bar, command, onCommand);
             continue;

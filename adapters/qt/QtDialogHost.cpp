@@ -17,6 +17,7 @@
 #include "adapters/qt/QtText.h"
 #include "adapters/qt/ResourcePixmap.h"
 #include "adapters/qt/TextRoom.h"
+#include "platform/FieldNames.h"
 
 namespace velmo {
 
@@ -124,6 +125,7 @@ QWidget* CQtDialogHost::BuildControl(size_t index) {
         }
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(this);
+            edit->setAccessibleName(ToQString(FieldName(dialog_.Template(), index)));
             edit->setReadOnly(c.style & STYLE_READONLY);
             if (edit->isReadOnly()) LookReadOnly(*edit);
             if (c.textLimit > 0) edit->setMaxLength(c.textLimit);

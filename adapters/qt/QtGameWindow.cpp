@@ -1,5 +1,6 @@
 #include "adapters/qt/QtGameWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HeldInput.h"
 #include "adapters/qt/HelpWindow.h"
+#include "adapters/qt/PictureAccess.h"
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtFileDialog.h"
 #include "adapters/qt/QtMessageBox.h"
@@ -70,14 +72,18 @@ CQtGameWindow::CQtGameWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     menuBar_ = new QMenuBar(this);
-    BuildGameMenu(
-        *menuBar_, [this](int id) { Dispatch([id](IGameHandlers& h) { h.OnCommand(id); }); },
-        [this](int id) { return !handlers_ || handlers_->CommandEnabled(id); });
+    const auto runCommand = [this](int id) {
+        Dispatch([id](IGameHandlers& h) { h.OnCommand(id); });
+    };
+    BuildGameMenu(*menuBar_, runCommand,
+                  [this](int id) { return !handlers_ || handlers_->CommandEnabled(id); });
     layout->setMenuBar(menuBar_);
     surface_ = new CQtGameSurface(*this);
     layout->addWidget(surface_);
     status_ = new CQtStatusLine(this);
     layout->addWidget(status_);
+    access_ = new CPictureAccess(*surface_, runCommand);
+    CPictureAccess::InstallFactory();
     heldInput_ = std::make_unique<CHeldInput>();
 
     timer_.setTimerType(Qt::PreciseTimer);
@@ -89,7 +95,13 @@ CQtGameWindow::CQtGameWindow()
 // The game may be gone already: nothing that Qt still sends while closing may reach it.
 CQtGameWindow::~CQtGameWindow() {
     handlers_ = nullptr;
+    access_->SetGame(nullptr);
     disconnect(qApp, nullptr, this, nullptr);
+}
+
+void CQtGameWindow::Attach(IGameHandlers& handlers) {
+    handlers_ = &handlers;
+    access_->SetGame(&handlers);
 }
 
 bool CQtGameWindow::Start() {
@@ -140,6 +152,7 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         QScopedValueRollback modalRuns(modalDepth_, 0);
         handler(*handlers_);
     }
+    if (QAccessible::isActive() && !finished_) access_->Refresh();
     if (!handlerRunning_) CatchUp();  // else the handler that waits in the modal run goes on
 }
 
@@ -237,6 +250,11 @@ PicturePoint CQtGameWindow::ToPicture(QPointF point) const {
 
 void CQtGameWindow::ToggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void CQtGameWindow::OpenGameMenu() {
+    const QList<QAction*> popups = menuBar_->actions();
+    if (!popups.isEmpty()) menuBar_->setActiveAction(popups.first());
 }
 
 void CQtGameWindow::PaintSurface(QPainter& painter, const QRect& rect) {

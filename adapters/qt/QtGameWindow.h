@@ -20,6 +20,7 @@ namespace velmo {
 class IGameHandlers;
 class CHeldInput;
 class CQtGameSurface;
+class CPictureAccess;
 class CQtHelpWindow;
 class CQtStatusLine;
 
@@ -28,7 +29,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     CQtGameWindow();
     ~CQtGameWindow() override;
 
-    void Attach(IGameHandlers& handlers) { handlers_ = &handlers; }
+    void Attach(IGameHandlers& handlers);
     // The game's start-up, then the window shows. False when the start-up asked to end: the
     // game has then been destroyed and the program ends with ExitCode().
     bool Start();
@@ -108,6 +109,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     void RememberJumpSeen() override;
     // Full screen, and back to the window as it was (normal or maximised).
     void ToggleFullScreen() override;
+    void OpenGameMenu() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -132,6 +134,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
 
     IGameHandlers* handlers_ = nullptr;
+    CPictureAccess* access_ = nullptr;  // a child of the surface
     QMenuBar* menuBar_ = nullptr;
     std::unique_ptr<CQtHelpWindow> help_;  // a window of its own, closed with the game
     std::unique_ptr<CHeldInput> heldInput_;

@@ -62,8 +62,8 @@ TEST(CommandTable, EachOfARowsKeysRunsIt) {
 TEST(CommandTable, TheKeyListsOrder) {
     std::vector<std::string> names;
     for (const GameCommand* command : CommandsByKey()) names.push_back(KeyName(command->keys[0]));
-    EXPECT_EQ(names, (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5", "F11", "H", "Ctrl+Z",
-                                               "Ctrl+Shift+Z", "Escape"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5", "F10", "F11", "H",
+                                               "Ctrl+Z", "Ctrl+Shift+Z", "Escape"}));
 }
 
 // The menu's items stay enabled whatever the game's state: each says why it cannot run. Undo
@@ -146,3 +146,15 @@ TEST(CommandRun, AsksEnabledThenMayRunBeforeTheButtonShowsAnything) {
 }
 
 }  // namespace
+
+// F10 opens the Game menu from the board, whatever the game's state; it has no item of its own.
+TEST(CommandTable, F10OpensTheGameMenu) {
+    GameFixture f;
+    CGameDialog& g = f.Start();
+    Handlers(g).OnKeyDown(VK_F10);
+    Handlers(g).OnCommand(ID_NEW_GAME);
+    Handlers(g).OnKeyDown(VK_F10);
+    EXPECT_EQ(f.window.menuOpened, 2);
+    EXPECT_FALSE(f.window.quitRequested);
+    EXPECT_TRUE(CommandWithId(ID_GAME_MENU)->keyOnly);
+}

@@ -98,6 +98,7 @@ TEST(KeptGame, EveryRoadOutKeepsTheGameAndTheNextStartGoesOnWithIt) {
         void (*leave)(IGameHandlers&);
     } roads[] = {
         {"Escape", [](IGameHandlers& h) { h.OnKeyDown(VK_ESCAPE); }},
+        {"Ctrl+Q", [](IGameHandlers& h) { h.OnKeyDown(KeyPress(VK_Q, false, false, true)); }},
         {"Exit item", [](IGameHandlers& h) { h.OnCommand(ID_EXIT); }},
         {"Exit button",
          [](IGameHandlers& h) {

@@ -159,19 +159,19 @@ TEST(Keyboard, MovingTheCursorRedrawsOnlyItsTwoCells) {
 
 namespace {
 
-// The frame around cell (col, row): a white ring at the cell's border, a black one inside it.
+// The frame around cell (col, row): two white rings at the cell's border, three black ones inside.
 void ExpectCursorFrame(KeyGame& t, int col, int row) {
     Rect c = t.g->Records().layout.CellRect(col, row);
     const Pixel white = Rgb(255, 255, 255), black = Rgb(0, 0, 0);
-    for (int i = 0; i < c.width; ++i) {
-        EXPECT_EQ(t.At(c.left + i, c.top), white);
-        EXPECT_EQ(t.At(c.left + i, c.top + c.height - 1), white);
-        EXPECT_EQ(t.At(c.left, c.top + i), white);
-        EXPECT_EQ(t.At(c.left + c.width - 1, c.top + i), white);
-    }
-    for (int i = 1; i < c.width - 1; ++i) {
-        EXPECT_EQ(t.At(c.left + i, c.top + 1), black);
-        EXPECT_EQ(t.At(c.left + c.width - 2, c.top + i), black);
+    for (int ring = 0; ring < 5; ++ring) {
+        const Pixel color = ring < 2 ? white : black;
+        const int near = ring, far = c.width - 1 - ring;
+        for (int i = ring; i <= far; ++i) {
+            EXPECT_EQ(t.At(c.left + i, c.top + near), color) << ring;
+            EXPECT_EQ(t.At(c.left + i, c.top + far), color) << ring;
+            EXPECT_EQ(t.At(c.left + near, c.top + i), color) << ring;
+            EXPECT_EQ(t.At(c.left + far, c.top + i), color) << ring;
+        }
     }
 }
 
@@ -179,8 +179,8 @@ void ExpectCursorFrame(KeyGame& t, int col, int row) {
 std::vector<Pixel> Inside(KeyGame& t, int col, int row) {
     Rect c = t.g->Records().layout.CellRect(col, row);
     std::vector<Pixel> out;
-    for (int y = c.top + 2; y < c.top + c.height - 2; ++y)
-        for (int x = c.left + 2; x < c.left + c.width - 2; ++x) out.push_back(t.At(x, y));
+    for (int y = c.top + 5; y < c.top + c.height - 5; ++y)
+        for (int x = c.left + 5; x < c.left + c.width - 5; ++x) out.push_back(t.At(x, y));
     return out;
 }
 

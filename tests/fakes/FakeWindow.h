@@ -39,6 +39,7 @@ class FakeWindow : public IWindow {
         jumpSeen = true;
         ++jumpRemembered;
     }
+    void OpenGameMenu() override { ++menuOpened; }
     bool ShowHelp() override {
         ++helpShown;
         return helpWorks;
@@ -64,6 +65,7 @@ class FakeWindow : public IWindow {
     int jumpRemembered = 0;
     bool helpWorks = true;
     int helpShown = 0;
+    int menuOpened = 0;
 };
 
 }  // namespace velmo::test

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "fakes/BoardGame.h"
+#include "fakes/Contrast.h"
 #include "ui/CellFrames.h"
 #include "ui/HintPath.h"
 #include "ui/Tiles.h"
@@ -85,19 +85,6 @@ Pixel AcrossBand(int offset, Pixel ground) {
     if (offset == 17 || offset == 22) return BLACK;
     if (offset >= 18 && offset <= 21) return HINT_PATH_COLOR;
     return ground;
-}
-
-// The WCAG relative luminance of an sRGB colour, and the contrast of two luminances.
-double Luminance(Pixel p) {
-    const auto linear = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear((p >> 16) & 0xFF) + 0.7152 * linear((p >> 8) & 0xFF) +
-           0.0722 * linear(p & 0xFF);
-}
-double Contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 }  // namespace

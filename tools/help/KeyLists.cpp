@@ -34,6 +34,7 @@ std::string HelpRows() {
     for (const GameCommand* command : CommandsByKey()) {
         std::string what = Plain(command->menu ? command->menu : "") + ", " + Plain(command->text);
         if (command->helpNote) what += std::string(": ") + command->helpNote;
+        if (command->keyOnly) what = command->helpNote;
         rows += "<tr><td>" + KeyNames(*command, ", ") + "</td><td>" + what + "</td></tr>\n";
     }
     return rows;

@@ -33,6 +33,7 @@ class NullWindow : public IWindow {
     void ShowStatus(const std::string&) override {}
     bool JumpSeen() override { return true; }
     void RememberJumpSeen() override {}
+    void OpenGameMenu() override {}
     bool ShowHelp() override { return false; }
 
   private:

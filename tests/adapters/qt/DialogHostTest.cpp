@@ -154,6 +154,7 @@ TEST_F(DialogFixture, BuildsEveryControlWithItsIdAtItsPixelRectangle) {
         EXPECT_EQ(As<QLineEdit>(host, NAME)->text(), "");
         EXPECT_TRUE(As<QLineEdit>(host, SHOWN)->isReadOnly());
         EXPECT_FALSE(As<QLineEdit>(host, NAME)->isReadOnly());
+        EXPECT_EQ(As<QLineEdit>(host, NAME)->accessibleName(), "Test dialog") << "no label by it";
         ASSERT_NE(As<QCheckBox>(host, SOUND), nullptr);
         for (int id : {EASY, NORMAL, HARD, ON, OFF}) EXPECT_NE(As<QRadioButton>(host, id), nullptr);
         EXPECT_EQ(As<QLabel>(host, LABEL)->text(), "Name:");

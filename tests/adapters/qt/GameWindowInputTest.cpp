@@ -148,7 +148,8 @@ TEST_F(InputFixture, EveryMenuItemReachesItsCommand) {
         action->trigger();
     }
     for (const GameCommand& command : GameCommands())
-        if (command.menu) expected.push_back("Command " + std::to_string(command.id));
+        if (command.menu && !command.keyOnly)
+            expected.push_back("Command " + std::to_string(command.id));
     EXPECT_EQ(actions.size(), expected.size());
     qobject_cast<QMenuBar*>(window.MenuBar()->cornerWidget(Qt::TopRightCorner))
         ->actions()[0]
@@ -165,8 +166,20 @@ TEST_F(InputFixture, CtrlComesWithTheKey) {
     Key(Qt::Key_Z, false, Qt::ControlModifier);
     Key(Qt::Key_Z, false, Qt::ControlModifier | Qt::ShiftModifier);
     Key(Qt::Key_Y, false, Qt::ControlModifier);
+    Key(Qt::Key_Q, false, Qt::ControlModifier);
+    Key(Qt::Key_F10);
     EXPECT_EQ(handlers.calls, (Calls{"KeyDown 72 ctrl", "KeyDown 113 ctrl", "KeyDown 90 ctrl",
-                                     "KeyDown 90 shift ctrl", "KeyDown 89 ctrl"}));
+                                     "KeyDown 90 shift ctrl", "KeyDown 89 ctrl", "KeyDown 81 ctrl",
+                                     "KeyDown 121"}));
+}
+
+// F10's command opens the first popup, as a press on its title does.
+TEST_F(InputFixture, TheGameMenuOpensFromTheGame) {
+    window.OpenGameMenu();
+    QMenu* game = window.MenuBar()->actions()[0]->menu();
+    EXPECT_EQ(window.MenuBar()->activeAction(), window.MenuBar()->actions()[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game->isVisible(); }));
+    game->close();
 }
 
 // As a popup opens each of its items asks the game whether it may run now.
