@@ -9,6 +9,7 @@
 #include <ctime>
 #include <numbers>
 #include <thread>
+#include <utility>
 
 #include "adapters/sdl/MusicCommand.h"
 #include "platform/HostPath.h"
@@ -56,7 +57,7 @@ bool CSdlMedia::EnsureDevice() {
         deviceFailed_ = true;
         return false;
     }
-    if (defaultSound_.empty()) MakeDefaultSound();
+    if (!defaultSound_.bytes) MakeDefaultSound();
     return true;
 }
 
@@ -119,11 +120,11 @@ void CSdlMedia::Mix(void* media, Uint8* stream, int bytes) {
     if (self.mixedMusic_)
         self.mixedMusic_->Render(reinterpret_cast<int16_t*>(stream), bytes / FRAME_BYTES);
     if (const Sound* effect = self.playing_) {
-        const size_t count = std::min(size_t(bytes), effect->size() - self.playedBytes_);
-        SDL_MixAudioFormat(stream, effect->data() + self.playedBytes_, AUDIO_S16SYS, Uint32(count),
-                           SDL_MIX_MAXVOLUME);
+        const size_t count = std::min(size_t(bytes), effect->size - self.playedBytes_);
+        SDL_MixAudioFormat(stream, effect->bytes.get() + self.playedBytes_, AUDIO_S16SYS,
+                           Uint32(count), SDL_MIX_MAXVOLUME);
         self.playedBytes_ += count;
-        if (self.playedBytes_ >= effect->size()) self.playing_ = nullptr;
+        if (self.playedBytes_ >= effect->size) self.playing_ = nullptr;
     }
     if (self.afterMix_) self.afterMix_(self.afterMixData_);
 }
@@ -140,8 +141,11 @@ void CSdlMedia::MakeDefaultSound() {
         auto v = int16_t(amplitude * envelope * std::sin(2 * std::numbers::pi * pitch * t));
         samples[2 * i] = samples[2 * i + 1] = v;
     }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(samples.data());
-    defaultSound_.assign(bytes, bytes + samples.size() * sizeof(int16_t));
+    const size_t size = samples.size() * sizeof(int16_t);
+    defaultSound_.bytes.reset(static_cast<Uint8*>(SDL_malloc(size)));
+    if (!defaultSound_.bytes) return;  // silent then
+    std::memcpy(defaultSound_.bytes.get(), samples.data(), size);
+    defaultSound_.size = size;
 }
 
 // The synthesizer's module is loaded here, at the first tune: without a font it is not.
@@ -200,7 +204,7 @@ void CSdlMedia::PlaySoundAsync(const std::string& path) {
     if (!EnsureDevice()) return;
     const Sound* effect = Effect(path);
     DeviceLock lock(device_);
-    playing_ = effect ? effect : &defaultSound_;
+    playing_ = effect ? effect : defaultSound_.bytes ? &defaultSound_ : nullptr;
     playedBytes_ = 0;
 }
 
@@ -215,8 +219,8 @@ const CSdlMedia::Sound* CSdlMedia::Effect(const std::string& path) {
     if (bytes && WaveBytesAtDeviceFormat(*bytes) <= MAX_EFFECTS_BYTES - effectBytes_) {
         sound = Convert(*bytes);
         bytes.reset();
-        if (sound && sound->size() > MAX_EFFECTS_BYTES - effectBytes_) sound.reset();
-        if (sound) effectBytes_ += sound->size();
+        if (sound && sound->size > MAX_EFFECTS_BYTES - effectBytes_) sound.reset();
+        if (sound) effectBytes_ += sound->size;
         malloc_trim(0);  // the file and the conversion's work, freed between blocks in use
     }
     auto& kept = effects_.emplace(path, std::move(sound)).first->second;
@@ -224,8 +228,8 @@ const CSdlMedia::Sound* CSdlMedia::Effect(const std::string& path) {
 }
 
 // SDL decodes the file and converts it to the device's format in a buffer made for the worst
-// case, a few times the converted effect: only the effect's own bytes are kept. This is how
-// SDL_mixer converted them, to the byte.
+// case, a few times the converted effect, of which only what the conversion touches is resident;
+// only the effect's own whole frames are kept. This is how SDL_mixer made them, to the byte.
 std::optional<CSdlMedia::Sound> CSdlMedia::Convert(const Bytes& wave) const {
     SDL_AudioSpec format{};
     Uint8* decoded = nullptr;
@@ -233,22 +237,30 @@ std::optional<CSdlMedia::Sound> CSdlMedia::Convert(const Bytes& wave) const {
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1, &format, &decoded,
                         &length))
         return std::nullopt;
-    std::optional<Sound> sound;
+    Sound sound;
+    sound.bytes.reset(decoded);
     SDL_AudioCVT cvt{};
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, spec_.format,
-                          spec_.channels, spec_.freq) >= 0) {
+                          spec_.channels, spec_.freq) < 0)
+        return std::nullopt;
+    sound.size = length;
+    if (cvt.needed) {
         const int frameBytes = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
         cvt.len = int(length) & ~(frameBytes - 1);
-        std::vector<uint8_t> work(size_t(cvt.len) * size_t(std::max(cvt.len_mult, 1)));
-        std::memcpy(work.data(), decoded, size_t(cvt.len));
-        cvt.buf = work.data();
-        if (!cvt.needed)
-            cvt.len_cvt = cvt.len;
-        else if (SDL_ConvertAudio(&cvt) != 0)
-            cvt.len_cvt = -1;
-        if (cvt.len_cvt >= 0) sound.emplace(work.begin(), work.begin() + cvt.len_cvt);
+        cvt.buf =
+            static_cast<Uint8*>(SDL_calloc(1, size_t(cvt.len) * size_t(std::max(cvt.len_mult, 1))));
+        if (!cvt.buf) return std::nullopt;
+        std::memcpy(cvt.buf, decoded, size_t(cvt.len));
+        sound.bytes.reset(cvt.buf);
+        if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+        sound.size = size_t(cvt.len_cvt);
     }
-    SDL_FreeWAV(decoded);
+    sound.size &= ~size_t(FRAME_BYTES - 1);
+    if (sound.size == 0) return std::nullopt;
+    if (void* fitted = SDL_realloc(sound.bytes.get(), sound.size)) {
+        (void)sound.bytes.release();
+        sound.bytes.reset(static_cast<Uint8*>(fitted));
+    }
     return sound;
 }
 

@@ -50,7 +50,11 @@ class CSdlMedia : public IMedia {
     std::unique_ptr<IMusicPlayer> music_;  // from the first tune on
 
   private:
-    using Sound = std::vector<uint8_t>;  // in the device's format
+    // Bytes in the device's format, in a buffer of SDL's allocator.
+    struct Sound {
+        std::unique_ptr<Uint8, void (*)(void*)> bytes{nullptr, SDL_free};
+        size_t size = 0;
+    };
 
     bool OpenDevice();
     void CloseDevice();
