@@ -133,7 +133,7 @@ def startup_rows(path):
 
         ("CPU with game music playing", "% core", stats(col("music_cpu_pct")), 5.0),
         ("peak memory with music (VmHWM)", "MiB", stats(col("music_hwm_kib", MIB)), 64),
-        ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 44),
+        ("resident memory with music (VmRSS)", "MiB", stats(col("music_rss_kib", MIB)), 40),
         ("  anonymous (RssAnon)", "MiB", stats(col("music_anon_kib", MIB)), None),
         ("  file-backed: program, libraries, fonts (RssFile)", "MiB",
          stats(col("music_file_kib", MIB)), None),

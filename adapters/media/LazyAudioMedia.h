@@ -1,12 +1,13 @@
 // The game's clock and sleep, with the audio layer in a module loaded on a thread of its own at
-// the first sound or music command: SDL and FluidSynth bring some forty shared libraries and
-// five megabytes that a game waiting for its player does without, and the game's thread would
-// wait for them at its first sound. Every sound and music command is handed to that thread and
-// carried out there in the order it came, so the game never waits for the audio side: not for the
-// module, not for a sound file or a tune, not for the sound font. A sound asked for before the
-// module is there plays as soon as it is. A command that fails there is told to the game by the
-// next command, which then fails in its place. When the module cannot be loaded the game plays on
-// as without an audio device: every music command fails and sounds are silent.
+// the first sound or music command: SDL (and FluidSynth once a tune opens, in a module the audio
+// module loads itself) bring shared libraries and megabytes that a game waiting for its player
+// does without, and the game's thread would wait for them at its first sound. Every sound and music
+// command is handed to that thread and carried out there in the order it came, so the game never
+// waits for the audio side: not for the module, not for a sound file or a tune, not for the sound
+// font. A sound asked for before the module is there plays as soon as it is. A command that fails
+// there is told to the game by the next command, which then fails in its place. When the module
+// cannot be loaded the game plays on as without an audio device: every music command fails and
+// sounds are silent.
 #pragma once
 
 #include <chrono>

@@ -22,12 +22,16 @@ struct VelmoAudioCalls {
 
 // The one symbol the module exports under this name.
 using VelmoAudioEntry = const VelmoAudioCalls* (*)();
+// For the benchmarks' clock, under AUDIO_AFTER_MIX_ENTRY: `observer` is called on the device's
+// thread after each buffer is mixed.
+using VelmoAudioAfterMix = void (*)(VelmoAudio* audio, void (*observer)(void*), void* data);
 }
 
 namespace velmo {
 
 inline constexpr const char* AUDIO_MODULE_FILE = "libvelmo_audio.so";
 inline constexpr const char* AUDIO_MODULE_ENTRY = "velmo_audio_calls";
+inline constexpr const char* AUDIO_AFTER_MIX_ENTRY = "velmo_audio_after_mix";
 // Where the module finds the sound font when the environment names none; the tests name a copy
 // of their own, which they may damage.
 inline constexpr const char* SOUND_FONT_VARIABLE = "VELMO_SOUND_FONT";

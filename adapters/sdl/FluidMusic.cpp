@@ -20,15 +20,15 @@ constexpr double SYNTH_GAIN = 0.8;
 // 10 KiB whether it sounds or not.
 constexpr int POLYPHONY = 96;
 
-// The render thread keeps this much music made ahead, 46 ms: room for the mixer's next buffer
+// The render thread keeps this much music made ahead, 46 ms: room for the device's next buffer
 // and the one after, and a command waits no longer than that to be heard.
 constexpr size_t RING_FRAMES = 2048;
-// What the render thread makes at once, the mixer's buffer: between two blocks it carries out
+// What the render thread makes at once, the device's buffer: between two blocks it carries out
 // the commands. Each block costs a wake-up of the thread; at a quarter of this the music took a
 // tenth more CPU.
 constexpr int BLOCK_FRAMES = 1024;
-// How long the music hook waits for frames not made yet. The mixer holds its lock meanwhile,
-// so this is the longest an effect's start can wait on the music.
+// How long the device's callback waits for frames not made yet. The device's lock is held
+// meanwhile, so this is the longest an effect's start can wait on the music.
 constexpr std::chrono::microseconds HOOK_PATIENCE{8000};
 
 constexpr int DRUM_CHANNEL = 9;
@@ -109,7 +109,7 @@ void CFluidMusic::Prepare(Preparation& prep) const {
 }
 
 // Every font, the first too, is loaded beside the music (see Waiting); until the first tune is
-// open the synthesizer stands still and the music hook gives silence.
+// open the synthesizer stands still and the device's callback gives silence.
 bool CFluidMusic::EnsureSynth() {
     if (synth_) return true;
     fluid_settings_t* settings = new_fluid_settings();
@@ -185,7 +185,7 @@ int CFluidMusic::PlayOn() {
 }
 
 void CFluidMusic::Render(int16_t* stereo, int frames) {
-    // Until the first tune is open there is nothing to wait for: the mixer goes on at once.
+    // Until the first tune is open there is nothing to wait for: the callback goes on at once.
     if (!rendering_) {
         std::fill(stereo, stereo + 2 * size_t(frames), int16_t(0));
         return;
@@ -209,7 +209,7 @@ void CFluidMusic::RenderLoop() {
     std::vector<int16_t> block(2 * BLOCK_FRAMES);
     std::unique_lock lock(mutex_);
     for (;;) {
-        // Woken by a command, a finished preparation or the music hook once it has taken
+        // Woken by a command, a finished preparation or the device's callback once it has taken
         // frames: with the device closed it sleeps until the next command.
         auto ready = [&] { return !commands_.empty() && !Waiting(commands_.front()); };
         auto room = [&] { return rendering_ && frames_.Free() >= BLOCK_FRAMES; };

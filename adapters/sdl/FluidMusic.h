@@ -1,6 +1,6 @@
 // The MUSIC device: one MIDI file at a time, rendered by FluidSynth on a thread of its own into
-// frames that the mixer's music hook copies. The commands come from the window's thread and
-// never wait for a render: they are handed over and carried out between two rendered blocks.
+// frames that the device's callback copies. The commands come from the audio thread and never
+// wait for a render: they are handed over and carried out between two rendered blocks.
 #pragma once
 
 #include <fluidsynth.h>
@@ -18,35 +18,19 @@
 #include <vector>
 
 #include "adapters/sdl/FrameRing.h"
+#include "adapters/sdl/MusicPlayer.h"
 #include "adapters/sdl/SoundFontSubset.h"
 
 namespace velmo {
 
-// What a music command can fail with; 0 is success.
-enum MusicError : int {
-    MUSIC_OK = 0,
-    MUSIC_NO_DEVICE = 1,
-    MUSIC_UNKNOWN_COMMAND = 2,
-    MUSIC_NOT_OPEN = 3,
-    MUSIC_ALREADY_OPEN = 4,
-    MUSIC_BAD_FILE = 5,
-    MUSIC_NO_SOUND_FONT = 6,
-};
-
-// The render thread's name, as the system lists it.
-inline constexpr const char* MUSIC_THREAD_NAME = "velmo-music";
-// The thread that reads a tune's instruments before it plays; it would otherwise take the name
-// of the render thread that starts it.
-inline constexpr const char* PREPARE_THREAD_NAME = "velmo-prepare";
-
 // The synthesizer's settings, shared with the benchmarks that check what they change.
 void ConfigureSynth(fluid_settings_t* settings, int sampleRate);
 
-class CFluidMusic {
+class CFluidMusic : public IMusicPlayer {
   public:
     // Without a font every command fails; its reads all go through the held file.
     CFluidMusic(std::shared_ptr<CHeldFile> soundFont, int sampleRate);
-    ~CFluidMusic();
+    ~CFluidMusic() override;
     CFluidMusic(const CFluidMusic&) = delete;
     CFluidMusic& operator=(const CFluidMusic&) = delete;
 
@@ -55,24 +39,24 @@ class CFluidMusic {
     // the music before it starts, so that playing it reads nothing from the disk while the music
     // renders. A font that fails to load, or whose samples fail to read, is let go: the tune is
     // silent and the next one loads the font again.
-    int Open(const std::string& hostPath);
+    int Open(const std::string& hostPath) override;
     // Frees the tune and the samples that only it used.
-    int Close();
-    int PlayFromStart();
-    int Stop();
+    int Close() override;
+    int PlayFromStart() override;
+    int Stop() override;
     // Plays on from where Stop left off; a tune that has played to its end stays silent.
-    int PlayOn();
-    // Frames of interleaved 16-bit stereo, for the mixer's music hook: what the render thread
+    int PlayOn() override;
+    // Frames of interleaved 16-bit stereo, for the device's callback: what the render thread
     // has made, waiting for it a few milliseconds at most (a device faster than real time, as
     // the disk driver, gets every frame), silence for the rest.
-    void Render(int16_t* stereo, int frames);
+    void Render(int16_t* stereo, int frames) override;
 
     // A tune plays or notes still ring out, as the last rendered block found.
-    bool Sounding() const { return sounding_; }
+    bool Sounding() const override { return sounding_; }
 
     // The MIDI tick the open tune has reached, or -1 when none is open, once the commands
     // before have been carried out (for checks).
-    int CurrentTick();
+    int CurrentTick() override;
 
   private:
     enum class Step { OPEN, CLOSE, PLAY_FROM_START, STOP, PLAY_ON, QUIT };

@@ -1,4 +1,4 @@
-// The music's rendered frames on their way from the render thread to the mixer's music hook:
+// The music's rendered frames on their way from the render thread to the device's callback:
 // one writer and one reader, neither ever waiting for the other's work, only for its frames.
 #pragma once
 

@@ -1,19 +1,21 @@
-// The multimedia and clock services on SDL2_mixer: WAV effects on one mixer channel and the
-// MIDI music rendered by FluidSynth on a thread of its own and copied by the mixer's music
-// hook, so both share one device.
+// The multimedia and clock services on plain SDL2: one WAV effect at a time and the MIDI music
+// mixed by the device's callback. The music's synthesizer is a module of its own, loaded when
+// the first tune opens, so that effects alone bring none of its libraries.
 // Without an audio device the game plays on silently and every music command fails.
 #pragma once
 
+#include <SDL_audio.h>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "adapters/sdl/FluidMusic.h"
+#include "adapters/sdl/HeldFile.h"
+#include "adapters/sdl/MusicPlayer.h"
 #include "platform/FileIo.h"
 #include "platform/Media.h"
-
-struct Mix_Chunk;
 
 namespace velmo {
 
@@ -21,7 +23,8 @@ inline constexpr const char* DEFAULT_SOUND_FONT = "/usr/share/sounds/sf2/TimGM6m
 
 class CSdlMedia : public IMedia {
   public:
-    explicit CSdlMedia(const std::string& soundFontPath = DEFAULT_SOUND_FONT);
+    // The music comes from the module at `musicModule`.
+    explicit CSdlMedia(const std::string& soundFontPath, std::string musicModule);
     ~CSdlMedia() override;
     CSdlMedia(const CSdlMedia&) = delete;
     CSdlMedia& operator=(const CSdlMedia&) = delete;
@@ -36,39 +39,51 @@ class CSdlMedia : public IMedia {
     // while the game waits; the next sound or music command opens it again. True when closed.
     bool Rest();
 
+    // Called on the device's thread after each buffer is mixed (for the benchmarks' clock).
+    void AfterMix(void (*observer)(void*), void* data);
+
   protected:
     // Opens the device when it is not open; after a failed open it is not tried again.
     bool EnsureDevice();
+    bool EffectPlaying();
+
+    std::unique_ptr<IMusicPlayer> music_;  // from the first tune on
 
   private:
-    struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const;
+    // Bytes in the device's format, in a buffer of SDL's allocator.
+    struct Sound {
+        std::unique_ptr<Uint8, void (*)(void*)> bytes{nullptr, SDL_free};
+        size_t size = 0;
     };
-    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
     bool OpenDevice();
-    void MakeDefaultSound();
-    Mix_Chunk* Effect(const std::string& path);
-    static ChunkPtr Convert(const Bytes& wave);
-
     void CloseDevice();
+    void MakeDefaultSound();
+    bool EnsureMusic();
+    const Sound* Effect(const std::string& path);
+    std::optional<Sound> Convert(const Bytes& wave) const;
+    static void Mix(void* media, Uint8* stream, int bytes);
 
     // Held from the start: a package upgrade that replaces the font changes nothing until the
     // next start.
     std::shared_ptr<CHeldFile> soundFont_;
+    std::string musicModule_;
+    int musicFailure_ = MUSIC_OK;  // for every command once the music could not start
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
     bool deviceFailed_ = false;
-    bool deviceOpen_ = false;
 
-  protected:
-    std::unique_ptr<CFluidMusic> music_;  // only with a device
-
-  private:
-    std::vector<int16_t> defaultSamples_;
-    ChunkPtr defaultSound_;
-    // Each effect decoded once, on its first play; none for a file that failed the check or
+    Sound defaultSound_;
+    // Each effect converted once, on its first play; none for a file that failed the check or
     // did not fit.
-    std::map<std::string, ChunkPtr> effects_;
-    uint64_t effectBytes_ = 0;  // what the mixer holds of them
+    std::map<std::string, std::optional<Sound>> effects_;
+    uint64_t effectBytes_ = 0;
+    // The device's thread's, under its lock.
+    const Sound* playing_ = nullptr;
+    size_t playedBytes_ = 0;
+    IMusicPlayer* mixedMusic_ = nullptr;
+    void (*afterMix_)(void*) = nullptr;
+    void* afterMixData_ = nullptr;
 };
 
 }  // namespace velmo

@@ -61,16 +61,23 @@ constexpr int DEVICE_FRAMES = 1024;  // the module's device buffer
     std::exit(1);
 }
 
+// A module that mixes on its own rather than through SDL_mixer (from this build on) tells its
+// mixes through this call.
+VelmoAudioAfterMix moduleAfterMix = nullptr;
+
 const VelmoAudioCalls* LoadModule(const std::string& path) {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) Fail(dlerror());
     auto entry = reinterpret_cast<VelmoAudioEntry>(dlsym(handle, velmo::AUDIO_MODULE_ENTRY));
     if (!entry) Fail(path + ": no entry");
+    moduleAfterMix =
+        reinterpret_cast<VelmoAudioAfterMix>(dlsym(handle, velmo::AUDIO_AFTER_MIX_ENTRY));
     return entry();
 }
 
-// The longest time between the ends of two mixing callbacks. The module's SDL and mixer are
-// this program's too (one library in one process), so the mixer calls this after every mix.
+// The longest time between the ends of two mixing callbacks. The module calls this after every
+// mix; one that mixes through SDL_mixer shares it with this program (one library in one
+// process), and the mixer calls it.
 struct CallbackClock {
     std::atomic<int64_t> lastEnd{0};
     std::atomic<int64_t> longest{0};
@@ -79,7 +86,8 @@ struct CallbackClock {
         auto now = std::chrono::steady_clock::now().time_since_epoch();
         return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
     }
-    static void AfterMix(void* data, Uint8*, int) {
+    static void AfterMix(void* data, Uint8*, int) { Tick(data); }
+    static void Tick(void* data) {
         auto* clock = static_cast<CallbackClock*>(data);
         int64_t now = Now(), last = clock->lastEnd.exchange(now);
         if (last && now - last > clock->longest) clock->longest = now - last;
@@ -108,10 +116,16 @@ class CDiskMusic {
             setenv("SDL_DISKAUDIODELAY", "0", 1);
         audio_ = calls_->create();
         Send("close all");  // opens the device
-        Mix_SetPostMix(CallbackClock::AfterMix, &clock_);
+        if (moduleAfterMix)
+            moduleAfterMix(audio_, CallbackClock::Tick, &clock_);
+        else
+            Mix_SetPostMix(CallbackClock::AfterMix, &clock_);
     }
     ~CDiskMusic() {
-        Mix_SetPostMix(nullptr, nullptr);
+        if (moduleAfterMix)
+            moduleAfterMix(audio_, nullptr, nullptr);
+        else
+            Mix_SetPostMix(nullptr, nullptr);
         calls_->destroy(audio_);
     }
     CallbackClock& Clock() { return clock_; }

@@ -1,13 +1,14 @@
-// Effects and tunes as the audio module takes them: what passes the game's own check goes on to
-// SDL_mixer and FluidSynth, so a fault there is a hole in the check, and so is an input they
-// take long on: the game's window would wait for it.
+// Effects and tunes as the audio modules take them: what passes the game's own check goes on to
+// SDL's WAV loader and converter and to FluidSynth, so a fault there is a hole in the check, and so
+// is an input they take long on: the game's window would wait for it.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fluidsynth.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/SoundFileCheck.h"
 
@@ -19,12 +20,8 @@ constexpr std::chrono::seconds INPUT_TIME_BOUND{2};
 struct Audio {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    bool mixer = false;
 
     Audio() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        mixer = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
         fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
         fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
         settings = new_fluid_settings();
@@ -43,16 +40,32 @@ void PlayTune(fluid_synth_t* synth, const uint8_t* data, size_t size) {
     delete_fluid_player(player);
 }
 
+// To the device's format, as the audio module converts an effect.
+void ConvertWave(const uint8_t* data, size_t size) {
+    SDL_AudioSpec format{};
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &format, &decoded, &length)) return;
+    SDL_AudioCVT cvt{};
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 2,
+                          44100) > 0) {
+        const int frameBytes = int(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+        cvt.len = int(length) & ~(frameBytes - 1);
+        std::vector<uint8_t> work(size_t(cvt.len) * size_t(cvt.len_mult));
+        std::memcpy(work.data(), decoded, size_t(cvt.len));
+        cvt.buf = work.data();
+        SDL_ConvertAudio(&cvt);
+    }
+    SDL_FreeWAV(decoded);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Audio audio;
     const auto start = std::chrono::steady_clock::now();
     const velmo::Bytes bytes(data, data + size);
-    if (audio.mixer && velmo::IsPlayableWave(bytes)) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1))
-            Mix_FreeChunk(chunk);
-    }
+    if (velmo::IsPlayableWave(bytes)) ConvertWave(data, size);
     if (velmo::IsPlayableMidi(bytes)) PlayTune(audio.synth, data, size);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (took > INPUT_TIME_BOUND) {

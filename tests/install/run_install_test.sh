@@ -123,10 +123,13 @@ sleep 1
 board_shot "$wid" "$work/game.png"
 [ "$(pixels_differing "$work/idle-standard.png" "$work/game.png")" -gt 0 ] || fail "the board did not change after Start"
 echo "Start began a game"
-# The game music of the default options comes from the audio module, loaded at the first command.
-grep -q "^$prefix/lib.*/velmo/libvelmo_audio.so\$" <(awk '{ print $6 }' "/proc/$pid/maps") ||
-    fail "the game did not load the installed audio module"
-echo "the music started through the installed audio module"
+# The game music of the default options comes from the audio module, loaded at the first command,
+# and the synthesizer's module beside it, loaded when the tune opens.
+for module in libvelmo_audio.so libvelmo_music.so; do
+    grep -q "^$prefix/lib.*/velmo/$module\$" <(awk '{ print $6 }' "/proc/$pid/maps") ||
+        fail "the game did not load the installed $module"
+done
+echo "the music started through the installed audio modules"
 
 xdotool windowfocus --sync "$wid" || true
 xdotool key F1

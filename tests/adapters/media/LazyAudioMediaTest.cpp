@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "adapters/media/LazyAudioMedia.h"
+#include "fakes/CrowdedSounds.h"
 
 using namespace velmo;
 namespace fs = std::filesystem;
@@ -146,6 +147,41 @@ TEST_F(LazyAudioMediaTest, TheBuiltModuleAnswersMusicCommands) {
     ASSERT_TRUE(media.Settle(10s));
     // Only the module's command reader tells an unknown command from a missing device.
     EXPECT_EQ(media.SendCommand("close all"), 2);
+}
+
+bool SynthesizerMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libfluidsynth") != std::string::npos) return true;
+    return false;
+}
+
+// Effects and the commands around them bring none of the music's libraries; the first tune
+// that opens does.
+TEST_F(LazyAudioMediaTest, TheSynthesizerIsLoadedOnlyWhenATuneOpens) {
+    ASSERT_FALSE(SynthesizerMapped()) << "this program links it itself";
+    CLazyAudioMedia media({VELMO_AUDIO_MODULE});
+    media.PlaySoundAsync((folder / "none.wav").string());
+    const test::SoundBytes wave = test::Wave8(8000, 800);
+    std::ofstream(folder / "click.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
+    media.PlaySoundAsync((folder / "click.wav").string());
+    EXPECT_EQ(media.SendCommand("close all"), 0);
+    EXPECT_EQ(media.SendCommand("stop MUSIC"), 0);
+    ASSERT_TRUE(media.Settle(10s));
+    EXPECT_FALSE(SynthesizerMapped());
+    const test::SoundBytes tune = test::OneTrackTune({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0});
+    std::ofstream(folder / "tune.mid", std::ios::binary)
+        .write(reinterpret_cast<const char*>(tune.data()), std::streamsize(tune.size()));
+    EXPECT_NE(
+        media.SendCommand("open " + (folder / "tune.mid").string() + " type sequencer alias MUSIC"),
+        0)
+        << "the stop before any tune failed, told now";
+    ASSERT_TRUE(media.Settle(10s));
+    EXPECT_EQ(media.SendCommand("play MUSIC from 0"), 0) << "the tune opened";
+    ASSERT_TRUE(media.Settle(10s));
+    EXPECT_TRUE(SynthesizerMapped());
 }
 #endif
 

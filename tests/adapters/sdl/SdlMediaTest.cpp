@@ -1,5 +1,6 @@
 // The SDL media layer through SDL's disk audio driver: music commands on a generated tune,
 // effects replacing each other, and a machine without a device or without a sound font.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -24,8 +25,10 @@ namespace {
 // The device and the tune's position, for the checks.
 class TestSdlMedia : public CSdlMedia {
   public:
-    using CSdlMedia::CSdlMedia;
+    explicit TestSdlMedia(const std::string& soundFont = DEFAULT_SOUND_FONT)
+        : CSdlMedia(soundFont, VELMO_MUSIC_MODULE) {}
     bool HasDevice() { return EnsureDevice(); }
+    bool Playing() { return EffectPlaying(); }
     // The MIDI tick the open tune has reached, or -1.
     int MusicTick() { return music_ ? music_->CurrentTick() : -1; }
 };
@@ -239,16 +242,63 @@ TEST_F(SdlMediaTest, AnEffectReplacesTheOneStillPlaying) {
     WriteWave("long.wav", 2000);
     WriteWave("short.wav", 100);
     media.PlaySoundAsync(fs::path(folder / "long.wav").string());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(media.Playing());
     media.PlaySoundAsync(folder.string() + "/SHORT.WAV");
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(media.Playing());
     Wait(600);
-    EXPECT_EQ(Mix_Playing(-1), 0) << "the long sound was cut off by the short one";
+    EXPECT_FALSE(media.Playing()) << "the long sound was cut off by the short one";
 
     media.PlaySoundAsync(folder.string() + "/missing.wav");  // the default sound instead
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(media.Playing());
     Wait(400);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(media.Playing());
+}
+
+// What SDL_mixer made of an effect for the game's device, which the device's own conversion
+// and mix must give to the byte: opened on a disk device of its own, while the game's rests.
+std::string MixerBytes(const test::SoundBytes& wave) {
+    const std::string output = std::getenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    std::string bytes;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
+        if (Mix_Chunk* chunk =
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1)) {
+            bytes.assign(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+            Mix_FreeChunk(chunk);
+        }
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    return bytes;
+}
+
+// Effects sound as they did through SDL_mixer: each format converted and mixed over the silent
+// music to the same bytes, one after the other in the device's output.
+TEST_F(SdlMediaTest, AnEffectReachesTheDeviceAsTheMixerMadeIt) {
+    const test::SoundBytes waves[] = {test::Wave8(8000, 3000), test::PcmWave(22050, 1, 16, 9000),
+                                      test::PcmWave(11025, 2, 8, 5000),
+                                      test::PcmWave(44100, 2, 16, 20000),
+                                      test::PcmWave(48000, 2, 16, 19200)};
+    std::vector<std::string> made;
+    for (const test::SoundBytes& wave : waves) made.push_back(MixerBytes(wave));
+    TestSdlMedia media;
+    for (size_t i = 0; i < made.size(); ++i) {
+        ASSERT_GT(made[i].size(), 4000u);
+        const std::string name = "effect" + std::to_string(i) + ".wav";
+        WriteFile(name, std::string(waves[i].begin(), waves[i].end()));
+        ASSERT_TRUE(media.HasDevice());
+        const std::uintmax_t from = OutputSize();
+        media.PlaySoundAsync((folder / name).string());
+        ASSERT_TRUE(Eventually([&] { return !media.Playing(); }));
+        Wait(100);  // the buffer that ended it is written
+        std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
+        in.seekg(std::streamoff(from));
+        const std::string written((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(written.find(made[i]), std::string::npos)
+            << "the " << made[i].size() << " bytes of a wave of " << waves[i].size() << " bytes";
+    }
 }
 
 // An idle window runs no audio thread: the device closes when nothing sounds, effect or music,
@@ -259,17 +309,17 @@ TEST_F(SdlMediaTest, TheDeviceRestsOnlyWhileNothingSounds) {
     const std::string wave = (folder / "long.wav").string();
     media.PlaySoundAsync(wave);
     EXPECT_FALSE(media.Rest()) << "an effect plays";
-    ASSERT_TRUE(Eventually([] { return Mix_Playing(-1) == 0; }));
+    ASSERT_TRUE(Eventually([&] { return !media.Playing(); }));
     EXPECT_TRUE(media.Rest());
     EXPECT_EQ(SdlAudioThreads(), 0);
     EXPECT_TRUE(media.Rest()) << "at rest it stays so";
     media.PlaySoundAsync(wave);
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the next sound opens it again";
+    EXPECT_TRUE(media.Playing()) << "the next sound opens it again";
     EXPECT_TRUE(Eventually([] { return SdlAudioThreads() > 0; }));
 
     ASSERT_EQ(media.SendCommand("open midi\\music2.mid type sequencer alias MUSIC"), 0);
     ASSERT_EQ(media.SendCommand("play MUSIC from 0"), 0);
-    ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 500 && Mix_Playing(-1) == 0; }));
+    ASSERT_TRUE(Eventually([&] { return media.MusicTick() > 500 && !media.Playing(); }));
     EXPECT_FALSE(media.Rest()) << "the music plays";
     ASSERT_EQ(media.SendCommand("stop MUSIC"), 0);
     EXPECT_TRUE(Eventually([&] { return media.Rest(); })) << "once its last notes have rung out";
@@ -295,22 +345,22 @@ TEST_F(SdlMediaTest, AnEffectThatFailsTheCheckPlaysTheDefaultSound) {
     ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
     for (const char* name : {"/huge.wav", "/pipe.wav"}) {
         media.PlaySoundAsync(folder.string() + name);
-        EXPECT_EQ(Mix_Playing(-1), 1) << name;
-        EXPECT_TRUE(Eventually([] { return Mix_Playing(-1) == 0; })) << "the short default";
+        EXPECT_TRUE(media.Playing()) << name;
+        EXPECT_TRUE(Eventually([&] { return !media.Playing(); })) << "the short default";
     }
 }
 
 // Effects take 32 MiB at most together as the mixer holds them: eight of about 4 MB fit, a
 // ninth plays the default sound, and so does it on every later play.
 TEST_F(SdlMediaTest, AnEffectBeyondWhatAllEffectsMayHoldPlaysTheDefaultSound) {
-    CSdlMedia media;
+    TestSdlMedia media;
     const test::SoundBytes long8k = test::Wave8(8000, 180'000);  // 3.97 MB at 44.1 kHz stereo
     for (char name = 'a'; name <= 'i'; ++name)
         WriteFile(std::string(1, name) + ".wav", std::string(long8k.begin(), long8k.end()));
     for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "i", "a"}) {
         media.PlaySoundAsync((folder / (std::string(name) + ".wav")).string());
         Wait(300);
-        EXPECT_EQ(Mix_Playing(-1), std::string(name) == "i" ? 0 : 1) << name;
+        EXPECT_EQ(media.Playing(), std::string(name) != "i") << name;
     }
 }
 
