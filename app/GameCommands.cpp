@@ -88,9 +88,9 @@ std::span<const GameCommand> GameCommands() {
          .text = TrNoop("L&oad..."),
          .run = [](CommandContext& c) { c.session.OnLoad(); }},
         {.id = ID_UNDO,
-         .menu = "&Game",
+         .menu = TrNoop("&Game"),
          .separatorBefore = true,
-         .text = "&Undo",
+         .text = TrNoop("&Undo"),
          .keys = {{{VK_Z, true}}},
          .enabled = [](const CommandContext& c) { return c.session.CanUndo(); },
          .run = [](CommandContext& c) { c.session.OnUndo(); },
@@ -99,8 +99,8 @@ std::span<const GameCommand> GameCommands() {
                        "again to the start of\nthe game or of the game as it was loaded. A game "
                        "in which a move was undone does not\nenter the best players tables"},
         {.id = ID_REDO,
-         .menu = "&Game",
-         .text = "&Redo",
+         .menu = TrNoop("&Game"),
+         .text = TrNoop("&Redo"),
          .keys = {{{VK_Z, true, true}, {VK_Y, true}}},
          .enabled = [](const CommandContext& c) { return c.session.CanRedo(); },
          .run = [](CommandContext& c) { c.session.OnRedo(); },
@@ -176,9 +176,10 @@ const GameCommand* CommandOfButton(int button) {
 }
 
 std::string KeyName(KeyChord key) {
-    std::string name = std::string(key.ctrl ? "Ctrl+" : "") + (key.shift ? "Shift+" : "");
+    // TRANSLATORS: the names of the keys as the keyboards of the language print them.
+    std::string name = std::string(key.ctrl ? Tr("Ctrl+") : "") + (key.shift ? Tr("Shift+") : "");
     if (IsFunctionKey(key.code)) return name + "F" + std::to_string(key.code - VK_F1 + 1);
-    if (key.code == VK_ESCAPE) return name + "Escape";
+    if (key.code == VK_ESCAPE) return name + Tr("Escape");
     return name + char(key.code);
 }
 

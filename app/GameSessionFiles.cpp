@@ -130,7 +130,7 @@ void CGameSession::KeepTheGame() {
 void CGameSession::ShowKeptGameWarning() {
     if (dialogs_.ProgramEnding()) return;
     if (std::optional<std::string> text = kept_.TakeWarning())
-        dialogs_.ShowMessage(*text, "Warning", MsgIcon::Warning);
+        dialogs_.ShowMessage(*text, Tr("Warning"), MsgIcon::Warning);
 }
 
 }  // namespace velmo

@@ -8,25 +8,25 @@
 #include <utility>
 
 #include "platform/HostPath.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
 namespace {
-
-constexpr const char* ANOTHER_COPY_RUNS =
-    "Another copy of the game is running: this game will not be kept.";
 
 // Why a write failed, in the player's words where the cause is a common one.
 std::string Reason(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
-            return std::string(KEPT_GAME_FILE) + " may not be written";
+            // TRANSLATORS: %1 is the file's name; the reason goes into "Your game cannot be kept
+            // in %1: %2...".
+            return Fill(Tr("%1 may not be written"), {KEPT_GAME_FILE});
         case ENOSPC:
         case EDQUOT:
-            return "the disk is full";
+            return Tr("the disk is full");
         case EROFS:
-            return "the disk may not be written";
+            return Tr("the disk may not be written");
         default:
             return std::strerror(error);
     }
@@ -36,8 +36,10 @@ std::string Reason(int error) {
 
 void CKeptGame::CannotKeep(const std::string& reason) {
     if (warned_ || warning_) return;
-    warning_ = "Your game cannot be kept in " + folder_ + ": " + reason +
-               ". It will be lost when the program ends.";
+    // TRANSLATORS: %1 is the game folder, %2 the reason, a phrase such as "the disk is full".
+    warning_ =
+        Fill(Tr("Your game cannot be kept in %1: %2. It will be lost when the program ends."),
+             {folder_, reason});
 }
 
 std::optional<std::string> CKeptGame::TakeWarning() {
@@ -50,14 +52,16 @@ bool CKeptGame::ClearName() {
     struct stat st {};
     if (::lstat(HostPath(path_).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
     if (!SetNameAside(path_)) {
-        CannotKeep(std::string(KEPT_GAME_FILE) + " is not a file and cannot be renamed (" +
-                   std::strerror(errno) + ")");
+        // TRANSLATORS: %1 is the file's name, %2 the system's reason.
+        CannotKeep(Fill(Tr("%1 is not a file and cannot be renamed (%2)"),
+                        {KEPT_GAME_FILE, std::strerror(errno)}));
         return false;
     }
     if (!warned_ && !warning_)
-        warning_ = std::string(KEPT_GAME_FILE) + " in " + folder_ +
-                   " was not a file: it has been renamed " + KEPT_GAME_FILE +
-                   ".bak, and the game is kept again from the next turn.";
+        // TRANSLATORS: %1 is the file's name, %2 the game folder, %3 the file's new name.
+        warning_ = Fill(Tr("%1 in %2 was not a file: it has been renamed %3, and the game is kept "
+                           "again from the next turn."),
+                        {KEPT_GAME_FILE, folder_, std::string(KEPT_GAME_FILE) + ".bak"});
     return true;
 }
 
@@ -66,9 +70,9 @@ std::optional<SavedGame> CKeptGame::TakeUp(const std::string& gameFolder) {
     lock_ = std::make_unique<CFolderLock>(gameFolder);
     if (!lock_->Held()) {
         if (lock_->HeldByAnother())
-            warning_ = ANOTHER_COPY_RUNS;
+            warning_ = Tr("Another copy of the game is running: this game will not be kept.");
         else
-            CannotKeep("the game folder does not open");
+            CannotKeep(Tr("the game folder does not open"));
         lock_.reset();
         return std::nullopt;
     }
@@ -81,7 +85,7 @@ std::optional<SavedGame> CKeptGame::TakeUp(const std::string& gameFolder) {
     std::optional<SavedGame> saved = bytes ? DecodeSavedGame(*bytes) : std::nullopt;
     struct stat st {};
     if (!saved && ::lstat(HostPath(path_).c_str(), &st) == 0 && !KeepBackup(path_)) {
-        CannotKeep(std::string(KEPT_GAME_FILE) + " does not read as a game and cannot be renamed");
+        CannotKeep(Fill(Tr("%1 does not read as a game and cannot be renamed"), {KEPT_GAME_FILE}));
         path_.clear();
         return saved;
     }

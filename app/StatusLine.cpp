@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/StatusSentences.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -14,7 +15,7 @@ void CStatusLine::Hear(const GameEvent& event) {
     const auto* move = std::get_if<MoveMade>(&event);
     if (move && move->kind != MoveKind::Step) jumpSeen_ = true;
     const bool tip = !jumpSeen_ && (std::holds_alternative<GameStarted>(event) || move);
-    if (tip) return Say(FIRST_GAMES_TIP);
+    if (tip) return Say(Tr(FIRST_GAMES_TIP));
     if (std::holds_alternative<GameStarted>(event)) return Say({});  // the last game's words go
     if (std::optional<std::string> sentence = StatusSentence(event)) Say(std::move(*sentence));
 }

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "app/GameEvents.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
 // Shown at the start of a game until the player's first jump move.
-inline constexpr const char* FIRST_GAMES_TIP =
-    "Tip: a ball can jump over single balls of one colour. Press H to see the best jump (a game "
-    "with a hint enters no best-players table).";
+inline constexpr const char* FIRST_GAMES_TIP = TrNoop(
+    "Tip: a ball can jump over single balls of one colour. Press H to see the best jump (a "
+    "game with a hint enters no best-players table).");
 
 // The sentence for an event the player is told of by itself; nothing for the others (a game's
 // start, the kept game's bookkeeping, landed balls, which follow their move's sentence).

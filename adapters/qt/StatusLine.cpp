@@ -1,6 +1,8 @@
 #include "adapters/qt/StatusLine.h"
 
 #include "adapters/qt/QtFonts.h"
+#include "adapters/qt/QtText.h"
+#include "platform/Translate.h"
 
 namespace velmo {
 
@@ -15,7 +17,7 @@ constexpr int HEIGHT = 2 * 13 + 2 * MARGIN;
 
 CQtStatusLine::CQtStatusLine(QWidget* parent) : QLabel(parent) {
     setFont(DesktopFont());
-    setAccessibleName("Status");
+    setAccessibleName(ToQString(Tr("Status")));
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setContentsMargins(MARGIN, 0, MARGIN, 0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/GameCommands.h"
+#include "app/StatusSentences.h"
 #include "platform/Language.h"
 
 namespace velmo {
@@ -87,9 +88,34 @@ TEST_F(CatalogueTest, TheGermanMenuAndASentenceWithItsPlaceholder) {
     EXPECT_EQ(CatalogueLanguage(), "de");
     EXPECT_STREQ(Tr(""), "");  // an empty label or field, not the catalogue's header
     EXPECT_EQ(MenuText(*CommandWithId(ID_NEW_GAME)), "&Neues Spiel\tF2");
+    EXPECT_EQ(MenuText(*CommandWithId(ID_REDO)), "&Wiederholen\tStrg+Umschalt+Z");
     EXPECT_EQ(Fill(Tr("Please enter an integer between %1 and %2."), {"1", "7"}),
               "Bitte geben Sie eine ganze Zahl von 1 bis 7 ein.");
     EXPECT_EQ(TrLine("Minimal balls quantity\nwhich must be deleted", 1), "die fallen müssen");
+}
+
+// Each language's own count of plural forms: Polish and Russian have three, French puts 0 with 1.
+TEST_F(CatalogueTest, ACountTakesItsLanguagesForm) {
+    struct Case {
+        const char* language;
+        int32_t score;
+        const char* expected;
+    } cases[] = {
+        {"de", 1, "Spiel vorbei: Endstand 1 Punkt"},
+        {"de", 0, "Spiel vorbei: Endstand 0 Punkte"},
+        {"fr", 0, "Partie terminée : score final de 0 point"},
+        {"fr", 2, "Partie terminée : score final de 2 points"},
+        {"pl", 1, "Koniec gry: wynik końcowy 1 punkt"},
+        {"pl", 23, "Koniec gry: wynik końcowy 23 punkty"},
+        {"pl", 12, "Koniec gry: wynik końcowy 12 punktów"},
+        {"ru", 21, "Игра окончена: итоговый счёт 21 очко"},
+        {"ru", 3, "Игра окончена: итоговый счёт 3 очка"},
+        {"ru", 11, "Игра окончена: итоговый счёт 11 очков"},
+    };
+    for (const Case& c : cases) {
+        Speak(c.language);
+        EXPECT_EQ(StatusSentence(GameEnded{c.score}), c.expected) << c.language << " " << c.score;
+    }
 }
 
 // The letter after '&', in lower case, as the menu matches it; 0 for none.
