@@ -126,7 +126,7 @@ std::span<const GameCommand> GameCommands() {
          .manualText = "end the program at once; the game in progress is kept for the next "
                        "start"},
         {.id = ID_GAME_MENU,
-         .menu = "&Game",
+         .menu = TrNoop("&Game"),
          .keyOnly = true,
          .text = "Game menu",
          .keys = {{{VK_F10}}},

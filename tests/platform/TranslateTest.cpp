@@ -149,6 +149,7 @@ TEST_F(CatalogueTest, EveryLanguageGivesEachMenuItsOwnAccessKeys) {
         };
         std::set<std::string> titles;
         for (const GameCommand& command : GameCommands()) {
+            if (command.keyOnly) continue;  // no item of its own in any menu
             if (command.menu == nullptr) {
                 take("", Tr(command.text));
                 continue;
