@@ -132,8 +132,8 @@ TEST_F(CatalogueTest, AnAnnouncedJumpInEachLanguagesWords) {
     } cases[] = {
         {"de", 1, "1 Kugel übersprungen bis Zeile 5, Spalte 6: 3 Punkte"},
         {"de", 2, "2 Kugeln übersprungen bis Zeile 5, Spalte 6: 3 Punkte"},
-        {"pl", 2, "Przeskoczono 2 kule – wiersz 5, kolumna 6: 3 pkt"},
-        {"pl", 5, "Przeskoczono 5 kul – wiersz 5, kolumna 6: 3 pkt"},
+        {"pl", 2, "Skok przez 2 kule – wiersz 5, kolumna 6: 3 pkt"},
+        {"pl", 5, "Skok przez 5 kul – wiersz 5, kolumna 6: 3 pkt"},
     };
     for (const Case& c : cases) {
         Speak(c.language);
