@@ -1,32 +1,34 @@
 #include "app/TurnAnnouncements.h"
 
+#include "platform/Translate.h"
 #include "ui/PictureDescription.h"
-#include "ui/Sentence.h"
 
 namespace velmo {
 
 namespace {
 
 std::string Place(CellPos cell) {
-    return Sentence("row {1}, column {2}",
-                    {std::to_string(cell.row + 1), std::to_string(cell.col + 1)});
+    return Fill(Tr("row %1, column %2"),
+                {std::to_string(cell.row + 1), std::to_string(cell.col + 1)});
 }
 
 std::string RefusalWords(const RouteRefused& r) {
     switch (r.reason) {
         case RefusalReason::OtherColour:
-            return Sentence("Not allowed at {1}: a ball of another colour is in the way",
-                            {Place(r.cell)});
+            return Fill(Tr("Not allowed at %1: a ball of another colour is in the way"),
+                        {Place(r.cell)});
         case RefusalReason::TwoInARow:
-            return Sentence("Not allowed at {1}: two balls in a row cannot be jumped",
-                            {Place(r.cell)});
+            return Fill(Tr("Not allowed at %1: two balls in a row cannot be jumped"),
+                        {Place(r.cell)});
         case RefusalReason::NotStraight:
-            return Sentence("Not allowed at {1}: not in a straight line", {Place(r.cell)});
+            return Fill(Tr("Not allowed at %1: not in a straight line"), {Place(r.cell)});
         case RefusalReason::JumpsNothing:
-            return Sentence("Not allowed at {1}: that jumps no ball", {Place(r.cell)});
+            return Fill(Tr("Not allowed at %1: that jumps no ball"), {Place(r.cell)});
         case RefusalReason::TooFewBalls:
-            return Sentence("Not allowed at {1}: a move jumps at least {2} balls",
-                            {Place(r.cell), std::to_string(r.minimumBalls)});
+            return Fill(TrN("Not allowed at %1: a move jumps at least %2 ball",
+                            "Not allowed at %1: a move jumps at least %2 balls",
+                            (unsigned long)r.minimumBalls),
+                        {Place(r.cell), std::to_string(r.minimumBalls)});
     }
     return "";
 }
@@ -35,30 +37,32 @@ std::string RefusalWords(const RouteRefused& r) {
 
 std::string AnnouncementOf(const GameEvent& event, const BallNames* balls) {
     if (const auto* m = std::get_if<MoveMade>(&event)) {
-        if (m->kind == MoveKind::Step) return Sentence("Moved to {1}", {Place(m->to)});
-        return Sentence(
-            "Jumped {1} balls to {2}: {3} points",
-            {std::to_string(m->jumped.size()), Place(m->to), std::to_string(m->points)});
+        if (m->kind == MoveKind::Step) return Fill(Tr("Moved to %1"), {Place(m->to)});
+        return Fill(TrN("Jumped %1 ball to %2: %3 points", "Jumped %1 balls to %2: %3 points",
+                        (unsigned long)m->jumped.size()),
+                    {std::to_string(m->jumped.size()), Place(m->to), std::to_string(m->points)});
     }
     if (const auto* b = std::get_if<BallsLanded>(&event)) {
         std::string where;
         for (const LandedBall& ball : b->balls) {
             const std::string one =
-                Sentence("{1} at {2}", {BallWords(balls, ball.color), Place(ball.cell)});
-            where = where.empty() ? one : Sentence("{1}, {2}", {where, one});
+                // TRANSLATORS: a ball and its place, as in "orange ball with a circle at row 1,
+                // column 2"; "%1, %2" joins such items into one list.
+                Fill(Tr("%1 at %2"), {BallWords(balls, ball.color), Place(ball.cell)});
+            where = where.empty() ? one : Fill(Tr("%1, %2"), {where, one});
         }
-        return where.empty() ? "" : Sentence("New balls: {1}", {where});
+        return where.empty() ? "" : Fill(Tr("New balls: %1"), {where});
     }
     if (const auto* r = std::get_if<RouteRefused>(&event)) return RefusalWords(*r);
     if (const auto* h = std::get_if<HintShown>(&event))
         return h->points.empty() ? ""
-                                 : Sentence("Hint: the ball at {1}, to {2}",
-                                            {Place(h->ball), Place(h->points.back())});
-    if (std::holds_alternative<NoHintFound>(event)) return "No jump move on the board";
-    if (std::holds_alternative<GameStarted>(event)) return "New game";
+                                 : Fill(Tr("Hint: the ball at %1, to %2"),
+                                        {Place(h->ball), Place(h->points.back())});
+    if (std::holds_alternative<NoHintFound>(event)) return Tr("No jump move on the board");
+    if (std::holds_alternative<GameStarted>(event)) return Tr("New game");
     if (const auto* e = std::get_if<GameEnded>(&event))
-        return Sentence("Game over: {1} points, best shot {2}",
-                        {std::to_string(e->score), std::to_string(e->bestShot)});
+        return Fill(Tr("Game over: %1 points, best shot %2"),
+                    {std::to_string(e->score), std::to_string(e->bestShot)});
     return "";
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/GameCommands.h"
 #include "app/StatusSentences.h"
+#include "app/TurnAnnouncements.h"
 #include "platform/Language.h"
 
 namespace velmo {
@@ -115,6 +116,28 @@ TEST_F(CatalogueTest, ACountTakesItsLanguagesForm) {
     for (const Case& c : cases) {
         Speak(c.language);
         EXPECT_EQ(StatusSentence(GameEnded{c.score}), c.expected) << c.language << " " << c.score;
+    }
+}
+
+// A screen reader's sentence holds the place in the language's words, its count in the form the
+// count asks for.
+TEST_F(CatalogueTest, AnAnnouncedJumpInEachLanguagesWords) {
+    const auto jump = [](size_t balls) {
+        return GameEvent{MoveMade{MoveKind::Jump, {}, {5, 4}, 0, std::vector<CellPos>(balls), 3}};
+    };
+    struct Case {
+        const char* language;
+        size_t balls;
+        const char* expected;
+    } cases[] = {
+        {"de", 1, "1 Kugel übersprungen bis Zeile 5, Spalte 6: 3 Punkte"},
+        {"de", 2, "2 Kugeln übersprungen bis Zeile 5, Spalte 6: 3 Punkte"},
+        {"pl", 2, "Skok przez 2 kule – wiersz 5, kolumna 6: 3 pkt"},
+        {"pl", 5, "Skok przez 5 kul – wiersz 5, kolumna 6: 3 pkt"},
+    };
+    for (const Case& c : cases) {
+        Speak(c.language);
+        EXPECT_EQ(AnnouncementOf(jump(c.balls), nullptr), c.expected) << c.language << c.balls;
     }
 }
 
