@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
 #include "ui/Layout.h"
-#include "ui/Sentence.h"
 
 namespace velmo {
 
@@ -11,7 +11,7 @@ namespace {
 
 std::string ColourWords(const BallNames* balls, int colour) {
     if (balls) return (*balls)[colour].colour;
-    return Sentence("colour {1}", {std::to_string(colour + 1)});
+    return Fill("colour %1", {std::to_string(colour + 1)});
 }
 
 bool IsWaypoint(const GameState& s, int col, int row) {
@@ -35,8 +35,7 @@ std::vector<std::string> CellParts(const WordSources& in, int col, int row) {
     if (in.options.ShowsNextOnField())
         for (int i = 0; i < ComingCount(s); ++i)
             if (s.nextCol[i] == col && s.nextRow[i] == row && IsBallColor(s.nextColor[i]))
-                parts.push_back(
-                    Sentence("coming ball: {1}", {ColourWords(in.balls, s.nextColor[i])}));
+                parts.push_back(Fill("coming ball: %1", {ColourWords(in.balls, s.nextColor[i])}));
     if (s.ballSelected && s.selCol == col && s.selRow == row) parts.push_back("selected");
     if (IsWaypoint(s, col, row)) parts.push_back("route point");
     return parts;
@@ -46,16 +45,15 @@ std::vector<std::string> CellParts(const WordSources& in, int col, int row) {
 
 std::string BallWords(const BallNames* balls, int colour) {
     if (!IsBallColor(colour)) return "";
-    if (!balls) return Sentence("ball of colour {1}", {std::to_string(colour + 1)});
-    return Sentence("{1} ball with a {2}", {(*balls)[colour].colour, (*balls)[colour].symbol});
+    if (!balls) return Fill("ball of colour %1", {std::to_string(colour + 1)});
+    return Fill("%1 ball with a %2", {(*balls)[colour].colour, (*balls)[colour].symbol});
 }
 
 std::string CellWords(const WordSources& in, int col, int row) {
     std::string what;
     for (const std::string& part : CellParts(in, col, row))
-        what = what.empty() ? part : Sentence("{1}, {2}", {what, part});
-    return Sentence("Row {1}, column {2}: {3}",
-                    {std::to_string(row + 1), std::to_string(col + 1), what});
+        what = what.empty() ? part : Fill("%1, %2", {what, part});
+    return Fill("Row %1, column %2: %3", {std::to_string(row + 1), std::to_string(col + 1), what});
 }
 
 void DescribePicture(const WordSources& in, PictureWords& out) {

@@ -70,10 +70,8 @@ if differ:
 EOF
 }
 
-wait_for() {
-    for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-    fail "waited in vain for: $1"
-}
+# shellcheck source=../x11/wait_for.sh
+source "$(dirname "$0")/../x11/wait_for.sh"
 
 # start_game [CAPTION]: with a caption, the start shows a message box of that caption, which
 # is answered.

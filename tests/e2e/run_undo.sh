@@ -68,10 +68,8 @@ elif what == "ending":  # a Normal game: full but for (1, 0) and row 8's last th
 EOF
 }
 
-wait_for() {
-    for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-    fail "waited in vain for: $1"
-}
+# shellcheck source=../x11/wait_for.sh
+source "$(dirname "$0")/../x11/wait_for.sh"
 
 start_game() {
     "$velmo" </dev/null &
