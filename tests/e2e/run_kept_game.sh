@@ -29,46 +29,7 @@ cd "$work/game"
 kept="velmo-kept.vsv"
 
 # The saved-game record: a cell's ball, and the fields a start is allowed to change.
-record() {
-    python3 - "$@" <<'EOF'
-import struct, sys
-what, path = sys.argv[1], sys.argv[2]
-data = open(path, "rb").read()
-def cell(col, row):
-    return struct.unpack_from("<i", data, 40 + 8 * (9 * row + col))[0]
-if what == "ball":  # a ball with an empty cell beside it: "col row col row"
-    for row in range(9):
-        for col in range(9):
-            if cell(col, row) == 99:
-                continue
-            for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                c, r = col + dc, row + dr
-                if 0 <= c < 9 and 0 <= r < 9 and cell(c, r) == 99:
-                    print(col, row, c, r)
-                    sys.exit(0)
-    sys.exit(1)
-if what == "ending":  # a Normal game: every cell full but (1, 0), the ball at (0, 0) selected
-    ints = [6, 3, 6, 2, 2]
-    for row in range(9):
-        for col in range(9):
-            ints += [99 if (col, row) == (1, 0) else (col + row) % 6, 99]
-    ints += [0, 0, 0, 1, 0, 0, 0, 1, 0] + [0] * 200 + [99, 0, 0, 0, 5, 3] + [1, 99, 99] * 7
-    header = bytes([15]) + b"VELMO_SAVE_FILE" + struct.pack("<i", 100)
-    open(path, "wb").write(header + struct.pack(f"<{len(ints)}i", *ints))
-    sys.exit(0)
-if what == "field":
-    print(struct.unpack_from("<i", data, int(sys.argv[3]))[0])
-    sys.exit(0)
-# same: equal but for the bounce clocks and frame (704-715) and the cross's (1528-1539)
-other = open(sys.argv[3], "rb").read()
-if len(data) != len(other):
-    sys.exit(f"{len(data)} and {len(other)} bytes")
-skip = set(range(704, 716)) | set(range(1528, 1540))
-differ = [i for i in range(len(data)) if data[i] != other[i] and i not in skip]
-if differ:
-    sys.exit(f"bytes differ at offsets {differ[:8]}")
-EOF
-}
+record() { python3 "$(dirname "$0")/../x11/saved_game.py" "$@"; }
 
 # shellcheck source=../x11/wait_for.sh
 source "$(dirname "$0")/../x11/wait_for.sh"
@@ -173,7 +134,7 @@ echo "a second copy starts idle and leaves the first one's game alone"
 
 # A game that ends is not kept: its step fills the board, game over asks the name, shows the
 # table, and the next start is idle.
-record ending velmo.vsv
+record write velmo.vsv --full-but 1,0 --selected 0 0 --score 5 3 --coming 1
 rm -f "$kept"
 start_game
 click 264 412  # Quick Load, between games without a question

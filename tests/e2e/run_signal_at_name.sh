@@ -26,16 +26,8 @@ name_dialog="Game over ! Enter your name..."
 
 # A quick save of a Normal game one step from its end: every cell full but (1, 0), the ball at
 # (0, 0) selected, 9999 points and a best shot of 7.
-python3 - velmo.vsv <<'EOF'
-import struct, sys
-ints = [6, 3, 6, 2, 2]
-for row in range(9):
-    for col in range(9):
-        ints += [99 if (col, row) == (1, 0) else (col + row) % 6, 99]
-ints += [0, 0, 0, 1, 0, 0, 0, 1, 0] + [0] * 200 + [99, 0, 0, 0, 9999, 7] + [1, 99, 99] * 7
-header = bytes([15]) + b"VELMO_SAVE_FILE" + struct.pack("<i", 100)
-open(sys.argv[1], "wb").write(header + struct.pack(f"<{len(ints)}i", *ints))
-EOF
+python3 "$(dirname "$0")/../x11/saved_game.py" write velmo.vsv --full-but 1,0 --selected 0 0 \
+    --score 9999 7 --coming 1
 
 # The first place of the Normal table as "name score bestShot".
 normal_first() {

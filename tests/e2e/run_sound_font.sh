@@ -78,16 +78,8 @@ options() {
 
 # A Normal game in play for Quick Load: every cell full but (1, 0), the ball at (0, 0) selected.
 saved_game() {
-    python3 - <<'PY'
-import struct
-ints = [6, 3, 6, 2, 2]
-for row in range(9):
-    for col in range(9):
-        ints += [99 if (col, row) == (1, 0) else (col + row) % 6, 99]
-ints += [0, 0, 0, 1, 0, 0, 0, 1, 0] + [0] * 200 + [99, 0, 0, 0, 5, 3] + [1, 99, 99] * 7
-header = bytes([15]) + b"VELMO_SAVE_FILE" + struct.pack("<i", 100)
-open("velmo.vsv", "wb").write(header + struct.pack(f"<{len(ints)}i", *ints))
-PY
+    python3 "$(dirname "$0")/../x11/saved_game.py" write velmo.vsv --full-but 1,0 --selected 0 0 \
+        --score 5 3 --coming 1
 }
 
 alive() {

@@ -28,45 +28,7 @@ cd "$work/game"
 kept="velmo-kept.vsv"
 
 # The saved-game record: what a turn shows, a ball that can step, a field, a game near its end.
-record() {
-    python3 - "$@" <<'EOF'
-import struct, sys
-what, path = sys.argv[1], sys.argv[2]
-data = open(path, "rb").read() if what != "ending" else b""
-def cell(col, row):
-    return struct.unpack_from("<i", data, 40 + 8 * (9 * row + col))[0]
-if what == "shown":  # the board, score, best shot and coming balls
-    board = "".join("." if cell(c, r) == 99 else str(cell(c, r)) for r in range(9) for c in range(9))
-    print(board, data[1540:1632].hex())
-elif what == "ball":  # a ball with an empty cell beside it: "col row col row"
-    for row in range(9):
-        for col in range(9):
-            for c, r in ((col + 1, row), (col - 1, row), (col, row + 1), (col, row - 1)):
-                if cell(col, row) != 99 and 0 <= c < 9 and 0 <= r < 9 and cell(c, r) == 99:
-                    print(col, row, c, r)
-                    sys.exit(0)
-    sys.exit(1)
-elif what == "field":
-    print(struct.unpack_from("<i", data, int(sys.argv[3]))[0])
-elif what == "tail":
-    print(data[1632:].hex())
-elif what == "same":  # the record alike but for the animation clocks and frames
-    other = open(sys.argv[3], "rb").read()[:1632]
-    skip = set(range(704, 716)) | set(range(1528, 1540))
-    differ = [i for i in range(1632) if data[i] != other[i] and i not in skip]
-    if differ:
-        sys.exit(f"bytes differ at offsets {differ[:8]}")
-elif what == "ending":  # a Normal game: full but for (1, 0) and row 8's last three cells
-    ints = [6, 3, 6, 2, 2]
-    empty = {(1, 0), (6, 8), (7, 8), (8, 8)}
-    for row in range(9):
-        for col in range(9):
-            ints += [99 if (col, row) in empty else (col + row) % 6, 99]
-    ints += [0, 0, 0, 1, 0, 0, 0, 1, 0] + [0] * 200 + [99, 0, 0, 0, 5, 3] + [1, 99, 99] * 7
-    header = bytes([15]) + b"VELMO_SAVE_FILE" + struct.pack("<i", 100)
-    open(path, "wb").write(header + struct.pack(f"<{len(ints)}i", *ints))
-EOF
-}
+record() { python3 "$(dirname "$0")/../x11/saved_game.py" "$@"; }
 
 # shellcheck source=../x11/wait_for.sh
 source "$(dirname "$0")/../x11/wait_for.sh"
@@ -152,7 +114,7 @@ key ctrl+z
 key ctrl+shift+z
 sleep 0.5
 quick_save
-record same turn-0.vsv velmo.vsv || fail "an undo or redo with nothing to do changed the game"
+record same turn-0.vsv velmo.vsv record || fail "an undo or redo with nothing to do changed the game"
 [ -z "$(record tail velmo.vsv)" ] || fail "a game with nothing undone carries a mark"
 echo "nothing to undo or redo: neither the menu's items nor the keys do anything"
 
@@ -196,7 +158,7 @@ for turn in $(seq 10); do
     how=${redo_keys[$((turn - 1))]}
     if [ "$how" = menu ]; then kept_after menu_item r; else kept_after key "$how"; fi
     quick_save
-    record same "turn-$turn.vsv" velmo.vsv || fail "redo of turn $turn ($how) is another turn"
+    record same "turn-$turn.vsv" velmo.vsv record || fail "redo of turn $turn ($how) is another turn"
 done
 menu_item r
 sleep 0.3
@@ -204,14 +166,14 @@ xdotool key Escape
 key ctrl+y
 sleep 0.5
 quick_save
-record same turn-10.vsv velmo.vsv || fail "redone past the last turn"
+record same turn-10.vsv velmo.vsv record || fail "redone past the last turn"
 echo "10 turns redone by Ctrl+Shift+Z, Ctrl+Y and Game, Redo, each as it was played"
 end_with_escape "$pid" "$wid"
 
 # A game with an undo: its turns to the full board, then game over says why no table. A Normal
 # game shows the box "Game Over" only when it may not enter the tables; with no hint shown, the
 # undo's text is the one it can show.
-record ending velmo.vsv
+record write velmo.vsv --full-but 1,0 6,8 7,8 8,8 --selected 0 0 --score 5 3 --coming 1
 rm -f "$kept"
 start_game
 rm -f tables-before.dat
