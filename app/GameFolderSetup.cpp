@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -116,12 +118,19 @@ std::string InstalledDataFolder(const std::string& executable) {
     return LexicallyNormal(JoinPath(ParentPath(executable), "../share/velmo"));
 }
 
-std::string HelpPagePath(const std::string& executable) {
-    const std::string page = FileName(executable) + ".html";
-    std::string beside = JoinPath(ParentPath(executable), page);
-    std::string installed = JoinPath(InstalledDataFolder(executable), page);
-    if (!IsPlainFile(beside) && IsPlainFile(installed)) return installed;
-    return beside;
+std::string HelpPagePath(const std::string& executable, const std::string& language) {
+    const std::string name = FileName(executable);
+    // The name of a language, never a path: the catalogue that says it is a file like any other.
+    const bool named =
+        !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '@';
+        });
+    for (const std::string& page : {named ? name + "." + language + ".html" : "", name + ".html"}) {
+        if (page.empty()) continue;
+        for (const std::string& folder : {ParentPath(executable), InstalledDataFolder(executable)})
+            if (IsPlainFile(JoinPath(folder, page))) return JoinPath(folder, page);
+    }
+    return JoinPath(ParentPath(executable), name + ".html");
 }
 
 std::string LocaleFolder(const std::string& executable) {
