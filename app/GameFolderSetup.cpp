@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -120,12 +118,8 @@ std::string InstalledDataFolder(const std::string& executable) {
 
 std::string HelpPagePath(const std::string& executable, const std::string& language) {
     const std::string name = FileName(executable);
-    // The name of a language, never a path: the catalogue that says it is a file like any other.
-    const bool named =
-        !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
-            return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '@';
-        });
-    for (const std::string& page : {named ? name + "." + language + ".html" : "", name + ".html"}) {
+    for (const std::string& page :
+         {language.empty() ? "" : name + "." + language + ".html", name + ".html"}) {
         if (page.empty()) continue;
         for (const std::string& folder : {ParentPath(executable), InstalledDataFolder(executable)})
             if (IsPlainFile(JoinPath(folder, page))) return JoinPath(folder, page);

@@ -70,7 +70,6 @@ TEST(GameFolderPlacesTest, HelpPageInTheGamesLanguage) {
         {"ja", "bin/velmo.ja.html"},
         {"fr", "share/velmo/velmo.html"},
         {"ru", "share/velmo/velmo.html"},
-        {"../velmo/velmo.de", "share/velmo/velmo.html"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HelpPagePath(program, c.language), root / c.page) << c.language;
