@@ -35,30 +35,33 @@ std::span<const GameCommand> GameCommands() {
          .release = BEFORE,
          .mayRun = [](CommandContext& c) { return c.session.MayEndCurrentGame(); },
          .run = [](CommandContext& c) { c.session.OnNewGame(); },
-         .manualText = "a new game"},
+         .manualText = TrNoop("a new game")},
         {.id = ID_HINT,
          .menu = TrNoop("&Game"),
          .text = TrNoop("&Hint"),
          .keys = {{{VK_H}}},
          .run = [](CommandContext& c) { c.session.OnHint(); },
-         .helpNote = "the best jump move on the board",
-         .manualText = "a hint: the jump move that scores most is laid on the board but for its "
-                       "last point, which is\nframed; a left press there makes the move.\nA game "
-                       "in which a hint was shown does not enter the best players tables"},
+         .helpNote = TrNoop("the best jump move on the board"),
+         // TRANSLATORS: a line break here is one in the manual page's source; it may stand
+         // anywhere or nowhere.
+         .manualText =
+             TrNoop("a hint: the jump move that scores most is laid on the board but for its "
+                    "last point, which is\nframed; a left press there makes the move.\nA game "
+                    "in which a hint was shown does not enter the best players tables")},
         {.id = ID_SKIN,
          .menu = TrNoop("&Game"),
          .separatorBefore = true,
          .text = TrNoop("S&kin..."),
          .keys = {{{VK_F3}}},
          .run = OnSkin,
-         .manualText = "choose a skin"},
+         .manualText = TrNoop("choose a skin")},
         {.id = ID_SKIN_WIZARD,
          .menu = TrNoop("&Game"),
          .text = TrNoop("Velmo Skin &Wizard..."),
          .keys = {{{VK_F4}}},
          .music = PAUSED,
          .run = OnSkinWizard,
-         .manualText = "the skin wizard, which builds a skin from a folder of pictures"},
+         .manualText = TrNoop("the skin wizard, which builds a skin from a folder of pictures")},
         {.id = ID_OPTIONS,
          .menu = TrNoop("&Game"),
          .text = TrNoop("O&ptions..."),
@@ -66,8 +69,9 @@ std::span<const GameCommand> GameCommands() {
          .button = BUTTON_OPTIONS,
          .music = MusicDuring::PausedThenSettled,
          .run = OnOptions,
-         .manualText = "the options: animation delays, difficulty, the display of the coming "
-                       "balls, music and sounds"},
+         .manualText =
+             TrNoop("the options: animation delays, difficulty, the display of the coming "
+                    "balls, music and sounds")},
         {.id = ID_QUICK_SAVE,
          .menu = TrNoop("&Game"),
          .separatorBefore = true,
@@ -94,27 +98,29 @@ std::span<const GameCommand> GameCommands() {
          .keys = {{{VK_Z, true}}},
          .enabled = [](const CommandContext& c) { return c.session.CanUndo(); },
          .run = [](CommandContext& c) { c.session.OnUndo(); },
-         .helpNote = "the last move taken back, with the balls that came after it",
-         .manualText = "take back the last move with the new balls that came after it, again and "
-                       "again to the start of\nthe game or of the game as it was loaded. A game "
-                       "in which a move was undone does not\nenter the best players tables"},
+         .helpNote = TrNoop("the last move taken back, with the balls that came after it"),
+         .manualText =
+             TrNoop("take back the last move with the new balls that came after it, again and "
+                    "again to the start of\nthe game or of the game as it was loaded. A game "
+                    "in which a move was undone does not\nenter the best players tables")},
         {.id = ID_REDO,
          .menu = TrNoop("&Game"),
          .text = TrNoop("&Redo"),
          .keys = {{{VK_Z, true, true}, {VK_Y, true}}},
          .enabled = [](const CommandContext& c) { return c.session.CanRedo(); },
          .run = [](CommandContext& c) { c.session.OnRedo(); },
-         .helpNote = "the move taken back, played again with the same new balls",
-         .manualText = "play the move taken back again, with the same new balls"},
+         .helpNote = TrNoop("the move taken back, played again with the same new balls"),
+         .manualText = TrNoop("play the move taken back again, with the same new balls")},
         {.id = ID_FULL_SCREEN,
          .menu = TrNoop("&Game"),
          .separatorBefore = true,
          .text = TrNoop("&Full screen"),
          .keys = {{{VK_F11}}},
          .run = [](CommandContext& c) { c.window.ToggleFullScreen(); },
-         .helpNote = "full screen, and back to the window as it was",
-         .manualText = "full screen, and back; the window can also be resized or maximised, and "
-                       "the picture grows\nwith it"},
+         .helpNote = TrNoop("full screen, and back to the window as it was"),
+         .manualText =
+             TrNoop("full screen, and back; the window can also be resized or maximised, and "
+                    "the picture grows\nwith it")},
         {.id = ID_EXIT,
          .menu = TrNoop("&Game"),
          .separatorBefore = true,
@@ -123,23 +129,23 @@ std::span<const GameCommand> GameCommands() {
          .button = BUTTON_EXIT,
          .release = BEFORE,
          .run = [](CommandContext& c) { c.window.PostQuitMessage(0); },
-         .manualText = "end the program at once; the game in progress is kept for the next "
-                       "start"},
+         .manualText = TrNoop("end the program at once; the game in progress is kept for the next "
+                              "start")},
         {.id = ID_GAME_MENU,
          .menu = TrNoop("&Game"),
          .keyOnly = true,
          .text = "Game menu",
          .keys = {{{VK_F10}}},
          .run = [](CommandContext& c) { c.window.OpenGameMenu(); },
-         .helpNote = "the Game menu, to go through with the arrow keys",
-         .manualText = "open the Game menu"},
+         .helpNote = TrNoop("the Game menu, to go through with the arrow keys"),
+         .manualText = TrNoop("open the Game menu")},
         {.id = ID_HELP_INDEX,
          .menu = TrNoop("&Help"),
          .text = TrNoop("&Index"),
          .keys = {{{VK_F1}}},
          .run = OnHelpIndex,
-         .helpNote = "this page",
-         .manualText = "the help page"},
+         .helpNote = TrNoop("this page"),
+         .manualText = TrNoop("the help page")},
         {.id = ID_ABOUT,
          .menu = TrNoop("&Help"),
          .separatorBefore = true,

@@ -116,12 +116,15 @@ std::string InstalledDataFolder(const std::string& executable) {
     return LexicallyNormal(JoinPath(ParentPath(executable), "../share/velmo"));
 }
 
-std::string HelpPagePath(const std::string& executable) {
-    const std::string page = FileName(executable) + ".html";
-    std::string beside = JoinPath(ParentPath(executable), page);
-    std::string installed = JoinPath(InstalledDataFolder(executable), page);
-    if (!IsPlainFile(beside) && IsPlainFile(installed)) return installed;
-    return beside;
+std::string HelpPagePath(const std::string& executable, const std::string& language) {
+    const std::string name = FileName(executable);
+    for (const std::string& page :
+         {language.empty() ? "" : name + "." + language + ".html", name + ".html"}) {
+        if (page.empty()) continue;
+        for (const std::string& folder : {ParentPath(executable), InstalledDataFolder(executable)})
+            if (IsPlainFile(JoinPath(folder, page))) return JoinPath(folder, page);
+    }
+    return JoinPath(ParentPath(executable), name + ".html");
 }
 
 std::string LocaleFolder(const std::string& executable) {

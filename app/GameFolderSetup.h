@@ -17,8 +17,10 @@ std::string UserGameFolder(const char* xdgDataHome, const char* home);
 std::string InstalledDataFolder(const std::string& executable);
 
 // The help page: beside the program under its own name with ".html", else in the installed
-// data. When neither is there, the path beside the program.
-std::string HelpPagePath(const std::string& executable);
+// data. In a language as the game's catalogue names it ("de", "pt_BR"), the page of that
+// language, with the language before ".html", found in the same places; the English page when
+// the language has none. When no page is there, the English path beside the program.
+std::string HelpPagePath(const std::string& executable, const std::string& language = "");
 
 // The folder of the game's catalogues: the build's game folder beside the program holds them
 // (<folder>/game/locale), an installed program finds them in <prefix>/share/locale.

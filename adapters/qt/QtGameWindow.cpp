@@ -29,6 +29,7 @@
 #include "app/GameFolderSetup.h"
 #include "platform/GameHandlers.h"
 #include "platform/KeyCodes.h"
+#include "platform/Language.h"
 #include "resources/ResourceImages.h"
 #include "ui/Layout.h"
 
@@ -62,8 +63,8 @@ int GameKey(const QKeyEvent& event) {
 }  // namespace
 
 CQtGameWindow::CQtGameWindow()
-    : helpPath_(QString::fromStdString(
-          HelpPagePath(QCoreApplication::applicationFilePath().toStdString()))) {
+    : helpPath_(QString::fromStdString(HelpPagePath(
+          QCoreApplication::applicationFilePath().toStdString(), CatalogueLanguage()))) {
     setWindowTitle("Velmo");
     QPixmap icon = ResourcePixmap(IDI_ICON);
     if (!icon.isNull()) setWindowIcon(icon);

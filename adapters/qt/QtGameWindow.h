@@ -117,7 +117,7 @@ class CQtGameWindow : public QWidget, public IWindow {
 
     CQtGameSurface* surface_ = nullptr;
     CQtStatusLine* status_ = nullptr;  // under the picture, outside it
-    QString helpPath_;                 // beside the program
+    QString helpPath_;                 // in the language the game speaks
     bool finished_ = false;
 
   private:

@@ -51,6 +51,32 @@ TEST(GameFolderPlacesTest, HelpPageBesideTheProgramComesFirst) {
     EXPECT_EQ(HelpPagePath(program), root / "bin/velmo.html");
 }
 
+// The page in the language the game speaks, where there is one; English otherwise.
+TEST(GameFolderPlacesTest, HelpPageInTheGamesLanguage) {
+    TempFolder root;
+    const fs::path program = root / "bin/velmo";
+    for (const char* page : {"share/velmo/velmo.html", "share/velmo/velmo.de.html",
+                             "share/velmo/velmo.pt_BR.html", "bin/velmo.ja.html"})
+        root.Write(page, "page");
+    root.Write("share/velmo/velmo.fr.html/inside", "a folder, not a page");
+    struct Case {
+        const char* language;
+        const char* page;
+    } cases[] = {
+        {"", "share/velmo/velmo.html"},
+        {"de", "share/velmo/velmo.de.html"},
+        {"pt_BR", "share/velmo/velmo.pt_BR.html"},
+        {"pt", "share/velmo/velmo.html"},
+        {"ja", "bin/velmo.ja.html"},
+        {"fr", "share/velmo/velmo.html"},
+        {"ru", "share/velmo/velmo.html"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpPagePath(program, c.language), root / c.page) << c.language;
+    root.Write("bin/velmo.de.html", "beside");
+    EXPECT_EQ(HelpPagePath(program, "de"), root / "bin/velmo.de.html");
+}
+
 // A root with the installed data, a start folder and the player's data home below it.
 class GameFolderSetupTest : public testing::Test {
   protected:

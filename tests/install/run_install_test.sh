@@ -59,11 +59,20 @@ for size in 16 32 48 64 128 256; do
 done
 gzip -t "$prefix/share/man/man6/velmo.6.gz" || fail "no manual page"
 zcat "$prefix/share/man/man6/velmo.6.gz" | grep -q '^\.TH VELMO 6' || fail "the manual page is not velmo(6)"
+for lang in de ja pt_BR; do
+    grep -q "<html lang=\"${lang/_/-}\">" "$data/velmo.$lang.html" || fail "no $lang help page"
+    zcat "$prefix/share/man/$lang/man6/velmo.6.gz" | grep -q '^\.TH VELMO 6' ||
+        fail "no $lang manual page"
+done
+grep -q '^Comment\[ja\]=' "$prefix/share/applications/velmo.desktop" ||
+    fail "the desktop entry is not translated"
+grep -q '<summary xml:lang="de">' "$prefix/share/metainfo/org.velmo.Velmo.metainfo.xml" ||
+    fail "the AppStream metadata is not translated"
 [ "$("$velmo" --version)" = "velmo 1.0" ] || fail "the installed program does not tell its version"
 [ -s "$prefix/share/locale/de/LC_MESSAGES/velmo.mo" ] || fail "the German catalogue was not installed"
 usage=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=de "$velmo" --help | head -n 1)
 [[ "$usage" == "Aufruf: velmo "* ]] || fail "the installed program's usage in German reads: $usage"
-echo "the install holds the program, its data, catalogues, desktop entry, metadata, icons, manual page and copyright"
+echo "the install holds the program, its data, catalogues, desktop entry, metadata, icons, manual pages, help pages and copyright"
 
 # --- A first start that cannot fill the player's folder takes back what it made ---
 # Files may grow to 1 KiB only, as on a full disk; the start says why, also in a box since it

@@ -1,23 +1,59 @@
-// velmo_key_lists html|man TEMPLATE OUTPUT: the help page or the manual page with the command
-// keys listed where the template's marker line stands, taken from the game's command table so
-// that each key is written once.
+// velmo_key_lists html|man TEMPLATE OUTPUT [LANGUAGE LOCALE_FOLDER]: the help page or the
+// manual page with the command keys listed where the template's marker line stands, taken from
+// the game's command table so that each key is written once; in LANGUAGE, as the game's
+// catalogues in LOCALE_FOLDER say it, when one is given.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/GameCommands.h"
+#include "platform/Language.h"
+#include "platform/Translate.h"
 
 using namespace velmo;
 
 namespace {
 
-// The menu's texts as the player reads them, without the access keys' marks.
+// The menu's texts as the player reads them, without the access keys' marks: "&Game", and
+// the "(&G)" that languages without the key's letter put after the text.
 std::string Plain(const char* text) {
+    const std::string marked = std::regex_replace(Tr(text), std::regex(R"(\(&[^)]\))"), "");
     std::string plain;
-    for (const char* c = text; *c; ++c)
-        if (*c != '&') plain += *c;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] == '&' && i + 1 < marked.size()) ++i;  // "&&" is one "&"
+        plain += marked[i];
+    }
     return plain;
+}
+
+// A translation may hold what the page's own language would read as markup.
+std::string Html(const std::string& text) {
+    std::string html;
+    for (char c : text) {
+        if (c == '&')
+            html += "&amp;";
+        else if (c == '<')
+            html += "&lt;";
+        else if (c == '>')
+            html += "&gt;";
+        else
+            html += c;
+    }
+    return html;
+}
+
+std::string Roff(const std::string& text) {
+    std::string roff;
+    bool lineStart = true;
+    for (char c : text) {
+        if (lineStart && (c == '.' || c == '\'')) roff += "\\&";
+        roff += c == '\\' ? std::string("\\e") : std::string(1, c);
+        lineStart = c == '\n';
+    }
+    return roff;
 }
 
 std::string KeyNames(const GameCommand& command, const std::string& separator) {
@@ -33,9 +69,10 @@ std::string HelpRows() {
     std::string rows;
     for (const GameCommand* command : CommandsByKey()) {
         std::string what = Plain(command->menu ? command->menu : "") + ", " + Plain(command->text);
-        if (command->helpNote) what += std::string(": ") + command->helpNote;
-        if (command->keyOnly) what = command->helpNote;
-        rows += "<tr><td>" + KeyNames(*command, ", ") + "</td><td>" + what + "</td></tr>\n";
+        if (command->helpNote) what += std::string(": ") + Tr(command->helpNote);
+        if (command->keyOnly) what = Tr(command->helpNote);
+        rows +=
+            "<tr><td>" + Html(KeyNames(*command, ", ")) + "</td><td>" + Html(what) + "</td></tr>\n";
     }
     return rows;
 }
@@ -44,21 +81,30 @@ std::string ManualRows() {
     std::string rows;
     for (const GameCommand* command : CommandsByKey()) {
         const bool one = command->keys[1].code == NO_KEY;
-        const std::string keys =
-            one ? ".B " + KeyName(command->keys[0]) : ".BR " + KeyNames(*command, " \", \" ");
-        rows += ".TP\n" + keys + "\n" + (command->manualText ? command->manualText : "") + "\n";
+        const std::string keys = one ? ".B " + Roff(KeyName(command->keys[0]))
+                                     : ".BR " + Roff(KeyNames(*command, " \", \" "));
+        rows +=
+            ".TP\n" + keys + "\n" + Roff(command->manualText ? Tr(command->manualText) : "") + "\n";
     }
     return rows;
+}
+
+// The build's catalogues, whatever locale the build runs in.
+void Speak(const char* language, const char* localeFolder) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANGUAGE", language, 1);
+    StartLanguage(localeFolder);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string kind = argc == 4 ? argv[1] : "";
+    const std::string kind = argc == 4 || argc == 6 ? argv[1] : "";
     if (kind != "html" && kind != "man") {
-        std::cerr << "usage: velmo_key_lists html|man TEMPLATE OUTPUT\n";
+        std::cerr << "usage: velmo_key_lists html|man TEMPLATE OUTPUT [LANGUAGE LOCALE_FOLDER]\n";
         return 2;
     }
+    if (argc == 6) Speak(argv[4], argv[5]);
     const std::string marker = kind == "html" ? "<!-- command keys -->" : ".\\\" command keys";
     std::ifstream in(argv[2]);
     std::ostringstream out;
