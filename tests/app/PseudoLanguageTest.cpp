@@ -14,6 +14,11 @@
 #include "platform/FileFilter.h"
 #include "platform/Language.h"
 #include "platform/Translate.h"
+#include "scores/BestPlayersTemplate.h"
+#include "scores/PlayerNameTemplate.h"
+#include "settings/OptionsTemplate.h"
+#include "skins/SkinWizardTemplate.h"
+#include "ui/AboutTemplate.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -48,6 +53,11 @@ void ExpectMarked(const std::string& text, const std::string& where) {
 class PseudoLanguage : public GameFixture, public testing::Test {
   protected:
     void SetUp() override {
+        // The templates are made once in a run, in the language spoken then: made here in
+        // English, they stay so for the tests that run after this one.
+        for (auto made : {OptionsTemplate, SkinWizardTemplate, BestPlayersTemplate,
+                          PlayerNameTemplate, AboutTemplate})
+            made();
         if (const char* language = std::getenv("LANGUAGE")) savedLanguage_ = language;
         savedLocale_ = std::setlocale(LC_ALL, nullptr);
         bindtextdomain(TEXT_DOMAIN, VELMO_GAME_DIR "/locale");
@@ -119,5 +129,34 @@ TEST_F(PseudoLanguage, EveryQuestionAndSentenceOfAGameIsMarked) {
     Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_FALSE(window.messages.empty()) << "the question";
     EXPECT_FALSE(window.statuses.empty());
+    ExpectEverythingMarked();
+}
+
+// What the dialogs tell and ask: a delay that is no number or too large, each field of the skin
+// wizard left empty in turn and a picture it cannot find, clearing a table.
+TEST_F(PseudoLanguage, EveryMessageOfTheDialogsIsMarked) {
+    Start();
+    window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
+        for (const char* delay : {"soon", "99999999"}) {
+            host.Type(IDC_BALLS_DELAY, delay);
+            host.Click(IDOK);
+        }
+    });
+    window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) {
+        host.Click(IDC_WIZARD_CREATE);
+        for (auto [id, text] : {std::pair{IDC_WIZARD_NAME, "Mine"},
+                                {IDC_WIZARD_AUTHOR, "Me"},
+                                {IDC_WIZARD_OUTPUT, "../out"},
+                                {IDC_WIZARD_OUTPUT, "standart"},
+                                {IDC_WIZARD_OUTPUT, "mine"},
+                                {IDC_WIZARD_SOURCE, "nowhere"}}) {
+            host.Type(id, text);
+            host.Click(IDC_WIZARD_CREATE);
+        }
+    });
+    window.dialogScripts.push_back([](CDialog&, FakeDialogHost& host) { host.Click(IDC_CLEAR); });
+    for (int command : {ID_OPTIONS, ID_SKIN_WIZARD, ID_BEST_SCORES})
+        Handlers(game).OnCommand(command);
+    EXPECT_GE(window.messages.size(), 10u);
     ExpectEverythingMarked();
 }
