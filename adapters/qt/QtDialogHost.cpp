@@ -38,9 +38,13 @@ int DluY(int units) {
     return int(std::lround(units * DLU_Y_PIXELS));
 }
 
+// A picture keeps its size, about the place its middle moves to.
 QRect PixelRect(const ControlTemplate& c, double widen) {
-    return QRect(QPoint(DluX(c.x, widen), DluY(c.y)),
-                 QPoint(DluX(c.x + c.width, widen) - 1, DluY(c.y + c.height) - 1));
+    QRect rect(QPoint(DluX(c.x, widen), DluY(c.y)),
+               QPoint(DluX(c.x + c.width, widen) - 1, DluY(c.y + c.height) - 1));
+    if (c.kind != ControlKind::Picture || widen == 1.0) return rect;
+    QRect kept = PixelRect(c, 1.0);
+    return kept.translated(rect.center().x() - kept.center().x(), 0);
 }
 
 QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
@@ -134,12 +138,7 @@ void CQtDialogHost::Place(double widen) {
     for (size_t i = 0; i < widgets_.size(); ++i) {
         const ControlTemplate& c = t.controls[i];
         if (widgets_[i]->font() != font()) widgets_[i]->setFont(font());
-        QRect rect = PixelRect(c, widen);
-        // A picture keeps its size, about the place its middle moved to.
-        if (c.kind == ControlKind::Picture)
-            rect =
-                PixelRect(c, 1.0).translated(rect.center().x() - PixelRect(c, 1.0).center().x(), 0);
-        widgets_[i]->setGeometry(Widened(rect, c, t.width, extra));
+        widgets_[i]->setGeometry(Widened(PixelRect(c, widen), c, t.width, extra));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/GameCommands.h"
 #include "fakes/GameFixture.h"
+#include "fakes/PseudoText.h"
 #include "platform/DataExchange.h"
 #include "platform/FileFilter.h"
 #include "platform/Language.h"
@@ -24,23 +25,6 @@ using namespace velmo;
 using namespace velmo::test;
 
 namespace {
-
-constexpr const char* PSEUDO = "en@pseudo";
-
-// Each line of the text inside its brackets, blanks aside.
-bool Bracketed(const std::string& text) {
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        line.erase(0, line.find_first_not_of(' '));
-        line.erase(line.find_last_not_of(' ') + 1);
-        if (!line.empty() && (line.front() != '[' || line.back() != ']')) return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 // The game's name stands as it is in every language.
 void ExpectMarked(const std::string& text, const std::string& where) {
@@ -61,10 +45,10 @@ class PseudoLanguage : public GameFixture, public testing::Test {
         if (const char* language = std::getenv("LANGUAGE")) savedLanguage_ = language;
         savedLocale_ = std::setlocale(LC_ALL, nullptr);
         bindtextdomain(TEXT_DOMAIN, VELMO_GAME_DIR "/locale");
-        setenv("LANGUAGE", PSEUDO, 1);
+        setenv("LANGUAGE", VELMO_PSEUDO_LANGUAGE, 1);
         std::setlocale(LC_ALL, "C");  // the C library forgets what it has looked up
         ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
-        ASSERT_EQ(CatalogueLanguage(), PSEUDO);
+        ASSERT_EQ(CatalogueLanguage(), VELMO_PSEUDO_LANGUAGE);
     }
     void TearDown() override {
         if (savedLanguage_)

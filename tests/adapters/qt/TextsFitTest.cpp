@@ -25,6 +25,7 @@
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/QtText.h"
 #include "adapters/qt/QtTranslations.h"
+#include "fakes/PseudoText.h"
 #include "platform/Language.h"
 #include "platform/Translate.h"
 #include "scores/BestPlayersTemplate.h"
@@ -85,19 +86,10 @@ bool Pseudo() {
     return CatalogueLanguage() == VELMO_PSEUDO_LANGUAGE;
 }
 
-// Each line of a marked text lies in its brackets, blanks aside.
-bool Bracketed(const QString& text) {
-    for (const QString& line : text.split('\n')) {
-        QString shown = line.trimmed();
-        if (!shown.isEmpty() && !(shown.startsWith('[') && shown.endsWith(']'))) return false;
-    }
-    return true;
-}
-
 void ExpectMarked(const QString& text, const std::string& where) {
     if (!Pseudo() || text.trimmed().isEmpty() || NAMES.count(text)) return;
-    EXPECT_TRUE(Bracketed(text)) << where << ": \"" << FromQString(text)
-                                 << "\" is not marked for translation";
+    EXPECT_TRUE(Bracketed(FromQString(text)))
+        << where << ": \"" << FromQString(text) << "\" is not marked for translation";
 }
 
 QString ShownText(const QWidget& w) {
