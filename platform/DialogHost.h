@@ -41,8 +41,10 @@ class IDialogHost {
     // The colour of the dialog's face, behind its controls and what it paints.
     virtual void SetFaceColor(Pixel color) = 0;
 
-    // Painting, valid only inside CDialog::OnPaint. Positions are client pixels; text positions
-    // are the top of the text and its left or right end, drawn without background.
+    // Painting, valid only inside CDialog::OnPaint. Positions are client pixels of the dialog as
+    // its template lays it out (a host that shows it wider for a longer language spreads them as
+    // it spreads the controls); text positions are the top of the text and its left or right
+    // end, drawn without background.
     virtual void DrawPixels(int x, int y, const Pixel* pixels, int width, int height,
                             int stride) = 0;
     virtual void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,

@@ -26,6 +26,7 @@ enum ControlStyle : unsigned {
     STYLE_AUTOHSCROLL = 1u << 3,  // edit scrolls horizontally
     STYLE_DISABLED = 1u << 4,
     STYLE_BORDER = 1u << 5,
+    STYLE_VERBATIM = 1u << 6,  // a name shown as it is in every language, not a translated text
 };
 
 constexpr int CONTROL_NO_ID = -1;

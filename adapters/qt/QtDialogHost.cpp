@@ -25,16 +25,26 @@ namespace {
 
 constexpr const char* TEMPLATE_TEXT = "templateText";  // a label's text with its access marks
 
-int DluX(int units) {
-    return int(std::lround(units * DLU_X_PIXELS));
+// A language whose texts need more room than the template's gets a dialog wider by steps of
+// this much, up to the widest; only past that does a text's font narrow.
+constexpr double WIDEN_STEP = 0.05;
+constexpr double WIDEST = 2.0;
+
+// Dialog units to pixels, horizontal ones stretched by `widen`.
+int DluX(int units, double widen = 1.0) {
+    return int(std::lround(units * DLU_X_PIXELS * widen));
 }
 int DluY(int units) {
     return int(std::lround(units * DLU_Y_PIXELS));
 }
 
-QRect PixelRect(const ControlTemplate& c) {
-    return QRect(QPoint(DluX(c.x), DluY(c.y)),
-                 QPoint(DluX(c.x + c.width) - 1, DluY(c.y + c.height) - 1));
+// A picture keeps its size, about the place its middle moves to.
+QRect PixelRect(const ControlTemplate& c, double widen) {
+    QRect rect(QPoint(DluX(c.x, widen), DluY(c.y)),
+               QPoint(DluX(c.x + c.width, widen) - 1, DluY(c.y + c.height) - 1));
+    if (c.kind != ControlKind::Picture || widen == 1.0) return rect;
+    QRect kept = PixelRect(c, 1.0);
+    return kept.translated(rect.center().x() - kept.center().x(), 0);
 }
 
 QLabel* MakeLabel(const ControlTemplate& c, QWidget* parent) {
@@ -93,21 +103,47 @@ void CQtDialogHost::Build() {
     const DialogTemplate& t = dialog_.Template();
     setWindowTitle(ToQString(t.caption));
     setFont(DialogFont(t.fontName, t.fontPoints));
-    const int extra = std::max(0, CaptionWidth(windowTitle()) - DluX(t.width));
-    setFixedSize(DluX(t.width) + extra, DluY(t.height));
-    std::vector<QWidget*> boxes;
     for (size_t i = 0; i < t.controls.size(); ++i) {
         QWidget* widget = BuildControl(i);
         const ControlTemplate& c = t.controls[i];
-        widget->setGeometry(Widened(PixelRect(c), c, t.width, extra));
         if (c.style & STYLE_HIDDEN) widget->hide();
         if (c.style & STYLE_DISABLED) widget->setEnabled(false);
+        if (c.style & STYLE_VERBATIM) KeepVerbatim(*widget);
         if (c.id != CONTROL_NO_ID) controls_[c.id] = widget;
-        if (c.kind == ControlKind::GroupBox) boxes.push_back(widget);
+        widgets_.push_back(widget);
     }
-    GiveTextsRoom(*this);
+    Layout();
     // A frame drawn around controls must lie beneath them, whatever the template's order.
-    for (QWidget* box : boxes) box->lower();
+    for (size_t i = 0; i < t.controls.size(); ++i)
+        if (t.controls[i].kind == ControlKind::GroupBox) widgets_[i]->lower();
+}
+
+// As wide as the template where the texts fit it, else wider by steps until they do. A dialog
+// never narrows again, so that it keeps its size while the texts it shows change.
+void CQtDialogHost::Layout() {
+    for (;; widen_ += WIDEN_STEP) {
+        const bool widest = widen_ + WIDEN_STEP / 2 > WIDEST;
+        Place(widen_);
+        if (GiveTextsRoom(*this, widest ? Narrowing::Allowed : Narrowing::Refused) || widest)
+            return;
+    }
+}
+
+// The template's rectangles with horizontal units stretched by `widen`, the dialog wide enough
+// for its caption too; every control in the dialog's own font.
+void CQtDialogHost::Place(double widen) {
+    const DialogTemplate& t = dialog_.Template();
+    const int extra = std::max(0, CaptionWidth(windowTitle()) - DluX(t.width, widen));
+    setFixedSize(DluX(t.width, widen) + extra, DluY(t.height));
+    for (size_t i = 0; i < widgets_.size(); ++i) {
+        const ControlTemplate& c = t.controls[i];
+        if (widgets_[i]->font() != font()) widgets_[i]->setFont(font());
+        widgets_[i]->setGeometry(Widened(PixelRect(c, widen), c, t.width, extra));
+    }
+}
+
+int CQtDialogHost::WidenedX(int x) const {
+    return int(std::lround(x * widen_));
 }
 
 QWidget* CQtDialogHost::BuildControl(size_t index) {
@@ -252,19 +288,22 @@ std::string CQtDialogHost::GetText(int id) {
     return {};
 }
 
+// A text that changes outside a field may need a wider dialog.
 void CQtDialogHost::SetText(int id, const std::string& text) {
     QWidget* w = Control(id);
     QString q = ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(q);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->setText(q);
+    if (GetText(id) == text) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(q);
     else if (auto* box = qobject_cast<QGroupBox*>(w))
         box->setTitle(q);
     else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setProperty(TEMPLATE_TEXT, q);
         label->setText(WithoutAccessMarks(q));
-    }
+    } else
+        return;
+    Layout();
 }
 
 bool CQtDialogHost::GetCheck(int id) {
@@ -325,7 +364,7 @@ void CQtDialogHost::DrawPixels(int x, int y, const Pixel* pixels, int width, int
     if (!painter_ || width <= 0 || height <= 0) return;
     QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
                  qsizetype(stride) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
-    painter_->drawImage(x, y, image);
+    painter_->drawImage(WidenedX(x), y, image);
 }
 
 void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSpec& font,
@@ -334,6 +373,7 @@ void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSp
     QFont qfont = PaintFont(font);
     QFontMetrics metrics(qfont);
     QString shown = ToQString(text);
+    x = WidenedX(x);
     if (align == TextAlign::Right) x -= metrics.horizontalAdvance(shown);
     painter_->setFont(qfont);
     painter_->setPen(QColor::fromRgb(color));

@@ -52,6 +52,10 @@ class CQtDialogHost : public QDialog, public IDialogHost {
 
   private:
     void Build();
+    void Layout();
+    void Place(double widen);
+    // A position that the dialog paints, in the template's pixels, in the dialog's.
+    int WidenedX(int x) const;
     QWidget* BuildControl(size_t index);
     void Clicked(size_t index);
     void PressEnter();
@@ -63,6 +67,8 @@ class CQtDialogHost : public QDialog, public IDialogHost {
 
     CDialog& dialog_;
     CQtGameWindow& owner_;
+    std::vector<QWidget*> widgets_;  // in the template's order
+    double widen_ = 1.0;             // the dialog's width against its template's
     std::map<int, QWidget*> controls_;
     QPainter* painter_ = nullptr;
     bool ended_ = false;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -18,6 +19,7 @@ constexpr int FRAME_WIDTH = 2;          // the etched line of a frame
 constexpr int FRAME_GAP = 2;            // the line's light half already sets a text apart
 constexpr int SMALLEST_PIXEL_SIZE = 8;  // still readable
 constexpr int SAME_LINE_OVERLAP = 3;    // rows that touch by less are not one line
+constexpr const char* VERBATIM = "verbatim";
 
 bool IsOneLineLeftLabel(const QWidget& w) {
     auto* label = qobject_cast<const QLabel*>(&w);
@@ -63,9 +65,16 @@ class Room {
                   [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
     }
 
-    void Give() {
-        for (QWidget* w : controls_)
-            if ((IsOneLineLeftLabel(*w) || IsCheck(*w)) && TextEnd(*w) > 0) Place(*w);
+    bool Give(Narrowing narrowing) {
+        bool roomy = true;
+        for (QWidget* w : controls_) {
+            if ((IsOneLineLeftLabel(*w) || IsCheck(*w)) && TextEnd(*w) > 0)
+                roomy = Place(*w, narrowing) && roomy;
+            else
+                roomy = Holds(*w) && roomy;
+        }
+        for (const CQtGroupFrame* frame : frames_) roomy = Holds(*frame) && roomy;
+        return roomy;
     }
 
   private:
@@ -90,7 +99,8 @@ class Room {
         return line;
     }
 
-    void Place(QWidget& w) {
+    // Whether the text found its room without a narrower font.
+    bool Place(QWidget& w, Narrowing narrowing) {
         Line line = FreeLine(w);
         QRect r = w.geometry();
         int need = TextEnd(w);
@@ -98,8 +108,11 @@ class Room {
             // Clear of the control before it where the line has room for that too.
             int left = std::max(r.left(), std::min(line.left, line.right + 1 - need));
             w.setGeometry(left, r.top(), std::max(r.right() + 1 - left, need), r.height());
-            return;
+            return true;
         }
+        const bool verbatim = w.property(VERBATIM).toBool();
+        const bool roomy = need <= line.right - line.left + 1 || verbatim;
+        if (!roomy && narrowing == Narrowing::Refused) return false;
         QFont font = w.font();
         while (need > line.right - line.left + 1 && font.pixelSize() > SMALLEST_PIXEL_SIZE) {
             font.setPixelSize(font.pixelSize() - 1);
@@ -108,6 +121,7 @@ class Room {
         }
         int left = std::max(line.left, std::min(r.left(), line.right + 1 - need));
         w.setGeometry(left, r.top(), need, r.height());
+        return roomy;
     }
 
     QWidget& dialog_;
@@ -116,6 +130,35 @@ class Room {
 };
 
 }  // namespace
+
+void KeepVerbatim(QWidget& control) {
+    control.setProperty(VERBATIM, true);
+}
+
+bool Holds(const QWidget& control) {
+    if (auto* frame = dynamic_cast<const CQtGroupFrame*>(&control)) {
+        QRect title = frame->TitleRect();
+        return title.isEmpty() || title.right() + title.left() <= frame->width() - 1;
+    }
+    if (auto* button = qobject_cast<const QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return QFontMetrics(button->font()).horizontalAdvance(WithoutAccessMarks(button->text())) <=
+               contents.width();
+    }
+    auto* label = qobject_cast<const QLabel*>(&control);
+    if (!label || label->text().isEmpty() || !label->pixmap().isNull()) return true;
+    QRect inside = label->contentsRect();
+    if (!label->wordWrap())
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= inside.width();
+    QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return needed.width() <= inside.width() && needed.height() <= inside.height();
+}
 
 int TextEnd(const QWidget& control) {
     if (auto* label = qobject_cast<const QLabel*>(&control)) {
@@ -135,8 +178,8 @@ int TextEnd(const QWidget& control) {
     return text.left() + QFontMetrics(button->font()).horizontalAdvance(shown);
 }
 
-void GiveTextsRoom(QWidget& dialog) {
-    Room(dialog).Give();
+bool GiveTextsRoom(QWidget& dialog, Narrowing narrowing) {
+    return Room(dialog).Give(narrowing);
 }
 
 }  // namespace velmo

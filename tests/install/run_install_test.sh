@@ -70,6 +70,9 @@ grep -q '<summary xml:lang="de">' "$prefix/share/metainfo/org.velmo.Velmo.metain
     fail "the AppStream metadata is not translated"
 [ "$("$velmo" --version)" = "velmo 1.0" ] || fail "the installed program does not tell its version"
 [ -s "$prefix/share/locale/de/LC_MESSAGES/velmo.mo" ] || fail "the German catalogue was not installed"
+# The pseudo-language is the tests' and the developers' own.
+pseudo=$(find "$prefix" -path '*@pseudo*')
+[ -z "$pseudo" ] || fail "the pseudo-language was installed: $pseudo"
 usage=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=de "$velmo" --help | head -n 1)
 [[ "$usage" == "Aufruf: velmo "* ]] || fail "the installed program's usage in German reads: $usage"
 echo "the install holds the program, its data, catalogues, desktop entry, metadata, icons, manual pages, help pages and copyright"

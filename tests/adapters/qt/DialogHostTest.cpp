@@ -334,3 +334,31 @@ TEST_F(DialogFixture, PaintDrawsPixelsAndTextOnTheDialog) {
     };
     Run();
 }
+
+// A text longer than its place widens the dialog by steps until it fits in the dialog's own
+// font; the controls and what the dialog paints spread with it, and a shorter text later leaves
+// the dialog as wide as it has become.
+TEST_F(DialogFixture, ALongerTextWidensTheDialogAndWhatItPaints) {
+    dialog.script = [](CQtDialogHost& host) {
+        ASSERT_EQ(host.width(), 300);
+        host.SetText(LABEL, "&Name of the player:");
+        const double widen = host.width() / 300.0;
+        EXPECT_GT(widen, 1.0);
+        EXPECT_LT(widen, 2.0);
+        auto* label = As<QLabel>(host, LABEL);
+        EXPECT_EQ(label->font(), host.font()) << "not squeezed";
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_NEAR(host.Control(IDOK)->x(), 30 * widen, 1);
+        QImage shot = host.grab().toImage();
+        int blueRight = 0;
+        for (int y = 133; y < 163; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == Rgb(0, 0, 255)) blueRight = std::max(blueRight, x);
+        EXPECT_NEAR(blueRight, 290 * widen - 2, 3) << "a text aligned right ends at its wider x";
+        const int wider = host.width();
+        host.SetText(LABEL, "&Name:");
+        EXPECT_EQ(host.width(), wider);
+        host.EndDialog(IDOK);
+    };
+    Run();
+}

@@ -22,6 +22,7 @@
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtText.h"
 #include "fakes/TempFolder.h"
+#include "platform/Translate.h"
 #include "scores/BestPlayersDialog.h"
 #include "scores/BestPlayersFile.h"
 #include "scores/BestPlayersTemplate.h"
@@ -62,22 +63,26 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-// Pairs of controls, by their template texts (or ids), that the templates themselves lay over
-// one another: the Options' two-line label, the name dialog's hidden Cancel under OK, the best
-// players' level text over the top of its frame.
-const std::set<std::pair<std::string, std::string>> OVERLAPS_OF_THE_TEMPLATES = {
-    {"Minimal balls quantity", "which must be deleted"},
-    {"#2", "OK"},
-    {"#1023", "#1022"},
-};
+// Pairs of controls, by their template texts in the run's language (or ids), that the templates
+// themselves lay over one another: the Options' two-line label, the name dialog's hidden Cancel
+// under OK, the best players' level text over the top of its frame.
+const std::set<std::pair<std::string, std::string>>& OverlapsOfTheTemplates() {
+    static const char* const minimalJump = "Minimal balls quantity\nwhich must be deleted";
+    static const std::set<std::pair<std::string, std::string>> overlaps = {
+        {TrLine(minimalJump, 0), TrLine(minimalJump, 1)},
+        {"#2", Tr("OK")},
+        {"#1023", "#1022"},
+    };
+    return overlaps;
+}
 
 std::string NameOf(const ControlTemplate& c) {
     return c.text.empty() ? "#" + std::to_string(c.id) : c.text;
 }
 
 bool Allowed(const ControlTemplate& a, const ControlTemplate& b) {
-    return OVERLAPS_OF_THE_TEMPLATES.count({NameOf(a), NameOf(b)}) ||
-           OVERLAPS_OF_THE_TEMPLATES.count({NameOf(b), NameOf(a)});
+    return OverlapsOfTheTemplates().count({NameOf(a), NameOf(b)}) ||
+           OverlapsOfTheTemplates().count({NameOf(b), NameOf(a)});
 }
 
 QRect DluRect(const ControlTemplate& c) {
