@@ -1,6 +1,7 @@
 #include "adapters/qt/QtFonts.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -19,10 +20,21 @@ QString HostFace(const std::string& face) {
     return ToQString(face);
 }
 
+// The Liberation faces have no Japanese glyphs. Those come from the Gothic face the package
+// recommends, named here so that its Japanese shapes win over whatever face fontconfig would
+// pick for Han, which may draw them the Chinese way.
+const QString FALLBACK_FACE = "IPAPGothic";
+
+QFont HostFont(const std::string& face) {
+    QFont font(HostFace(face));
+    font.setFamilies({font.family(), FALLBACK_FACE});
+    return font;
+}
+
 }  // namespace
 
 QFont DialogFont(const std::string& face, int points) {
-    QFont font(HostFace(face));
+    QFont font = HostFont(face);
     font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
     return font;
 }
@@ -32,7 +44,7 @@ QFont DesktopFont() {
 }
 
 QFont PaintFont(const FontSpec& wanted) {
-    QFont font(HostFace(wanted.face));
+    QFont font = HostFont(wanted.face);
     font.setWeight(QFont::Weight(std::clamp(wanted.weight, 100, 900)));
     int cell = std::max(1, wanted.cellHeight);
     font.setPixelSize(cell);

@@ -18,6 +18,7 @@
 #include "adapters/qt/GameSurface.h"
 #include "adapters/qt/HeldInput.h"
 #include "adapters/qt/HelpWindow.h"
+#include "adapters/qt/KeyPlaces.h"
 #include "adapters/qt/PictureAccess.h"
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtFileDialog.h"
@@ -41,7 +42,7 @@ namespace {
 // for keys the game does not know.
 int GameKey(const QKeyEvent& event) {
     if (event.modifiers() & Qt::AltModifier) return 0;  // left to the window manager
-    if (int command = CommandKey(event.key())) return command;
+    if (int command = CommandKey(LatinKeyAtPlace(event))) return command;
     switch (event.key()) {
         case Qt::Key_Left:
             return VK_LEFT;

@@ -45,11 +45,17 @@ std::string Html(const std::string& text) {
     return html;
 }
 
+// A line of Japanese has no spaces to break at: roff may break after its commas and full stops.
+bool EndsInCjkStop(const std::string& text) {
+    return text.ends_with("\u3001") || text.ends_with("\u3002");
+}
+
 std::string Roff(const std::string& text) {
     std::string roff;
     bool lineStart = true;
     for (char c : text) {
         if (lineStart && (c == '.' || c == '\'')) roff += "\\&";
+        if (c != '\n' && EndsInCjkStop(roff)) roff += "\\:";
         roff += c == '\\' ? std::string("\\e") : std::string(1, c);
         lineStart = c == '\n';
     }

@@ -173,6 +173,36 @@ TEST_F(InputFixture, CtrlComesWithTheKey) {
                                      "KeyDown 121"}));
 }
 
+// A Russian or a kana layout prints no Latin letter on the letter keys, with no Latin layout
+// beside it for Qt to take one from: the command letters are found by their keys' places
+// (X11's and Wayland's keycodes). A Latin letter of a layout's own stays itself, and a letter
+// of another script off the letter keys is no command.
+TEST_F(InputFixture, CommandLettersWorkByTheirPlacesOnLayoutsOfOtherScripts) {
+    struct Press {
+        char32_t printed;
+        quint32 keycode;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {
+        {U'Р', 43, {}},                                       // H
+        {U'Я', 52, Qt::ControlModifier},                      // Ctrl+Z
+        {U'Я', 52, Qt::ControlModifier | Qt::ShiftModifier},  // Ctrl+Shift+Z
+        {U'Н', 29, Qt::ControlModifier},                      // Ctrl+Y
+        {U'Й', 24, Qt::ControlModifier},                      // Ctrl+Q
+        {U'ク', 43, {}},                                      // H in kana
+        {U'ツ', 52, Qt::ControlModifier},                     // Ctrl+Z in kana
+        {U'Ş', 43, {}},                                       // Latin: no command
+        {U'Ж', 47, {}},                                       // off the letters
+    };
+    for (const Press& p : presses) {
+        QKeyEvent press(QEvent::KeyPress, int(p.printed), p.modifiers, p.keycode, 0, 0,
+                        QString::fromUcs4(&p.printed, 1));
+        QApplication::sendEvent(Surface(), &press);
+    }
+    EXPECT_EQ(handlers.calls,
+              (Calls{"KeyDown 72", "KeyDown 90 ctrl", "KeyDown 90 shift ctrl", "KeyDown 89 ctrl",
+                     "KeyDown 81 ctrl", "KeyDown 72", "KeyDown 90 ctrl"}));
+}
+
 // F10's command opens the first popup, as a press on its title does.
 TEST_F(InputFixture, TheGameMenuOpensFromTheGame) {
     window.OpenGameMenu();
