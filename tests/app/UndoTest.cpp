@@ -10,6 +10,7 @@
 #include <csignal>
 #include <vector>
 
+#include "app/AnimationInFile.h"
 #include "app/KeptGame.h"
 #include "fakes/BoardGame.h"
 #include "platform/KeyCodes.h"
@@ -313,7 +314,8 @@ TEST(Undo, TheMarksTravelThroughEveryFile) {
         UndoGame t(OPEN_BOARD);
         RecordsOf(*t.g).hintShown = m.hint;
         RecordsOf(*t.g).undoUsed = m.undo;
-        const Bytes record = EncodeSavedGame(t.State(), RecordsOf(*t.g).options.difficulty);
+        const Bytes record = EncodeSavedGame(t.State(), ForFile(RecordsOf(*t.g).animation),
+                                             RecordsOf(*t.g).options.difficulty);
         ASSERT_EQ(record.size(), SAVED_GAME_RECORD_BYTES);
         const Bytes file = Concat({record, m.tails});
         t.Command(ID_QUICK_SAVE);
@@ -337,8 +339,9 @@ TEST(Undo, TheMarksTravelThroughEveryFile) {
     for (const auto& r : readings) {
         SCOPED_TRACE(r.name);
         UndoGame t(OPEN_BOARD);
-        const Bytes file =
-            Concat({EncodeSavedGame(t.State(), RecordsOf(*t.g).options.difficulty), r.tails});
+        const Bytes file = Concat({EncodeSavedGame(t.State(), ForFile(RecordsOf(*t.g).animation),
+                                                   RecordsOf(*t.g).options.difficulty),
+                                   r.tails});
         const auto expectMarks = [&](CGameDialog& game, const char* road) {
             EXPECT_EQ(RecordsOf(game).hintShown, r.hint) << road;
             EXPECT_EQ(RecordsOf(game).undoUsed, r.undo) << road;
@@ -375,8 +378,9 @@ TEST(Undo, AKillRightAfterAnUndoBringsBackTheGameUndone) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         t.Command(ID_UNDO);
-        const Bytes undone = EncodeSavedGame(t.State(), RecordsOf(*t.g).options.difficulty, false,
-                                             RecordsOf(*t.g).undoUsed);
+        const GameRecords& r = RecordsOf(*t.g);
+        const Bytes undone = EncodeSavedGame(t.State(), ForFile(r.animation), r.options.difficulty,
+                                             false, r.undoUsed);
         if (::write(fds[1], undone.data(), undone.size()) != ssize_t(undone.size())) ::_exit(1);
         ::raise(SIGKILL);
     }
