@@ -106,6 +106,7 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
 
         t.Play(c.presses);
         const GameState after = t.State();
+        const AnimationState animationAfter = RecordsOf(*t.g).animation;
         const auto empty = std::count(after.board.begin(), after.board.end(), EMPTY_CELL);
         if (c.emptyAfter >= 0) {
             ASSERT_EQ(empty, c.emptyAfter);
@@ -124,6 +125,10 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
         t.Command(ID_UNDO);
         ExpectShowsAsBefore(t.State(), before);
         ExpectSelectedAt(t.State(), {c.presses[0].col, c.presses[0].row});
+        AnimationState bouncing;
+        bouncing.bounceLastTick = bouncing.bounceCheckTick = t.media.now;
+        ASSERT_NE(t.media.now, 0u);
+        EXPECT_EQ(RecordsOf(*t.g).animation, bouncing) << "the ball bounces from the undo on";
         EXPECT_TRUE(RecordsOf(*t.g).undoUsed);
         EXPECT_TRUE(t.media.sounds.empty()) << "no effect";
         EXPECT_TRUE(t.media.sleeps.empty()) << "no animation";
@@ -134,6 +139,7 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
 
         t.Command(ID_REDO);
         EXPECT_EQ(t.State(), after);
+        EXPECT_EQ(RecordsOf(*t.g).animation, animationAfter);
         EXPECT_TRUE(t.media.sounds.empty());
         EXPECT_TRUE(t.media.sleeps.empty());
         EXPECT_TRUE(t.media.commands.empty());
