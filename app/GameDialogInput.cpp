@@ -15,7 +15,7 @@ namespace {
 void PressBoardKey(const KeyPress& key, CGameSession& session, CGameScreen& screen) {
     const GameRecords& records = session.Records();
     const GameState& state = records.state;
-    if (!state.appActive || state.gameIdle) return;
+    if (!records.animation.appActive || state.gameIdle) return;
     switch (key.code) {
         case VK_LEFT:
             return screen.MoveBoardCursor(-1, 0);
@@ -43,7 +43,7 @@ void PressBoardKey(const KeyPress& key, CGameSession& session, CGameScreen& scre
 
 void CGameDialog::OnLButtonDown(int x, int y) {
     GameRecords& records = session_.Records();
-    if (!records.state.appActive) return;
+    if (!records.animation.appActive) return;
     for (int i = 0; i < PANEL_BUTTON_COUNT; ++i) {
         if (!HitsButton(records.layout.buttonRects[i], x, y)) continue;
         records.buttonStates[i] = BUTTON_PRESSED;
@@ -58,7 +58,7 @@ void CGameDialog::OnLButtonDown(int x, int y) {
 
 void CGameDialog::OnLButtonUp(int x, int y) {
     const GameRecords& records = session_.Records();
-    if (!records.state.appActive) return;
+    if (!records.animation.appActive) return;
     for (int i = 0; i < PANEL_BUTTON_COUNT; ++i)
         if (HitsButton(records.layout.buttonRects[i], x, y))
             RunGameCommand(*CommandOfButton(i), context_, i);
@@ -68,7 +68,7 @@ void CGameDialog::OnRButtonDown(int x, int y) {
     const GameRecords& records = session_.Records();
     const GameState& state = records.state;
     int col = 0, row = 0;
-    if (!state.appActive || state.gameIdle || !state.ballSelected) return;
+    if (!records.animation.appActive || state.gameIdle || !state.ballSelected) return;
     if (!BoardCellAt(records.layout, x, y, col, row)) return;
     screen_.HideBoardCursor();
     session_.PressCell(col, row, RoutePointKind::Waypoint);

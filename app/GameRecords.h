@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "settings/GameOptions.h"
 #include "skins/SkinImages.h"
+#include "ui/AnimationState.h"
 #include "ui/BoardCursor.h"
 #include "ui/CellFrames.h"
 #include "ui/HintPath.h"
@@ -19,6 +20,7 @@ namespace velmo {
 struct GameRecords {
     Layout layout;
     GameState state;
+    AnimationState animation;
     // A hint was shown, or a move undone, in the game in play; saved games carry each behind
     // their record.
     bool hintShown = false;

@@ -15,9 +15,9 @@ void CGameScreen::MakeBackBuffer() {
 
 void CGameScreen::ShowWhole(const GameState& board) {
     if (backBuffer_) {
-        ComposeFrame(
-            {records_.skin, records_.layout, board, records_.options, records_.buttonStates},
-            *backBuffer_);
+        ComposeFrame({records_.skin, records_.layout, board, records_.animation, records_.options,
+                      records_.buttonStates},
+                     *backBuffer_);
         for (CellPos cell : CellsUnder(records_.hintPath)) DrawFramesOn(cell.col, cell.row);
         for (const CellFrame* frame : {&records_.hintEnd, &records_.refusal})
             if (frame->shown) DrawFramesOn(frame->col, frame->row);
@@ -30,9 +30,9 @@ void CGameScreen::ShowWhole(const GameState& board) {
 // crosses, the travel and the new balls.
 void CGameScreen::DrawFramesOn(int col, int row) {
     if (!backBuffer_ || records_.state.gameIdle) return;
-    DrawHintPathOn(
-        {records_.skin, records_.layout, records_.state, records_.options, records_.buttonStates},
-        records_.hintPath, col, row, *backBuffer_);
+    DrawHintPathOn({records_.skin, records_.layout, records_.state, records_.animation,
+                    records_.options, records_.buttonStates},
+                   records_.hintPath, col, row, *backBuffer_);
     const Rect cell = records_.layout.CellRect(col, row);
     const auto on = [&](const auto& frame) {
         return frame.shown && frame.col == col && frame.row == row;
@@ -44,8 +44,8 @@ void CGameScreen::DrawFramesOn(int col, int row) {
 
 void CGameScreen::RedrawCell(int col, int row) {
     if (backBuffer_) {
-        DrawCellNow({records_.skin, records_.layout, records_.state, records_.options,
-                     records_.buttonStates},
+        DrawCellNow({records_.skin, records_.layout, records_.state, records_.animation,
+                     records_.options, records_.buttonStates},
                     col, row, *backBuffer_);
         DrawFramesOn(col, row);
     }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "game/AnimationTick.h"
 #include "game/RouteRefusal.h"
 #include "game/Spawning.h"
 #include "platform/FileIo.h"
@@ -11,6 +10,7 @@
 #include "platform/Translate.h"
 #include "settings/DifficultyInForce.h"
 #include "settings/OptionsFile.h"
+#include "ui/AnimationTick.h"
 
 namespace velmo {
 
@@ -96,6 +96,7 @@ TurnOutcome CGameSession::NewGame() {
     ForgetBoardFrames(records_);
     if (state.gameIdle) WriteIdlePicture(state);
     ResetGameState(state);
+    records_.animation = AnimationState{};
     history_.Clear();
     if (!state.gameIdle) {
         records_.hintShown = false;
@@ -132,7 +133,7 @@ TurnOutcome CGameSession::Play(Turn turn, const BoardView* before) {
     std::vector<GameEvent> done;
     const TurnOutcome outcome = FinishTurn(
         records_.state, *this, std::move(turn),
-        [&](const Scene& scene) { PlayScene(scene, screen_); },
+        [&](const Turn& part) { PlayPart(part, records_.animation, *this, screen_); },
         [&](const Turn& part) {
             if (part.move) done.emplace_back(*part.move);
             if (part.landed) done.emplace_back(*part.landed);
@@ -200,14 +201,13 @@ void CGameSession::HideHintPath() {
 void CGameSession::Tick() {
     const CellFrame& refusal = records_.refusal;
     if (refusal.shown && Now() - refusal.shownAt >= REFUSAL_FRAME_MS) HideFrame(records_.refusal);
-    std::optional<Turn> tick = AnimationTick(records_.state, *this);
-    if (!tick) return;
-    Play(std::move(*tick));
+    const auto play = [&](const Scene& scene) { PlayScene(scene, screen_); };
+    if (!AnimationTick(records_.state, records_.animation, *this, play)) return;
     music_.MusicClockTick();
 }
 
 void CGameSession::Activate(bool active) {
-    records_.state.appActive = active;
+    records_.animation.appActive = active;
     music_.OnActivateApp(active, records_.state.gameIdle);
 }
 

@@ -3,6 +3,7 @@
 // an undo, a redo and at the end of the program, forgotten at game over and at an idle end.
 #include <optional>
 
+#include "app/AnimationInFile.h"
 #include "app/GameSession.h"
 #include "platform/FileIo.h"
 #include "platform/Translate.h"
@@ -21,8 +22,8 @@ FileDialogRequest SavedGameFileRequest(bool save, const std::string& gameFolder)
 }  // namespace
 
 Bytes CGameSession::SavedBytes() const {
-    return EncodeSavedGame(records_.state, records_.options.difficulty, records_.hintShown,
-                           records_.undoUsed);
+    return EncodeSavedGame(records_.state, ForFile(records_.animation), records_.options.difficulty,
+                           records_.hintShown, records_.undoUsed);
 }
 
 void CGameSession::WriteSavedGame(const std::string& path) {
@@ -84,6 +85,7 @@ void CGameSession::LoadSavedGame(const std::string& path, bool askBeforeReading)
 void CGameSession::PutIntoForce(const SavedGame& saved) {
     ForgetBoardFrames(records_);
     records_.state = saved.state;
+    records_.animation = FromFile(saved.animation);
     records_.options.difficulty = saved.difficulty;
     records_.hintShown = saved.hintShown;
     records_.undoUsed = saved.undoUsed;

@@ -9,7 +9,7 @@ namespace velmo {
 void CGameSession::OnHint() {
     GameState& state = records_.state;
     // Shown already: a held key lays nothing twice.
-    if (state.gameIdle || !state.appActive || records_.hintEnd.shown) return;
+    if (state.gameIdle || !records_.animation.appActive || records_.hintEnd.shown) return;
     const BestRoute best = FindBestRoute(state);
     if (!best.found) {
         Emit(NoHintFound{best.complete});

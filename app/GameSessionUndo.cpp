@@ -20,7 +20,7 @@ void CGameSession::OnUndo() {
     GameState& state = records_.state;
     PutBack(state, turn.before);
     SelectBall(state, turn.moved.col, turn.moved.row);  // without its sound
-    state.bounceLastTick = state.bounceCheckTick = Now();
+    StartBounce(records_.animation, Now());
     // A game that can be played again from any turn earns no place among the best players.
     records_.undoUsed = true;
     ShowBoardAnew();
@@ -30,6 +30,7 @@ void CGameSession::OnUndo() {
 void CGameSession::OnRedo() {
     if (!CanRedo()) return;
     PutBack(records_.state, history_.Redo()->after);
+    StopAnimations(records_.animation);
     ShowBoardAnew();
     Emit(MoveRedone{});
 }

@@ -44,7 +44,8 @@ BenchGame::BenchGame(benchmark::State& st, const std::string& folder, const std:
     records.skin = std::move(loaded.images);
 }
 
-void FillBoard(GameState& s) {
+void FillBoard(GameRecords& records) {
+    GameState& s = records.state;
     ResetRoute(s);
     for (int col = 0; col < BOARD_SIZE; ++col)
         for (int row = 0; row < BOARD_SIZE; ++row) s.Cell(col, row) = (col * 3 + row) % MAX_COLORS;
@@ -53,7 +54,7 @@ void FillBoard(GameState& s) {
     s.ballSelected = true;
     s.selCol = 4;
     s.selRow = 4;
-    s.bounceFrame = 5;
+    records.animation.bounceFrame = 5;
     s.curBallsPerTurn = 3;
     for (int i = 0; i < 3; ++i) {
         s.nextColor[i] = i + 2;

@@ -45,7 +45,7 @@ struct BenchGame {
 
 // Every cell holds a ball, a ball is selected in mid-bounce, a few balls are marked as
 // jumped, the coming balls and both numbers show.
-void FillBoard(GameState& state);
+void FillBoard(GameRecords& records);
 
 // A checkerboard of colour-0 balls with a ball of colour 1 selected in the top-left corner,
 // and the 24 route points that snake through it, each segment jumping one new ball.

@@ -90,7 +90,7 @@ struct FrameSetup {
             gameFolder = folder->Path();
         }
         bench = std::make_unique<BenchGame>(st, gameFolder);
-        FillBoard(bench->records.state);
+        FillBoard(bench->records);
     }
     BenchGame& Game() { return *bench; }
 };
@@ -101,7 +101,8 @@ void ComposeFrame(benchmark::State& st) {
     const GameRecords& r = game.records;
     double start = NowNs();
     for (auto _ : st) {
-        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game.buffer);
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates},
+                            game.buffer);
         benchmark::DoNotOptimize(game.buffer.Data());
     }
     SetMemcpyRatio(st, VISIBLE_PICTURE_BYTES, start);
@@ -164,10 +165,12 @@ void ScaledFrame(benchmark::State& st) {
     const int factor = int(st.range(1));
     st.SetLabel(std::string(SKINS[st.range(0)].label) + " " + std::to_string(factor) + "x");
     game.buffer.SetLargerCopy(factor, 382, 430);
-    velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game.buffer);
+    velmo::ComposeFrame({r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates},
+                        game.buffer);
     double start = NowNs();
     for (auto _ : st) {
-        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game.buffer);
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates},
+                            game.buffer);
         benchmark::DoNotOptimize(game.buffer.LargerCopy()->Data());
     }
     SetMemcpyRatio(st, VISIBLE_PICTURE_BYTES * size_t(factor * factor), start);
@@ -265,15 +268,17 @@ void ScaledMemory(benchmark::State& st) {
     double more = 0, held = 0;
     for (auto _ : st) {
         auto game = std::make_unique<BenchGame>(st, GameFolder());
-        FillBoard(game->records.state);
+        FillBoard(game->records);
         const GameRecords& r = game->records;
-        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates},
+                            game->buffer);
         // What the benchmarks before this one freed goes back to the system first, so that
         // the larger copy cannot hide in pages already counted.
         malloc_trim(0);
         double before = ResidentBytes();
         game->buffer.SetLargerCopy(factor, 382, 430);
-        velmo::ComposeFrame({r.skin, r.layout, r.state, r.options, r.buttonStates}, game->buffer);
+        velmo::ComposeFrame({r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates},
+                            game->buffer);
         more = ResidentBytes() - before;
         held = HeldBytes(game->buffer, r.skin);
     }

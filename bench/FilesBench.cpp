@@ -21,7 +21,7 @@ BENCHMARK(LoadSkin)->Unit(benchmark::kMicrosecond);
 
 // The archive of a saved game in the middle of a route, magic to the last coming ball.
 void DecodeSavedGame(benchmark::State& st) {
-    Bytes bytes = EncodeSavedGame(SnakeGame(), 2);
+    Bytes bytes = EncodeSavedGame(SnakeGame(), {}, 2);
     if (!velmo::DecodeSavedGame(bytes)) st.SkipWithError("the saved game does not read back");
     for (auto _ : st) {
         std::optional<SavedGame> saved = velmo::DecodeSavedGame(bytes);

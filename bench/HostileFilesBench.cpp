@@ -88,7 +88,7 @@ void OptionsWithAHundredMegabyteSkinName(benchmark::State& st) {
 }
 
 void SavedGameWithAHundredMegabytesBehind(benchmark::State& st) {
-    TimeLoad(st, QUICK_SAVE_FILE, WithTail(EncodeSavedGame(SnakeGame(), 2)),
+    TimeLoad(st, QUICK_SAVE_FILE, WithTail(EncodeSavedGame(SnakeGame(), {}, 2)),
              [](const std::string& folder) {
                  std::optional<Bytes> bytes =
                      ReadWholeFile(folder + QUICK_SAVE_FILE, MAX_GAME_FILE_BYTES);

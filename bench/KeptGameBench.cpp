@@ -29,7 +29,7 @@ void KeepTurn(benchmark::State& st) {
         int turn = 0;
         for (auto _ : st) {
             const auto start = std::chrono::steady_clock::now();
-            kept.Keep(EncodeSavedGame(turns[++turn % 2], 2));
+            kept.Keep(EncodeSavedGame(turns[++turn % 2], {}, 2));
             const std::chrono::duration<double, std::micro> took =
                 std::chrono::steady_clock::now() - start;
             tookUs.push_back(took.count());

@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/AnimationTick.h"
+#include "app/AnimationInFile.h"
 #include "game/BoardPresses.h"
 #include "game/Spawning.h"
 #include "platform/Archive.h"
@@ -24,6 +24,7 @@
 #include "skins/SkinFile.h"
 #include "skins/SkinLoader.h"
 #include "tests/fakes/FakeRulesEnv.h"
+#include "ui/AnimationTick.h"
 #include "ui/FrameComposer.h"
 #include "ui/Layout.h"
 #include "ui/Tiles.h"
@@ -36,25 +37,25 @@ namespace {
 
 // The whole window picture of the game as it stands. With no skin nothing is drawn, but every
 // number and position the picture is made from is taken from the state and the settings.
-void Compose(const GameState& state, const GameOptions& options) {
+void Compose(const GameState& state, const AnimationState& animation, const GameOptions& options) {
     static const SkinImages noSkin;
     static const Layout layout;
     static CBackBuffer buffer(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
     const int32_t buttons[5] = {0, 0, 0, 0, 0};
-    ComposeFrame({noSkin, layout, state, options, buttons}, buffer);
+    ComposeFrame({noSkin, layout, state, animation, options, buttons}, buffer);
 }
 
 // Each byte is one press; the animation timer ticks between presses.
-void PlayPresses(GameState& state, test::FakeRulesEnv& env, const GameOptions& options,
-                 const uint8_t* presses, size_t count) {
-    Compose(state, options);
+void PlayPresses(GameState& state, AnimationState& animation, test::FakeRulesEnv& env,
+                 const GameOptions& options, const uint8_t* presses, size_t count) {
+    Compose(state, animation, options);
     for (size_t i = 0; i < count; ++i) {
-        if (PlayPress(state, env, presses[i]) == TurnOutcome::BoardFull) break;
+        if (PlayPress(state, animation, env, presses[i]) == TurnOutcome::BoardFull) break;
         env.now += 150;  // longer than the default animation delays
-        if (std::optional<Turn> tick = AnimationTick(state, env))
-            test::PlayHeadless(state, env, std::move(*tick), false);
+        AnimationTick(state, animation, env,
+                      [&](const Scene& scene) { test::PlayWaits(scene, env); });
     }
-    Compose(state, options);
+    Compose(state, animation, options);
 }
 
 // Every tile of the image at this tile size, with the tiles just outside it; the first and
@@ -174,12 +175,14 @@ std::vector<Bytes> SkinSeeds() {
     return seeds;
 }
 
-TurnOutcome PlayPress(GameState& state, IGameEnv& env, uint8_t press) {
+TurnOutcome PlayPress(GameState& state, AnimationState& animation, IGameEnv& env, uint8_t press) {
     int cell = press & 0x7F;
     int col = cell % 11 - 1, row = cell / 11 - 1;
     Turn turn =
         press & 0x80 ? BoardRightPress(state, env, col, row) : BoardLeftPress(state, env, col, row);
-    return FinishTurn(state, env, std::move(turn), [](const Scene&) {});
+    return FinishTurn(state, env, std::move(turn), [&](const Turn& part) {
+        PlayCued(part, animation, env, [](const Scene&) {});
+    });
 }
 
 void FuzzArchive(const uint8_t* data, size_t size) {
@@ -220,24 +223,26 @@ void FuzzOptions(const uint8_t* data, size_t size) {
     test::FakeRulesEnv env;
     TakeDelaysIntoForce(env.delays, *options, true);
     GameState state;
+    AnimationState animation;
     state.gameIdle = 0;
     ResetGameState(state);
     state.board.fill(EMPTY_CELL);
     TakeDifficultyIntoForce(state, *options, true);
-    if (test::PlayHeadless(state, env, PlaceFirstBalls(state, env), false).outcome ==
+    if (test::PlayHeadless(state, env, PlaceFirstBalls(state, env), false, &animation).outcome ==
         TurnOutcome::BoardFull)
-        return Compose(state, *options);
+        return Compose(state, animation, *options);
     size_t end = OptionsRecordEnd(data, size);
-    PlayPresses(state, env, *options, data + end, size - end);
+    PlayPresses(state, animation, env, *options, data + end, size - end);
 }
 
 void FuzzSavedGame(const uint8_t* data, size_t size) {
     std::optional<SavedGame> saved = DecodeSavedGame(Bytes(data, data + size));
     if (!saved) return;
     // The marks read back as they were written.
-    const std::optional<SavedGame> again = DecodeSavedGame(
-        EncodeSavedGame(saved->state, saved->difficulty, saved->hintShown, saved->undoUsed));
-    if (!again || again->hintShown != saved->hintShown || again->undoUsed != saved->undoUsed)
+    const std::optional<SavedGame> again = DecodeSavedGame(EncodeSavedGame(
+        saved->state, saved->animation, saved->difficulty, saved->hintShown, saved->undoUsed));
+    if (!again || again->hintShown != saved->hintShown || again->undoUsed != saved->undoUsed ||
+        again->animation != saved->animation)
         std::abort();
     // A loaded game must stand any play: the rules index the board and the route with it.
     CArchiveReader in(data, size);
@@ -247,7 +252,8 @@ void FuzzSavedGame(const uint8_t* data, size_t size) {
     size_t end = in.Position();
     saved->state.gameIdle = 0;
     test::FakeRulesEnv env;
-    PlayPresses(saved->state, env, GameOptions{}, data + end, size - end);
+    AnimationState animation = FromFile(saved->animation);
+    PlayPresses(saved->state, animation, env, GameOptions{}, data + end, size - end);
 }
 
 void FuzzSkin(const uint8_t* data, size_t size) {

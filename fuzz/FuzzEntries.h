@@ -10,6 +10,7 @@
 #include "game/GameEnv.h"
 #include "game/Turn.h"
 #include "platform/FileIo.h"
+#include "ui/AnimationState.h"
 
 namespace velmo::fuzz {
 
@@ -43,7 +44,7 @@ std::vector<Bytes> SkinSeeds();
 
 // One press on a game, given as a byte: the low 7 bits pick a cell of an 11 by 11 grid around
 // the board (the rim presses outside it), the top bit is the right button.
-TurnOutcome PlayPress(GameState& state, IGameEnv& env, uint8_t press);
+TurnOutcome PlayPress(GameState& state, AnimationState& animation, IGameEnv& env, uint8_t press);
 
 // The entry for a reader's name ("archive", "options", ...), or nullptr.
 Entry EntryByName(const std::string& name);

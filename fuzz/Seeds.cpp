@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AnimationInFile.h"
 #include "fuzz/FuzzEntries.h"
 #include "game/Spawning.h"
 #include "platform/SoundFileCheck.h"
@@ -36,10 +37,11 @@ void WriteSavedGameSeeds(const fs::path& root) {
     using namespace velmo;
     test::FakeRulesEnv env;
     GameState s;
+    AnimationState a;
     s.gameIdle = false;
     ResetGameState(s);
-    test::PlayHeadless(s, env, PlaceFirstBalls(s, env), false);
-    Bytes start = EncodeSavedGame(s, 2);
+    test::PlayHeadless(s, env, PlaceFirstBalls(s, env), false, &a);
+    Bytes start = EncodeSavedGame(s, ForFile(a), 2);
     WriteSeed(root, "savedgame", "started.vsv", start);
     WriteSeed(root, "archive", "started.vsv", start);
 
@@ -50,11 +52,11 @@ void WriteSavedGameSeeds(const fs::path& root) {
     for (int i = 0; i < 20000 && !over && !crowded; ++i) {
         uint8_t press = uint8_t(presses.Draw());
         if (i < 256) played.push_back(press);
-        over = fuzz::PlayPress(s, env, press) == TurnOutcome::BoardFull;
+        over = fuzz::PlayPress(s, a, env, press) == TurnOutcome::BoardFull;
         auto keep = [&](bool& done, bool now, const char* name) {
             if (done || !now) return;
             done = true;
-            WriteSeed(root, "savedgame", name, EncodeSavedGame(s, 2));
+            WriteSeed(root, "savedgame", name, EncodeSavedGame(s, ForFile(a), 2));
         };
         keep(selected, s.ballSelected, "selected.vsv");
         keep(route, s.waypointCount == 1, "route.vsv");

@@ -28,14 +28,14 @@ Turn SelectBall(GameState& s, int col, int row) {
     s.ballSelected = true;
     s.selCol = col;
     s.selRow = row;
-    s.bounceFrame = 0;
     ResetRoute(s);
     return {TurnOutcome::Continues, {StartSound{GameSound::Select}}, FollowUp::StartBounceClock};
 }
 
-Turn StartBounceClock(GameState& s, IGameEnv& env) {
-    s.bounceLastTick = s.bounceCheckTick = env.Now();
-    return {TurnOutcome::Continues, {RedrawOf(s)}};
+Turn StartBounceClock(GameState& s) {
+    Turn turn{TurnOutcome::Continues, {RedrawOf(s)}};
+    turn.animation = AnimationCue::BounceStarts;
+    return turn;
 }
 
 Turn OnEmptyCellClick(GameState& s, IGameEnv& env, int col, int row) {
@@ -59,11 +59,15 @@ Turn AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePointKind
     CellPos t{col, row};
     int k = RoutePointAt(s, t);
     if (k >= 0) {
-        if (k == 0)
+        Turn turn{TurnOutcome::Continues};
+        if (k == 0) {
             ResetRoute(s);
-        else
+            turn.animation = AnimationCue::CrossesStop;
+        } else {
             TruncateRoute(s, k);
-        return {TurnOutcome::Continues, {RedrawOf(s)}};
+        }
+        turn.scene = {RedrawOf(s)};
+        return turn;
     }
     if (!TestSegment(s, SegmentStart(s, s.waypointCount), t)) {
         DropTentativeMarks(s);
@@ -71,12 +75,11 @@ Turn AddRoutePoint(GameState& s, IGameEnv& env, int col, int row, RoutePointKind
     }
     if (kind == RoutePointKind::RouteEnd) return JumpMove(s, env, t);
     AcceptTentativeMarks(s);
-    if (s.waypointCount == 0) {
-        s.crossLastTick = s.crossCheckTick = env.Now();
-        s.crossFrame = 0;
-    }
+    Turn turn{TurnOutcome::Continues};
+    if (s.waypointCount == 0) turn.animation = AnimationCue::CrossesStart;
     AddPoint(s, t);
-    return {TurnOutcome::Continues, {RedrawOf(s)}};
+    turn.scene = {RedrawOf(s)};
+    return turn;
 }
 
 }  // namespace velmo

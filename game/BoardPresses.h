@@ -24,9 +24,9 @@ Turn BoardLeftPress(GameState& s, IGameEnv& env, int col, int row);
 // selected ball's route. A press on a ball does nothing. The turn always goes on.
 Turn BoardRightPress(GameState& s, IGameEnv& env, int col, int row);
 
-// Selects the ball with its sound; its bounce clock starts once the sound has started.
+// Selects the ball with its sound; its bounce starts once the sound has started.
 Turn SelectBall(GameState& s, int col, int row);
-Turn StartBounceClock(GameState& s, IGameEnv& env);
+Turn StartBounceClock(GameState& s);
 
 // A left press on an empty cell while a ball is selected: ends the route there, or steps the
 // ball onto a neighbouring cell (diagonals included) when no route ends there.

@@ -10,20 +10,15 @@ void ResetRoute(GameState& s) {
     s.waypointCol.fill(0);
     s.waypointRow.fill(0);
     s.jumpMarks.fill(MARK_NONE);
-    s.crossLastTick = s.crossCheckTick = 0;
-    s.crossFrame = 0;
 }
 
 void ClearSelectionAndRoute(GameState& s) {
     s.ballSelected = false;
     s.selCol = s.selRow = 0;
-    s.bounceLastTick = s.bounceCheckTick = 0;
-    s.bounceFrame = 0;
     ResetRoute(s);
 }
 
 void ResetGameState(GameState& s) {
-    s.appActive = true;
     ClearSelectionAndRoute(s);
     s.nextColor.fill(EMPTY_CELL);
     s.nextCol.fill(EMPTY_CELL);

@@ -32,15 +32,10 @@ struct GameState {
     bool gameIdle = true;
     int32_t selCol = 0, selRow = 0;
     bool ballSelected = false;
-    uint32_t bounceLastTick = 0, bounceCheckTick = 0;
-    int32_t bounceFrame = 0;
-    bool appActive = true;
     int32_t waypointCount = 0;
     std::array<int32_t, MAX_WAYPOINTS> waypointCol{}, waypointRow{};
     int32_t jumpColor = EMPTY_CELL;
     Grid jumpMarks{};
-    uint32_t crossLastTick = 0, crossCheckTick = 0;
-    int32_t crossFrame = 0;
     int32_t score = 0;
     int32_t bestShot = 0;
     std::array<int32_t, MAX_NEXT_BALLS> nextColor{}, nextCol{}, nextRow{};
@@ -79,14 +74,14 @@ inline constexpr int32_t BOUNCE_FRAME_COUNT = 12;
 inline constexpr int32_t CROSS_FRAME_COUNT = 4;
 inline constexpr int32_t NEW_BALLS_FRAME_COUNT = 4;
 
-// Resets the selection, the route, the marks, the clocks, the coming balls, the score and the
-// best shot; appActive becomes true. The board is left alone.
+// Resets the selection, the route, the marks, the coming balls, the score and the best shot.
+// The board is left alone.
 void ResetGameState(GameState& state);
 
-// Clears the selection, the route, the marks and both animation clocks (after a move).
+// Clears the selection, the route and the marks (after a move).
 void ClearSelectionAndRoute(GameState& state);
 
-// Clears the route, the marks and the cross clock, keeping the selection.
+// Clears the route and the marks, keeping the selection.
 void ResetRoute(GameState& state);
 
 // Empties the board and draws the 27-ball face shown between games.

@@ -38,8 +38,8 @@ Turn JumpMove(GameState& s, IGameEnv& env, CellPos t) {
     }
     AcceptTentativeMarks(s);
     AddPoint(s, t);
-    s.crossFrame = 0;
     Turn turn{TurnOutcome::Continues, {RedrawOf(s)}, FollowUp::LandComingBalls};
+    turn.animation = AnimationCue::MoveEnds;
     turn.move = JumpOf(s, t, PointsForJump(n));
     Append(turn.scene, AnimateMove(s, env.Delays()));
     s.score = AddPoints(s.score, PointsForJump(n));
@@ -80,6 +80,7 @@ Turn OneStepMove(GameState& s, CellPos t) {
     const int k = SelectedBallColor(s);
     if (k < 0 || !OnBoard(t.col, t.row)) return {};
     Turn turn{TurnOutcome::Continues, {}, FollowUp::LandComingBalls};
+    turn.animation = AnimationCue::MoveEnds;
     turn.move = MoveMade{MoveKind::Step, {s.selCol, s.selRow}, t, k, {}, 0};
     s.Cell(s.selCol, s.selRow) = EMPTY_CELL;
     s.Cell(t.col, t.row) = k;

@@ -1,6 +1,5 @@
 #include "game/Turn.h"
 
-#include "game/AnimationTick.h"
 #include "game/BoardPresses.h"
 #include "game/Spawning.h"
 
@@ -11,9 +10,7 @@ Turn ContinueTurn(GameState& s, IGameEnv& env, FollowUp next) {
         case FollowUp::None:
             break;
         case FollowUp::StartBounceClock:
-            return StartBounceClock(s, env);
-        case FollowUp::StepCrosses:
-            return {TurnOutcome::Continues, StepCrosses(s, env)};
+            return StartBounceClock(s);
         case FollowUp::LandComingBalls:
             return LandComingBalls(s, env);
         case FollowUp::ChooseNextBalls:
@@ -27,10 +24,10 @@ Turn ContinueTurn(GameState& s, IGameEnv& env, FollowUp next) {
 }
 
 TurnOutcome FinishTurn(GameState& s, IGameEnv& env, Turn turn,
-                       const std::function<void(const Scene&)>& play,
+                       const std::function<void(const Turn&)>& play,
                        const std::function<void(const Turn&)>& seen) {
     for (;;) {
-        play(turn.scene);
+        play(turn);
         if (seen) seen(turn);
         if (turn.next == FollowUp::None) return turn.outcome;
         turn = ContinueTurn(s, env, turn.next);

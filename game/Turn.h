@@ -23,10 +23,20 @@ enum class TurnOutcome { Continues, BoardFull };
 enum class FollowUp {
     None,
     StartBounceClock,          // a ball selected: its bounce runs from the end of its sound
-    StepCrosses,               // a tick: the crosses step after the bounce has been drawn
     LandComingBalls,           // a move done: the coming balls land, reseeded after the travel
     ChooseNextBalls,           // a game's first balls shown: the next ones are chosen
     ChooseNextBallsAndRedraw,  // a move's new balls shown: the next ones are chosen and drawn
+};
+
+// What a part of a turn means for the animations of the selected ball and the route's crosses,
+// which the ui runs on clocks of its own. Each is taken up as the part's scene starts, but for
+// the end of a move, once its travel has been shown.
+enum class AnimationCue {
+    None,
+    BounceStarts,  // a ball selected: its bounce starts from rest, any route's crosses stop
+    CrossesStart,  // the route's first waypoint: the crosses turn from their first frame
+    CrossesStop,   // the route taken back whole
+    MoveEnds,      // the ball has left: neither animates any more
 };
 
 // A move as the rules carried it out: a step onto a neighbouring cell, or a jump move along a
@@ -63,6 +73,7 @@ struct Turn {
     TurnOutcome outcome = TurnOutcome::Continues;  // final once `next` is None
     Scene scene;
     FollowUp next = FollowUp::None;
+    AnimationCue animation = AnimationCue::None;
     // What this part of the turn did, for whoever keeps account of the game.
     std::optional<MoveMade> move;
     std::optional<BallsLanded> landed;
@@ -71,10 +82,10 @@ struct Turn {
 // Carries the turn on with the rule `next` names.
 Turn ContinueTurn(GameState& state, IGameEnv& env, FollowUp next);
 
-// Plays the turn's scene with `play`, then each follow-up's, until the turn is done; returns
-// what it led to. `seen`, when given, gets each part of the turn once its scene has played.
+// Plays the turn with `play`, then each follow-up, until the turn is done; returns what it led
+// to. `seen`, when given, gets each part of the turn once its scene has played.
 TurnOutcome FinishTurn(GameState& state, IGameEnv& env, Turn turn,
-                       const std::function<void(const Scene&)>& play,
+                       const std::function<void(const Turn&)>& play,
                        const std::function<void(const Turn&)>& seen = {});
 
 }  // namespace velmo

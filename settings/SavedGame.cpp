@@ -14,6 +14,7 @@ namespace {
 template <typename Saved, typename F>
 void ForEachField(Saved& saved, F&& f) {
     auto& s = saved.state;
+    auto& a = saved.animation;
     for (auto* field : {&s.curColorCount, &s.curBallsPerTurn, &s.curInitialBallCount,
                         &s.curMinJumpBalls, &saved.difficulty})
         f(*field);
@@ -26,19 +27,19 @@ void ForEachField(Saved& saved, F&& f) {
     f(s.selCol);
     f(s.selRow);
     f(s.ballSelected);
-    f(s.bounceLastTick);
-    f(s.bounceCheckTick);
-    f(s.bounceFrame);
-    f(s.appActive);
+    f(a.bounceLastTick);
+    f(a.bounceCheckTick);
+    f(a.bounceFrame);
+    f(a.appActive);
     f(s.waypointCount);
     for (int i = 0; i < MAX_WAYPOINTS; ++i) {
         f(s.waypointCol[i]);
         f(s.waypointRow[i]);
     }
     f(s.jumpColor);
-    f(s.crossLastTick);
-    f(s.crossCheckTick);
-    for (auto* field : {&s.crossFrame, &s.score, &s.bestShot}) f(*field);
+    f(a.crossLastTick);
+    f(a.crossCheckTick);
+    for (auto* field : {&a.crossFrame, &s.score, &s.bestShot}) f(*field);
     for (int i = 0; i < MAX_NEXT_BALLS; ++i) {
         f(s.nextColor[i]);
         f(s.nextCol[i]);
@@ -113,9 +114,10 @@ bool ComingBallsAreWellFormed(const GameState& s) {
 
 }  // namespace
 
-void WriteGameRecord(CArchiveWriter& out, const GameState& state, int32_t difficulty) {
+void WriteGameRecord(CArchiveWriter& out, const GameState& state, const SavedAnimation& animation,
+                     int32_t difficulty) {
     WriteFileHeader(out, SAVE_FILE_MAGIC);
-    const SavedGame saved{state, difficulty, state.gameIdle};
+    const SavedGame saved{state, animation, difficulty, state.gameIdle};
     ForEachField(saved, [&](const auto& v) { out.WriteInt(int32_t(v)); });
 }
 
@@ -137,14 +139,15 @@ bool IsWellFormed(const SavedGame& saved) {
     return InRange(s.curColorCount, 2, MAX_COLORS) &&
            InRange(s.curBallsPerTurn, 1, MAX_NEXT_BALLS) && BoardIsWellFormed(s) &&
            IsCoordinate(s.selCol) && IsCoordinate(s.selRow) &&
-           InRange(s.bounceFrame, 0, BOUNCE_FRAME_COUNT - 1) &&
-           InRange(s.crossFrame, 0, CROSS_FRAME_COUNT - 1) && RouteIsWellFormed(s) &&
+           InRange(saved.animation.bounceFrame, 0, BOUNCE_FRAME_COUNT - 1) &&
+           InRange(saved.animation.crossFrame, 0, CROSS_FRAME_COUNT - 1) && RouteIsWellFormed(s) &&
            ComingBallsAreWellFormed(s);
 }
 
-Bytes EncodeSavedGame(const GameState& state, int32_t difficulty, bool hintShown, bool undoUsed) {
+Bytes EncodeSavedGame(const GameState& state, const SavedAnimation& animation, int32_t difficulty,
+                      bool hintShown, bool undoUsed) {
     CArchiveWriter out;
-    WriteGameRecord(out, state, difficulty);
+    WriteGameRecord(out, state, animation, difficulty);
     Bytes bytes = out.Data();
     if (hintShown) bytes.insert(bytes.end(), HINT_TAIL.begin(), HINT_TAIL.end());
     if (undoUsed) bytes.insert(bytes.end(), UNDO_TAIL.begin(), UNDO_TAIL.end());

@@ -76,8 +76,8 @@ void ComposeFrame(const FrameSources& in, CBackBuffer& buffer) {
                    buffer);
     }
     if (s.ballSelected && OnBoard(s.selCol, s.selRow))
-        DrawOverCell(in, SKIN_BALLS, s.bounceFrame, s.Cell(s.selCol, s.selRow), s.selCol, s.selRow,
-                     buffer);
+        DrawOverCell(in, SKIN_BALLS, in.animation.bounceFrame, s.Cell(s.selCol, s.selRow), s.selCol,
+                     s.selRow, buffer);
     int crosses = std::clamp<int>(s.waypointCount, 0, MAX_WAYPOINTS);
     for (int i = 0; i < crosses; ++i)
         DrawOverCell(in, SKIN_CROSS, 0, 0, s.waypointCol[i], s.waypointRow[i], buffer);
@@ -94,8 +94,9 @@ void DrawCellNow(const FrameSources& in, int col, int row, CBackBuffer& buffer) 
                 DrawOverCell(in, SKIN_NBALLS, 0, s.nextColor[i], col, row, buffer);
     }
     if (s.ballSelected && s.selCol == col && s.selRow == row)
-        DrawOverCell(in, SKIN_BALLS, s.bounceFrame, s.Cell(col, row), col, row, buffer);
-    if (IsWaypoint(s, col, row)) DrawOverCell(in, SKIN_CROSS, s.crossFrame, 0, col, row, buffer);
+        DrawOverCell(in, SKIN_BALLS, in.animation.bounceFrame, s.Cell(col, row), col, row, buffer);
+    if (IsWaypoint(s, col, row))
+        DrawOverCell(in, SKIN_CROSS, in.animation.crossFrame, 0, col, row, buffer);
 }
 
 void DrawButtons(const SkinImages& skin, const Layout& layout,

@@ -7,6 +7,7 @@
 #include "platform/BackBuffer.h"
 #include "settings/GameOptions.h"
 #include "skins/SkinImages.h"
+#include "ui/AnimationState.h"
 #include "ui/Layout.h"
 
 namespace velmo {
@@ -15,6 +16,7 @@ struct FrameSources {
     const SkinImages& skin;
     const Layout& layout;
     const GameState& state;
+    const AnimationState& animation;
     const GameOptions& options;
     const int32_t (&buttonStates)[PANEL_BUTTON_COUNT];
 };

@@ -28,9 +28,14 @@ void PlayScene(const Scene& scene, IBoardScreen& screen) {
     for (const SceneStep& step : scene) std::visit(StepPlayer{screen}, step);
 }
 
-TurnOutcome PlayTurn(GameState& state, IGameEnv& env, IBoardScreen& screen, Turn turn) {
+void PlayPart(const Turn& part, AnimationState& animation, IGameEnv& env, IBoardScreen& screen) {
+    PlayCued(part, animation, env, [&](const Scene& scene) { PlayScene(scene, screen); });
+}
+
+TurnOutcome PlayTurn(GameState& state, AnimationState& animation, IGameEnv& env,
+                     IBoardScreen& screen, Turn turn) {
     return FinishTurn(state, env, std::move(turn),
-                      [&](const Scene& scene) { PlayScene(scene, screen); });
+                      [&](const Turn& part) { PlayPart(part, animation, env, screen); });
 }
 
 }  // namespace velmo

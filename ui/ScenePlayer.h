@@ -9,6 +9,7 @@
 #include "game/Scene.h"
 #include "game/Turn.h"
 #include "skins/SkinImage.h"
+#include "ui/AnimationState.h"
 
 namespace velmo {
 
@@ -30,8 +31,12 @@ class IBoardScreen {
 // Every step in order, each picture as its skin tile.
 void PlayScene(const Scene& scene, IBoardScreen& screen);
 
+// One part of a turn, its cue taken up by the animations around its scene.
+void PlayPart(const Turn& part, AnimationState& animation, IGameEnv& env, IBoardScreen& screen);
+
 // Plays the turn and its follow-ups, each rule taking over after the scene before it has been
-// played; returns what the turn led to.
-TurnOutcome PlayTurn(GameState& state, IGameEnv& env, IBoardScreen& screen, Turn turn);
+// played, and each part's cue taken up by the animations; returns what the turn led to.
+TurnOutcome PlayTurn(GameState& state, AnimationState& animation, IGameEnv& env,
+                     IBoardScreen& screen, Turn turn);
 
 }  // namespace velmo

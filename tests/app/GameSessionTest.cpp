@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AnimationInFile.h"
 #include "app/GameSession.h"
 #include "app/KeptGame.h"
 #include "fakes/FakeMedia.h"
@@ -149,6 +150,7 @@ struct SessionRun {
         State().board.fill(EMPTY_CELL);
         SetBoard(State(), rows);
         ClearSelectionAndRoute(State());
+        StopAnimations(session.Records().animation);
     }
     void Left(int col, int row) { session.PressCell(col, row, RoutePointKind::RouteEnd); }
     // Every cell a ball of colour 0 but (1, 0), where the ball at (0, 0) steps: the coming balls
@@ -157,6 +159,7 @@ struct SessionRun {
         State().board.fill(0);
         State().Cell(1, 0) = EMPTY_CELL;
         ClearSelectionAndRoute(State());
+        StopAnimations(session.Records().animation);
         Left(0, 0);
         Left(1, 0);
     }
@@ -346,7 +349,8 @@ TEST(SessionStart, TakesUpTheKeptGameAndSaysSo) {
     SessionRun next;
     EXPECT_EQ(next.Take(), Timeline{"taken up"});
     EXPECT_FALSE(next.State().gameIdle);
-    EXPECT_EQ(EncodeSavedGame(next.State(), next.session.Records().options.difficulty), kept);
+    const GameRecords& r = next.session.Records();
+    EXPECT_EQ(EncodeSavedGame(r.state, ForFile(r.animation), r.options.difficulty), kept);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <set>
 #include <utility>
 
+#include "app/AnimationInFile.h"
 #include "app/GameCommands.h"
 #include "app/KeptGame.h"
 #include "fakes/AsPlayer.h"
@@ -55,11 +56,11 @@ void SetGameInProgress(CGameDialog& g) {
     s.Mark(2, 0) = MARK_JUMPED;
     s.ballSelected = true;
     s.selCol = s.selRow = 0;
-    s.bounceFrame = 3;
+    RecordsOf(g).animation.bounceFrame = 3;
     s.waypointCount = 1;
     s.waypointCol[0] = 4, s.waypointRow[0] = 0;
     s.jumpColor = 2;
-    s.crossFrame = 1;
+    RecordsOf(g).animation.crossFrame = 1;
     s.score = 12;
     s.bestShot = 3;
     s.nextColor = {1, 5, 3, 99, 99, 99, 99};
@@ -148,7 +149,8 @@ TEST(KeptGame, AKillRightAfterATurnKeepsThatTurn) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         Press(g, 1, 1);  // a step beside the ball: the move, then the coming balls
-        const Bytes after = EncodeSavedGame(RecordsOf(g).state, RecordsOf(g).options.difficulty);
+        const GameRecords& r = RecordsOf(g);
+        const Bytes after = EncodeSavedGame(r.state, ForFile(r.animation), r.options.difficulty);
         if (::write(fds[1], after.data(), after.size()) != ssize_t(after.size())) ::_exit(1);
         ::raise(SIGKILL);
     }
@@ -166,7 +168,8 @@ TEST(KeptGame, AKillRightAfterATurnKeepsThatTurn) {
     f.game.reset();  // the killed program holds the folder no longer
 
     NextStart next;
-    EXPECT_EQ(EncodeSavedGame(next.State(), RecordsOf(next.game).options.difficulty), afterTurn);
+    const GameRecords& r = RecordsOf(next.game);
+    EXPECT_EQ(EncodeSavedGame(r.state, ForFile(r.animation), r.options.difficulty), afterTurn);
 }
 
 TEST(KeptGame, GameOverForgetsItBeforeTheNameIsAskedAndAnIdleEndLeavesNothing) {
@@ -209,7 +212,7 @@ TEST(KeptGame, AnIdleEndForgetsAGameKeptBefore) {
 TEST(KeptGame, ADamagedOrForeignKeptFileGivesTheIdleStartAndABackup) {
     GameState inProgress;
     inProgress.gameIdle = false;
-    Bytes good = EncodeSavedGame(inProgress, 2);
+    Bytes good = EncodeSavedGame(inProgress, {}, 2);
     Bytes badColour = good;
     badColour[40] = 7;
     const struct {
@@ -487,7 +490,7 @@ TEST(KeptGame, AKillDuringTheWriteLeavesTheOldOrTheNewRecord) {
     GameState a, b;
     a.gameIdle = b.gameIdle = false;
     b.score = 4321;
-    const Bytes records[2] = {EncodeSavedGame(a, 2), EncodeSavedGame(b, 2, true)};
+    const Bytes records[2] = {EncodeSavedGame(a, {}, 2), EncodeSavedGame(b, {}, 2, true)};
     folder.Write(KEPT_GAME_FILE, records[0]);
 
     constexpr int KILLS = 100;

@@ -38,7 +38,7 @@ TEST(Startup, FirstStartWritesDefaultOptionsAndShowsTheIdlePicture) {
     EXPECT_EQ(g.Records().state.Cell(4, 0), 0);
     EXPECT_EQ(g.Records().state.score, 0);
     EXPECT_EQ(g.Records().state.bestShot, 0);
-    EXPECT_EQ(g.Records().state.appActive, 1);
+    EXPECT_EQ(g.Records().animation.appActive, 1);
     ASSERT_TRUE(Handlers(g).BackBuffer());
     EXPECT_EQ(Handlers(g).BackBuffer()->Width(), 402);
     EXPECT_EQ(Handlers(g).BackBuffer()->Height(), 450);

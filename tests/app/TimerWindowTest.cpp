@@ -38,13 +38,13 @@ struct TimerWindow : testing::Test {
 TEST_F(TimerWindow, ATickDrawsEachStepIntoItsCell) {
     S().ballSelected = true;
     S().selCol = S().selRow = 4;
-    S().bounceFrame = 0;
-    S().bounceLastTick = f.media.now;
+    RecordsOf(*g).animation.bounceFrame = 0;
+    RecordsOf(*g).animation.bounceLastTick = f.media.now;
     S().waypointCount = 2;
     S().waypointCol[0] = 1, S().waypointRow[0] = 1;
     S().waypointCol[1] = 7, S().waypointRow[1] = 6;
-    S().crossFrame = 0;
-    S().crossLastTick = f.media.now;
+    RecordsOf(*g).animation.crossFrame = 0;
+    RecordsOf(*g).animation.crossLastTick = f.media.now;
     for (int i = 0; i < 3; ++i) Tick();
     EXPECT_EQ(f.window.presents,
               (std::vector<Rect>{{171, 194, 40, 40}, {51, 74, 40, 40}, {291, 274, 40, 40}}));

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <vector>
 
+#include "app/AnimationInFile.h"
 #include "app/KeptGame.h"
 #include "fakes/BoardGame.h"
 #include "platform/KeyCodes.h"
@@ -105,6 +106,7 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
 
         t.Play(c.presses);
         const GameState after = t.State();
+        const AnimationState animationAfter = RecordsOf(*t.g).animation;
         const auto empty = std::count(after.board.begin(), after.board.end(), EMPTY_CELL);
         if (c.emptyAfter >= 0) {
             ASSERT_EQ(empty, c.emptyAfter);
@@ -123,6 +125,10 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
         t.Command(ID_UNDO);
         ExpectShowsAsBefore(t.State(), before);
         ExpectSelectedAt(t.State(), {c.presses[0].col, c.presses[0].row});
+        AnimationState bouncing;
+        bouncing.bounceLastTick = bouncing.bounceCheckTick = t.media.now;
+        ASSERT_NE(t.media.now, 0u);
+        EXPECT_EQ(RecordsOf(*t.g).animation, bouncing) << "the ball bounces from the undo on";
         EXPECT_TRUE(RecordsOf(*t.g).undoUsed);
         EXPECT_TRUE(t.media.sounds.empty()) << "no effect";
         EXPECT_TRUE(t.media.sleeps.empty()) << "no animation";
@@ -133,6 +139,7 @@ TEST(Undo, TakesBackTheWholeTurnAndRedoBringsItAgainAsItCame) {
 
         t.Command(ID_REDO);
         EXPECT_EQ(t.State(), after);
+        EXPECT_EQ(RecordsOf(*t.g).animation, animationAfter);
         EXPECT_TRUE(t.media.sounds.empty());
         EXPECT_TRUE(t.media.sleeps.empty());
         EXPECT_TRUE(t.media.commands.empty());
@@ -313,7 +320,8 @@ TEST(Undo, TheMarksTravelThroughEveryFile) {
         UndoGame t(OPEN_BOARD);
         RecordsOf(*t.g).hintShown = m.hint;
         RecordsOf(*t.g).undoUsed = m.undo;
-        const Bytes record = EncodeSavedGame(t.State(), RecordsOf(*t.g).options.difficulty);
+        const Bytes record = EncodeSavedGame(t.State(), ForFile(RecordsOf(*t.g).animation),
+                                             RecordsOf(*t.g).options.difficulty);
         ASSERT_EQ(record.size(), SAVED_GAME_RECORD_BYTES);
         const Bytes file = Concat({record, m.tails});
         t.Command(ID_QUICK_SAVE);
@@ -337,8 +345,9 @@ TEST(Undo, TheMarksTravelThroughEveryFile) {
     for (const auto& r : readings) {
         SCOPED_TRACE(r.name);
         UndoGame t(OPEN_BOARD);
-        const Bytes file =
-            Concat({EncodeSavedGame(t.State(), RecordsOf(*t.g).options.difficulty), r.tails});
+        const Bytes file = Concat({EncodeSavedGame(t.State(), ForFile(RecordsOf(*t.g).animation),
+                                                   RecordsOf(*t.g).options.difficulty),
+                                   r.tails});
         const auto expectMarks = [&](CGameDialog& game, const char* road) {
             EXPECT_EQ(RecordsOf(game).hintShown, r.hint) << road;
             EXPECT_EQ(RecordsOf(game).undoUsed, r.undo) << road;
@@ -375,8 +384,9 @@ TEST(Undo, AKillRightAfterAnUndoBringsBackTheGameUndone) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         t.Command(ID_UNDO);
-        const Bytes undone = EncodeSavedGame(t.State(), RecordsOf(*t.g).options.difficulty, false,
-                                             RecordsOf(*t.g).undoUsed);
+        const GameRecords& r = RecordsOf(*t.g);
+        const Bytes undone = EncodeSavedGame(t.State(), ForFile(r.animation), r.options.difficulty,
+                                             false, r.undoUsed);
         if (::write(fds[1], undone.data(), undone.size()) != ssize_t(undone.size())) ::_exit(1);
         ::raise(SIGKILL);
     }

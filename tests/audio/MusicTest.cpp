@@ -265,12 +265,12 @@ TEST(MusicPause, LeavesTheMusicAloneWhenNoGameMusicPlays) {
 TEST(MusicBackground, DeactivationStopsTheGameMusicAndActivationPlaysItOn) {
     MusicWindow t;
     Handlers(t.g).OnActivateApp(false);
-    EXPECT_FALSE(t.g->Records().state.appActive);
+    EXPECT_FALSE(t.g->Records().animation.appActive);
     EXPECT_FALSE(t.g->Records().music.musicPlaying);
     Handlers(t.g).OnActivateApp(false);
     Handlers(t.g).OnActivateApp(true);
     Handlers(t.g).OnActivateApp(true);
-    EXPECT_TRUE(t.g->Records().state.appActive);
+    EXPECT_TRUE(t.g->Records().animation.appActive);
     EXPECT_TRUE(t.g->Records().music.musicPlaying);
     EXPECT_EQ(t.media.commands, (Commands{"stop MUSIC", "play MUSIC notify"}));
 }
@@ -283,10 +283,10 @@ TEST(MusicBackground, NothingIsSentWhileIdleOrWithoutGameMusic) {
         else
             RecordsOf(*t.g).options.gameMusic = 0;
         Handlers(t.g).OnActivateApp(false);
-        EXPECT_FALSE(t.g->Records().state.appActive);
+        EXPECT_FALSE(t.g->Records().animation.appActive);
         RecordsOf(*t.g).music.musicPlaying = false;
         Handlers(t.g).OnActivateApp(true);
-        EXPECT_TRUE(t.g->Records().state.appActive);
+        EXPECT_TRUE(t.g->Records().animation.appActive);
         EXPECT_FALSE(t.g->Records().music.musicPlaying);
         EXPECT_TRUE(t.media.commands.empty());
     }

@@ -19,6 +19,7 @@
 
 #include "game/GameState.h"
 #include "game/Route.h"
+#include "ui/AnimationState.h"
 
 namespace velmo::test {
 
@@ -90,21 +91,31 @@ inline std::string PictureOf(const GameState& s) {
     return out;
 }
 
+inline void PrintTo(const AnimationState& a, std::ostream* os) {
+    *os << "active " << a.appActive << ", bounce " << a.bounceFrame << " at " << a.bounceLastTick
+        << "/" << a.bounceCheckTick << ", crosses " << a.crossFrame << " at " << a.crossLastTick
+        << "/" << a.crossCheckTick;
+}
+
 }  // namespace velmo::test
 
 namespace velmo {
 
 inline void PrintTo(const GameState& s, std::ostream* os) {
-    *os << "\n" << test::PictureOf(s) << "idle " << s.gameIdle << ", active " << s.appActive;
+    *os << "\n" << test::PictureOf(s) << "idle " << s.gameIdle;
     *os << ", selected " << s.ballSelected << " at " << s.selCol << "," << s.selRow << ", route";
     for (int i = 0; i < RouteLength(s); ++i)
         *os << " " << s.waypointCol[i] << "," << s.waypointRow[i];
-    *os << ", jump colour " << s.jumpColor << ", bounce " << s.bounceFrame << " at "
-        << s.bounceLastTick << "/" << s.bounceCheckTick << ", crosses " << s.crossFrame << " at "
-        << s.crossLastTick << "/" << s.crossCheckTick << ", score " << s.score << ", best "
-        << s.bestShot << ", coming";
+    *os << ", jump colour " << s.jumpColor << ", score " << s.score << ", best " << s.bestShot
+        << ", coming";
     for (int i = 0; i < MAX_NEXT_BALLS; ++i)
         *os << " " << s.nextColor[i] << "@" << s.nextCol[i] << "," << s.nextRow[i];
+}
+
+inline void PrintTo(const AnimationState& a, std::ostream* os) {
+    *os << "active " << a.appActive << ", bounce " << a.bounceFrame << " at " << a.bounceLastTick
+        << "/" << a.bounceCheckTick << ", crosses " << a.crossFrame << " at " << a.crossLastTick
+        << "/" << a.crossCheckTick;
 }
 
 }  // namespace velmo

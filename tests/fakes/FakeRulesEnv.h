@@ -7,6 +7,7 @@
 
 #include "game/GameEnv.h"
 #include "game/Turn.h"
+#include "ui/AnimationState.h"
 
 namespace velmo::test {
 
@@ -29,15 +30,24 @@ struct PlayedTurn {
     Scene scene;  // every part's steps in order (left empty when not kept)
 };
 
-// Plays the turn and its follow-ups as the window would, each wait moving the clock by its
-// length before the next rule reads it.
-inline PlayedTurn PlayHeadless(GameState& s, FakeRulesEnv& env, Turn turn, bool keep = true) {
+// The scene as the window would play it, each wait moving the clock by its length before the
+// next rule reads it.
+inline void PlayWaits(const Scene& scene, FakeRulesEnv& env) {
+    for (const SceneStep& step : scene)
+        if (const Wait* w = std::get_if<Wait>(&step); w && w->ms > 0) env.now += uint32_t(w->ms);
+}
+
+// Plays the turn and its follow-ups as the window would, each part's cue taken up by
+// `animation` when one is given.
+inline PlayedTurn PlayHeadless(GameState& s, FakeRulesEnv& env, Turn turn, bool keep = true,
+                               AnimationState* animation = nullptr) {
     PlayedTurn played;
-    played.outcome = FinishTurn(s, env, std::move(turn), [&](const Scene& scene) {
-        for (const SceneStep& step : scene)
-            if (const Wait* w = std::get_if<Wait>(&step); w && w->ms > 0)
-                env.now += uint32_t(w->ms);
-        if (keep) Append(played.scene, scene);
+    AnimationState ignored;
+    played.outcome = FinishTurn(s, env, std::move(turn), [&](const Turn& part) {
+        PlayCued(part, animation ? *animation : ignored, env, [&](const Scene& scene) {
+            PlayWaits(scene, env);
+            if (keep) Append(played.scene, scene);
+        });
     });
     return played;
 }

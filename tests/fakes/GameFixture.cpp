@@ -20,7 +20,7 @@ void EndTheGame(CGameDialog& game) {
     GameRecords& r = RecordsOf(game);
     GameState& s = r.state;
     s.gameIdle = false;
-    s.appActive = true;
+    r.animation.appActive = true;
     s.board.fill(0);
     s.Cell(1, 0) = EMPTY_CELL;
     s.ballSelected = true;

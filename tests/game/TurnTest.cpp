@@ -33,6 +33,7 @@ struct Press {
 // A game in progress on the rules alone, on a picture of its board.
 struct Turn {
     GameState s;
+    AnimationState animation;
     FakeRulesEnv env;
 
     explicit Turn(const std::string& picture) : s(GameOnPicture(picture)) {
@@ -41,7 +42,8 @@ struct Turn {
     PlayedTurn Do(const Press& p) {
         return PlayHeadless(s, env,
                             p.button == 'L' ? BoardLeftPress(s, env, p.col, p.row)
-                                            : BoardRightPress(s, env, p.col, p.row));
+                                            : BoardRightPress(s, env, p.col, p.row),
+                            true, &animation);
     }
 };
 
@@ -348,15 +350,17 @@ TEST(Selection, APressSelectsWithTheSoundStartsTheBounceClockAndDropsTheRoute) {
     GameState expected = t.s;
     t.Do({'L', 0, 4});
     t.Do({'R', 4, 4});
-    t.s.bounceFrame = 5;
-    t.s.crossFrame = 2;
+    t.animation.bounceFrame = 5;
+    t.animation.crossFrame = 2;
     t.env.now = 5000;
     const PlayedTurn select = t.Do({'L', 2, 4});
     expected.ballSelected = true;
     expected.selCol = 2;
     expected.selRow = 4;
-    expected.bounceLastTick = expected.bounceCheckTick = 5000;
+    AnimationState animation;
+    animation.bounceLastTick = animation.bounceCheckTick = 5000;
     EXPECT_EQ(t.s, expected);
+    EXPECT_EQ(t.animation, animation);
     EXPECT_EQ(select.scene, (Scene{StartSound{GameSound::Select}, RedrawOf(expected)}));
 }
 
@@ -422,13 +426,51 @@ TEST(Selection, TheFirstWaypointStartsTheCrossClock) {
     t.Do({'L', 0, 4});
     t.env.now = 7000;
     t.Do({'R', 3, 4});
-    t.s.crossFrame = 2;
+    t.animation.crossFrame = 2;
     t.env.now = 8000;
     t.Do({'R', 5, 4});
     EXPECT_EQ(t.s.waypointCount, 2);
-    EXPECT_EQ(t.s.crossLastTick, 7000u);
-    EXPECT_EQ(t.s.crossCheckTick, 7000u);
-    EXPECT_EQ(t.s.crossFrame, 2);  // a later waypoint leaves the running clock alone
+    EXPECT_EQ(t.animation.crossLastTick, 7000u);
+    EXPECT_EQ(t.animation.crossCheckTick, 7000u);
+    EXPECT_EQ(t.animation.crossFrame, 2);  // a later waypoint leaves the running clock alone
+}
+
+// Once the ball has left, neither animation runs on, and a game saved then holds both at rest;
+// taking the route back whole stops its crosses alone.
+TEST(Selection, AMoveStopsBothAnimationsAndATakenBackRouteItsCrosses) {
+    constexpr const char* ROW = R"(
+        .........
+        .........
+        .........
+        .........
+        3.2.2....
+        .........
+        .........
+        .........
+        .........)";
+    AnimationState running;
+    running.bounceLastTick = 1000, running.bounceCheckTick = 1050, running.bounceFrame = 5;
+    running.crossLastTick = 1100, running.crossCheckTick = 1150, running.crossFrame = 2;
+    AnimationState routeStopped = running;
+    routeStopped.crossLastTick = routeStopped.crossCheckTick = 0, routeStopped.crossFrame = 0;
+    const struct {
+        const char* name;
+        Press last;
+        AnimationState after;
+    } cases[] = {
+        {"a step beside the ball", {'L', 1, 5}, AnimationState{}},
+        {"a jump move", {'L', 5, 4}, AnimationState{}},
+        {"the route taken back whole", {'R', 3, 4}, routeStopped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turn t(Pictures(ROW)[0]);
+        t.Do({'L', 0, 4});
+        t.Do({'R', 3, 4});
+        t.animation = running;
+        t.Do(c.last);
+        EXPECT_EQ(t.animation, c.after);
+    }
 }
 
 // A running game in the window on the board of ONE_JUMP; its coming balls land at random.
@@ -471,14 +513,16 @@ TEST(TurnWindow, PressesAreIgnoredWhileIdleOrInactiveAndOutsideTheBoard) {
     WindowTurn t;
     for (const Ignored& p : presses) {
         t.S().gameIdle = p.idle;
-        t.S().appActive = p.active;
+        RecordsOf(*t.g).animation.appActive = p.active;
         t.S().ballSelected = p.selected;
         t.S().selCol = 0;
         t.S().selRow = 4;
         const GameState before = t.S();
+        const AnimationState animationBefore = RecordsOf(*t.g).animation;
         t.window.presents.clear();
         t.Press(p.button, p.x, p.y);
         EXPECT_EQ(t.S(), before) << p.when;
+        EXPECT_EQ(RecordsOf(*t.g).animation, animationBefore) << p.when;
         EXPECT_TRUE(t.window.presents.empty()) << p.when;
         EXPECT_TRUE(t.media.sounds.empty()) << p.when;
     }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/AnimationInFile.h"
 #include "app/GameCommands.h"
 #include "app/KeptGame.h"
 #include "fakes/FaultyChild.h"
@@ -149,7 +150,7 @@ const SaveCase SAVE_CASES[] = {
      [](GameFixture& f) {
          WriteTestSkin(f.folder);
          f.folder.Write("velmo.dat", "notes of the player, not settings");
-         f.folder.Write("velmo.vsv", EncodeSavedGame(GameState{}, 2));
+         f.folder.Write("velmo.vsv", EncodeSavedGame(GameState{}, {}, 2));
      },
      [](GameFixture& f) { f.Start(); },
      [](const GameFixture& f) {
@@ -324,6 +325,7 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
     const GameState games[2] = {RecordsOf(g).state, gameB};
     const BestPlayersTables tables[2] = {BestPlayersTables{}, tablesB};
     const int32_t difficulty = RecordsOf(g).options.difficulty;
+    const SavedAnimation animation = ForFile(RecordsOf(g).animation);
     std::vector<Rewritten> files = {
         {"velmo.dat",
          {EncodeOptions(options[0]), EncodeOptions(options[1])},
@@ -332,7 +334,8 @@ TEST(KilledWhileSaving, EveryFileIsTheOldOrTheNewVersionWhole) {
              velmo::SaveOptions(RecordsOf(g).gameFolder, RecordsOf(g).options);
          }},
         {"velmo.vsv",
-         {EncodeSavedGame(games[0], difficulty), EncodeSavedGame(games[1], difficulty)},
+         {EncodeSavedGame(games[0], animation, difficulty),
+          EncodeSavedGame(games[1], animation, difficulty)},
          [&](int v) {
              RecordsOf(g).state = games[v];
              Handlers(g).OnCommand(ID_QUICK_SAVE);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/AnimationInFile.h"
 #include "fakes/GameFixture.h"
 #include "platform/Archive.h"
 #include "scores/BestPlayersFile.h"
@@ -185,7 +186,7 @@ TEST(HugeFile, ASavedGameWithAHundredMegabytesBehindItLoads) {
     Handlers(g).OnCommand(ID_NEW_GAME);
     GameState saved = g.Records().state;
     saved.score = 4321;
-    f.folder.Write("velmo.vsv", Padded(EncodeSavedGame(saved, 2), HUGE_SIZE));
+    f.folder.Write("velmo.vsv", Padded(EncodeSavedGame(saved, {}, 2), HUGE_SIZE));
     Handlers(g).OnCommand(ID_NEW_GAME);
     f.window.messages.clear();
     f.window.answers.push_back(IDYES);  // cancel the running game
@@ -314,8 +315,13 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
     CGameDialog& g = f.Start();
     Handlers(g).OnCommand(ID_NEW_GAME);
     const GameState running = g.Records().state;
+    const AnimationState animation = g.Records().animation;
     const int32_t difficulty = g.Records().options.difficulty;
-    const Bytes good = EncodeSavedGame(running, difficulty);
+    const Bytes good = EncodeSavedGame(running, ForFile(animation), difficulty);
+    const auto inForce = [&] {
+        return EncodeSavedGame(g.Records().state, ForFile(g.Records().animation),
+                               g.Records().options.difficulty);
+    };
     const std::string refused = "File " + f.folder.Path() + "velmo.vsv is not Velmo save file";
     int loaded = 0, refusals = 0;
     for (size_t offset = 20; offset + 4 <= good.size(); offset += 4) {
@@ -326,6 +332,7 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
             for (int i = 0; i < 4; ++i) file[offset + i] = uint8_t(value >> (8 * i));
             f.folder.Write("velmo.vsv", file);
             RecordsOf(g).state = running;
+            RecordsOf(g).animation = animation;
             RecordsOf(g).options.difficulty = difficulty;
             f.window.messages.clear();
             f.window.answers = {IDYES, IDYES};
@@ -333,11 +340,11 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
             ASSERT_FALSE(f.window.messages.empty());
             if (f.window.MessageTexts().back() == refused) {
                 ++refusals;
-                ASSERT_EQ(EncodeSavedGame(g.Records().state, g.Records().options.difficulty), good);
+                ASSERT_EQ(inForce(), good);
                 continue;
             }
             ++loaded;
-            ASSERT_EQ(EncodeSavedGame(g.Records().state, g.Records().options.difficulty), file);
+            ASSERT_EQ(inForce(), file);
             for (int tick = 0; tick < 3; ++tick) {
                 f.media.now += 5000;
                 Handlers(g).OnTimer();
@@ -365,9 +372,10 @@ TEST(ExtremeSavedGame, EveryFieldAtEachEndLoadsAndPlaysOrIsRefusedWhole) {
         }
         f.folder.Write("velmo.vsv", file);
         RecordsOf(g).state = running;
+        RecordsOf(g).animation = animation;
         f.window.messages.clear();
         Handlers(g).OnCommand(ID_QUICK_LOAD);
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{refused});
-        EXPECT_EQ(EncodeSavedGame(g.Records().state, g.Records().options.difficulty), good);
+        EXPECT_EQ(inForce(), good);
     }
 }

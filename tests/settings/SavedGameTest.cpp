@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/AnimationInFile.h"
 #include "app/GameCommands.h"
 #include "app/KeptGame.h"
 #include "fakes/GameFixture.h"
@@ -37,7 +38,19 @@ void Patch(Bytes& b, size_t offset, int32_t value) {
     std::copy(v.begin(), v.end(), b.begin() + std::ptrdiff_t(offset));
 }
 
-void ExpectSameGame(const GameState& a, const GameState& b) {
+// A game in force, its animation beside the rules' state.
+struct Game {
+    GameState state;
+    AnimationState animation;
+};
+
+Game GameOf(const GameRecords& r) {
+    return {r.state, r.animation};
+}
+
+void ExpectSameGame(const Game& x, const Game& y) {
+    const GameState &a = x.state, &b = y.state;
+    const AnimationState &aa = x.animation, &ab = y.animation;
     EXPECT_EQ(BoardText(a), BoardText(b));
     EXPECT_EQ(a.board, b.board);
     EXPECT_EQ(a.jumpMarks, b.jumpMarks);
@@ -45,17 +58,17 @@ void ExpectSameGame(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.selCol, b.selCol);
     EXPECT_EQ(a.selRow, b.selRow);
     EXPECT_EQ(a.ballSelected, b.ballSelected);
-    EXPECT_EQ(a.bounceLastTick, b.bounceLastTick);
-    EXPECT_EQ(a.bounceCheckTick, b.bounceCheckTick);
-    EXPECT_EQ(a.bounceFrame, b.bounceFrame);
-    EXPECT_EQ(a.appActive, b.appActive);
+    EXPECT_EQ(aa.bounceLastTick, ab.bounceLastTick);
+    EXPECT_EQ(aa.bounceCheckTick, ab.bounceCheckTick);
+    EXPECT_EQ(aa.bounceFrame, ab.bounceFrame);
+    EXPECT_EQ(aa.appActive, ab.appActive);
     EXPECT_EQ(a.waypointCount, b.waypointCount);
     EXPECT_EQ(a.waypointCol, b.waypointCol);
     EXPECT_EQ(a.waypointRow, b.waypointRow);
     EXPECT_EQ(a.jumpColor, b.jumpColor);
-    EXPECT_EQ(a.crossLastTick, b.crossLastTick);
-    EXPECT_EQ(a.crossCheckTick, b.crossCheckTick);
-    EXPECT_EQ(a.crossFrame, b.crossFrame);
+    EXPECT_EQ(aa.crossLastTick, ab.crossLastTick);
+    EXPECT_EQ(aa.crossCheckTick, ab.crossCheckTick);
+    EXPECT_EQ(aa.crossFrame, ab.crossFrame);
     EXPECT_EQ(a.score, b.score);
     EXPECT_EQ(a.bestShot, b.bestShot);
     EXPECT_EQ(a.nextColor, b.nextColor);
@@ -69,7 +82,7 @@ void ExpectSameGame(const GameState& a, const GameState& b) {
 
 // A game with a ball selected at (0, 4) and a route (4, 4), (4, 7) that jumps the colour-2
 // balls at (2, 4) and (4, 6); three coming balls on row 0.
-void SetKnownGame(GameState& s) {
+void SetKnownGame(GameState& s, AnimationState& a) {
     SetBoard(s, {"3.......4", ".........", "..5......", ".........", "0.2......", ".........",
                  "....2....", ".........", "6.......1"});
     s.jumpMarks.fill(MARK_NONE);
@@ -77,16 +90,16 @@ void SetKnownGame(GameState& s) {
     s.ballSelected = 1;
     s.selCol = 0;
     s.selRow = 4;
-    s.bounceLastTick = 5000;
-    s.bounceCheckTick = 5050;
-    s.bounceFrame = 7;
+    a.bounceLastTick = 5000;
+    a.bounceCheckTick = 5050;
+    a.bounceFrame = 7;
     s.waypointCount = 2;
     s.waypointCol[0] = 4, s.waypointRow[0] = 4;
     s.waypointCol[1] = 4, s.waypointRow[1] = 7;
     s.jumpColor = 2;
-    s.crossLastTick = 5100;
-    s.crossCheckTick = 5150;
-    s.crossFrame = 2;
+    a.crossLastTick = 5100;
+    a.crossCheckTick = 5150;
+    a.crossFrame = 2;
     s.score = 21;
     s.bestShot = 6;
     s.nextColor = {1, 5, 3, 99, 99, 99, 99};
@@ -102,7 +115,7 @@ struct SavedGames : ::testing::Test {
     CGameDialog& StartKnownGame() {
         g = &f.Start();
         Handlers(g).OnCommand(ID_NEW_GAME);
-        SetKnownGame(RecordsOf(*g).state);
+        SetKnownGame(RecordsOf(*g).state, RecordsOf(*g).animation);
         f.window.messages.clear();
         return *g;
     }
@@ -128,23 +141,24 @@ TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
     s.selCol = 7;
     s.selRow = 2;
     s.ballSelected = 1;
-    s.bounceLastTick = 0xFFFFFFF0u;
-    s.bounceCheckTick = 0x01020304u;
-    s.bounceFrame = 11;
-    s.appActive = 1;
+    SavedAnimation a;
+    a.bounceLastTick = 0xFFFFFFF0u;
+    a.bounceCheckTick = 0x01020304u;
+    a.bounceFrame = 11;
+    a.appActive = 1;
     s.waypointCount = 1;
     s.waypointCol[0] = 7, s.waypointRow[0] = 5;
     s.waypointCol[99] = 8, s.waypointRow[99] = 6;  // written though unused
     s.jumpColor = 6;
-    s.crossLastTick = 70000;
-    s.crossCheckTick = 70050;
-    s.crossFrame = 3;
+    a.crossLastTick = 70000;
+    a.crossCheckTick = 70050;
+    a.crossFrame = 3;
     s.score = 1234;
     s.bestShot = 21;
     s.nextColor[0] = 4, s.nextCol[0] = 0, s.nextRow[0] = 8;
     s.nextColor[6] = 2, s.nextCol[6] = 5, s.nextRow[6] = 1;
 
-    Bytes b = EncodeSavedGame(s, 4);
+    Bytes b = EncodeSavedGame(s, a, 4);
     ASSERT_EQ(b.size(), 1632u);
     EXPECT_EQ(HexAt(b, 0, 40),
               "0f56454c4d4f5f534156455f46494c45"  // 15, "VELMO_SAVE_FILE"
@@ -187,10 +201,10 @@ TEST(SavedGameRecord, WritesMagicVersionAndEveryFieldAtItsOffset) {
 TEST(SavedGameRecord, MarksAddTheirTailsAndReadersTakeTheRecordWhateverFollows) {
     GameState s;
     s.gameIdle = false;
-    const Bytes plain = EncodeSavedGame(s, 2);
-    const Bytes hinted = EncodeSavedGame(s, 2, true);
-    const Bytes undone = EncodeSavedGame(s, 2, false, true);
-    const Bytes both = EncodeSavedGame(s, 2, true, true);
+    const Bytes plain = EncodeSavedGame(s, {}, 2);
+    const Bytes hinted = EncodeSavedGame(s, {}, 2, true);
+    const Bytes undone = EncodeSavedGame(s, {}, 2, false, true);
+    const Bytes both = EncodeSavedGame(s, {}, 2, true, true);
     ASSERT_EQ(plain.size(), 1632u);
     ASSERT_EQ(hinted.size(), 1640u);
     ASSERT_EQ(undone.size(), 1640u);
@@ -242,7 +256,7 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
         RecordsOf(game).state.curColorCount = 5;
         RecordsOf(game).state.curMinJumpBalls = 3;
         RecordsOf(game).options.difficulty = DIFFICULTY_CUSTOM;
-        const GameState saved = RecordsOf(game).state;
+        const Game saved = GameOf(RecordsOf(game));
         const Bytes optionsFile = f.folder.Read("velmo.dat");
         std::string path = quick ? QuickPath() : f.folder / "mine.vsv";
         if (quick) {
@@ -258,6 +272,7 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
         RecordsOf(game).state.Cell(0, 4) = EMPTY_CELL;
         RecordsOf(game).state.Cell(4, 4) = 0;
         ClearSelectionAndRoute(RecordsOf(game).state);
+        StopAnimations(RecordsOf(game).animation);
         RecordsOf(game).state.score = 99;
         RecordsOf(game).state.bestShot = 9;
         RecordsOf(game).state.nextColor.fill(4);
@@ -273,7 +288,7 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
             Handlers(game).OnCommand(ID_LOAD);
         }
         EXPECT_EQ(f.window.MessageTexts(), std::vector<std::string>{CANCEL_QUESTION});
-        ExpectSameGame(RecordsOf(game).state, saved);
+        ExpectSameGame(GameOf(RecordsOf(game)), saved);
         EXPECT_EQ(RecordsOf(game).options.difficulty, DIFFICULTY_CUSTOM);
         EXPECT_EQ(f.folder.Read("velmo.dat"), optionsFile)
             << "the level reaches the file only with a save";
@@ -284,13 +299,14 @@ TEST_F(SavedGames, SavePlayOnAndLoadGivesBackTheSameGame) {
 TEST_F(SavedGames, QuickLoadWhileIdleLoadsWithoutAQuestion) {
     CGameDialog& game = StartKnownGame();
     Handlers(game).OnCommand(ID_QUICK_SAVE);
-    const GameState saved = RecordsOf(game).state;
+    const Game saved = GameOf(RecordsOf(game));
     RecordsOf(game).state.gameIdle = 1;  // the game has ended
     WriteIdlePicture(RecordsOf(game).state);
     ResetGameState(RecordsOf(game).state);
+    RecordsOf(game).animation = AnimationState{};
     Handlers(game).OnCommand(ID_QUICK_LOAD);
     EXPECT_TRUE(f.window.messages.empty());
-    ExpectSameGame(RecordsOf(game).state, saved);
+    ExpectSameGame(GameOf(RecordsOf(game)), saved);
     EXPECT_EQ(RecordsOf(game).state.gameIdle, 0);
 }
 
@@ -376,8 +392,8 @@ TEST_F(SavedGames, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 
 TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
     CGameDialog& game = StartKnownGame();
-    const GameState running = RecordsOf(game).state;
-    Bytes good = EncodeSavedGame(running, 2);
+    const Game running = GameOf(RecordsOf(game));
+    Bytes good = EncodeSavedGame(running.state, ForFile(running.animation), 2);
     Bytes foreign = good;
     foreign[1] = 'v';  // "vELMO_SAVE_FILE": the magic is case-sensitive
     Bytes newer = good;
@@ -419,7 +435,7 @@ TEST_F(SavedGames, LoadRefusalsLeaveTheGameAsItWas) {
                               : question ? MsgIcon::Question
                                          : MsgIcon::Information);
         }
-        ExpectSameGame(RecordsOf(game).state, running);
+        ExpectSameGame(GameOf(RecordsOf(game)), running);
         EXPECT_EQ(RecordsOf(game).options.difficulty, DIFFICULTY_NORMAL);
     }
 }
@@ -430,7 +446,7 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
     const Bytes good = f.folder.Read("velmo.vsv");
     ASSERT_EQ(good.size(), 1632u);
     RecordsOf(game).state.score = 500;  // the running game differs from the file
-    const GameState running = RecordsOf(game).state;
+    const Game running = GameOf(RecordsOf(game));
 
     struct Damage {
         const char* name;
@@ -472,7 +488,7 @@ TEST_F(SavedGames, DamagedFilesAreNotSaveFilesAndChangeNothing) {
         Handlers(game).OnCommand(ID_QUICK_LOAD);
         EXPECT_EQ(f.window.MessageTexts(),
                   std::vector<std::string>{"File " + QuickPath() + " is not Velmo save file"});
-        ExpectSameGame(RecordsOf(game).state, running);
+        ExpectSameGame(GameOf(RecordsOf(game)), running);
     };
     for (const Damage& d : damages) {
         Bytes file = good;

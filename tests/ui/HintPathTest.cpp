@@ -103,7 +103,7 @@ TEST(HintPath, LiesOnTheGroundOfEveryCellLookInAColourThatStandsOutOnBothShipped
     for (const char* skin : {"standart.vsn", "night.vsn"}) {
         HintGame t(ONE_SEGMENT, skin);
         const GameRecords& r = RecordsOf(*t.g);
-        const FrameSources in{r.skin, r.layout, r.state, r.options, r.buttonStates};
+        const FrameSources in{r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates};
         const Rect cell = t.CellAt(4, 4);
         // The look's pixels over the cell, and with the path drawn over them.
         const auto draw = [&](SkinImage image, int frame, int colour, const HintPath* path) {
@@ -218,12 +218,12 @@ TEST(HintPath, IsGoneAtTheNextPress) {
 TEST(HintPath, StaysThroughTheAnimationsAroundTheCrossesAndTheBall) {
     HintGame t(THREE_SEGMENTS, "standart.vsn");
     t.Hint();
-    const int frame = t.State().crossFrame;
+    const int frame = RecordsOf(*t.g).animation.crossFrame;
     for (int tick = 0; tick < 3; ++tick) {
         t.media.now += 1000;
         Handlers(t.g).OnTimer();
     }
-    ASSERT_NE(t.State().crossFrame, frame);
+    ASSERT_NE(RecordsOf(*t.g).animation.crossFrame, frame);
     for (int y = 18; y <= 21; ++y) {
         EXPECT_EQ(t.InCell(4, 4, 3, y), HINT_PATH_COLOR) << "entering the cross";
         EXPECT_EQ(t.InCell(4, 4, 19, 36 + (y - 18) / 2), HINT_PATH_COLOR) << "leaving it";

@@ -81,6 +81,26 @@ TEST_F(Rendering, BallColoursAreBandsFromTheBottomOfTheStrip) {
     EXPECT_TRUE(Filled(Buffer(), Cell(8, 8), TileColor(SKIN_FIELD, 0, 0)));
 }
 
+// A move starts from the board as the player last saw it, the ball at the bounce frame it had
+// reached; once the ball has left, it bounces no more.
+TEST_F(Rendering, AMoveStartsWithTheBallAtItsBounceFrame) {
+    StartGame({"01.......", ".........", ".........", ".........", ".........", ".........",
+               ".........", ".........", "........."});
+    RecordsOf(*g).state.curMinJumpBalls = 1;
+    Handlers(g).OnLButtonDown(Cell(0, 0).left + 5, Cell(0, 0).top + 5);
+    RecordsOf(*g).animation.bounceFrame = 5;  // as the ticks have left it
+    std::vector<Pixel> firstWhole;
+    f.window.onPresent = [&](const Rect& r) {
+        if (firstWhole.empty() && r == Rect{0, 0, 382, 430})
+            firstWhole = {Buffer().At(Cell(0, 0).left + 20, Cell(0, 0).top + 20)};
+    };
+    Handlers(g).OnLButtonDown(Cell(2, 0).left + 5, Cell(2, 0).top + 5);  // over the ball at (1, 0)
+    f.window.onPresent = nullptr;
+    ASSERT_EQ(RecordsOf(*g).state.Cell(2, 0), 0) << "the ball jumped";
+    EXPECT_EQ(firstWhole, std::vector<Pixel>{TileColor(SKIN_BALLS, 5, 0)});
+    EXPECT_EQ(RecordsOf(*g).animation, AnimationState{});
+}
+
 TEST_F(Rendering, MarkedBallsUseTheirMarkedLookButEmptyCellsShowNoMark) {
     StartGame(BOARD);
     RecordsOf(*g).state.Mark(1, 1) = MARK_TENTATIVE;
@@ -97,11 +117,11 @@ TEST_F(Rendering, SelectedBallShowsItsBounceFrameAndCrossesShowFrameZero) {
     StartGame(BOARD);
     RecordsOf(*g).state.ballSelected = 1;
     RecordsOf(*g).state.selCol = 4, RecordsOf(*g).state.selRow = 4;
-    RecordsOf(*g).state.bounceFrame = 5;
+    RecordsOf(*g).animation.bounceFrame = 5;
     RecordsOf(*g).state.waypointCount = 2;
     RecordsOf(*g).state.waypointCol[0] = 7, RecordsOf(*g).state.waypointRow[0] = 0;
     RecordsOf(*g).state.waypointCol[1] = 7, RecordsOf(*g).state.waypointRow[1] = 4;
-    RecordsOf(*g).state.crossFrame = 3;
+    RecordsOf(*g).animation.crossFrame = 3;
     Handlers(g).OnPaint();
     EXPECT_TRUE(Filled(Buffer(), Cell(4, 4), TileColor(SKIN_BALLS, 5, 4)));
     EXPECT_TRUE(Filled(Buffer(), Cell(7, 0), TileColor(SKIN_CROSS, 0, 0)));
@@ -275,7 +295,7 @@ TEST_F(Rendering, PointerLightsOneButtonAtATime) {
         {250, 410, {0, 0, 0, 1, 0}, true}, {372, 410, {0, 0, 0, 0, 1}, true},
         {374, 410, {0, 0, 0, 0, 0}, true}, {300, 426, {0, 0, 0, 0, 0}, false},
     };
-    RecordsOf(*g).state.appActive = 0;  // looks follow the pointer in the background too
+    RecordsOf(*g).animation.appActive = 0;  // looks follow the pointer in the background too
     for (const Move& m : moves) {
         size_t presents = f.window.presents.size();
         Handlers(g).OnMouseMove(m.x, m.y);

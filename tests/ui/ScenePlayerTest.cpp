@@ -105,9 +105,10 @@ TEST(ScenePlayer, AFollowUpReadsTheClockAfterTheScenePlayedBeforeIt) {
     RecordingScreen screen;
     screen.env = &env;
     screen.soundMs = 7;
-    PlayTurn(s, env, screen, BoardLeftPress(s, env, 0, 4));
-    EXPECT_EQ(s.bounceLastTick, 1007u);
-    EXPECT_EQ(s.bounceCheckTick, 1007u);
+    AnimationState animation;
+    PlayTurn(s, animation, env, screen, BoardLeftPress(s, env, 0, 4));
+    EXPECT_EQ(animation.bounceLastTick, 1007u);
+    EXPECT_EQ(animation.bounceCheckTick, 1007u);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"sound 0", "redraw score 0"}));
 
     // The coming balls land, and the next ones are chosen, from the calendar second after the
@@ -117,7 +118,8 @@ TEST(ScenePlayer, AFollowUpReadsTheClockAfterTheScenePlayedBeforeIt) {
     screen.calls.clear();
     GameState stepwise = s;
     FakeRulesEnv stepEnv = env;
-    ASSERT_EQ(PlayTurn(s, env, screen, BoardLeftPress(s, env, 5, 4)), TurnOutcome::Continues);
+    ASSERT_EQ(PlayTurn(s, animation, env, screen, BoardLeftPress(s, env, 5, 4)),
+              TurnOutcome::Continues);
 
     Turn move = BoardLeftPress(stepwise, stepEnv, 5, 4);
     ASSERT_EQ(move.next, FollowUp::LandComingBalls);

@@ -347,10 +347,10 @@ TEST_F(GameWindowFixture, HelpShowsThePageBesideTheProgramOrSaysItCannot) {
 TEST_F(GameWindowFixture, BehindTheAboutBoxTheBallBouncesAndTheMusicCountsOn) {
     ASSERT_TRUE(Start());
     SelectABall();
-    const int32_t frame = Game().state.bounceFrame, seconds = Game().music.musicSeconds;
+    const int32_t frame = Game().animation.bounceFrame, seconds = Game().music.musicSeconds;
     bool bounced = false, counted = false;
     OpenAbout([&] {
-        bounced = TicksUntil([&] { return Game().state.bounceFrame != frame; });
+        bounced = TicksUntil([&] { return Game().animation.bounceFrame != frame; });
         counted = TicksUntil([&] { return Game().music.musicSeconds > seconds; });
     });
     EXPECT_EQ(window.messages.size(), 0u);

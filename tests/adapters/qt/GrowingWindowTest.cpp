@@ -58,13 +58,13 @@ struct GrowingWindow : testing::Test {
     }
     // Lets the timer tick, the game's clock a bounce step a tick, until the ball's frame moves.
     bool BounceOnce() {
-        const GameState& s = game.Records().state;
-        const int frame = s.bounceFrame;
-        for (int i = 0; i < 100 && s.bounceFrame == frame; ++i) {
+        const AnimationState& a = game.Records().animation;
+        const int frame = a.bounceFrame;
+        for (int i = 0; i < 100 && a.bounceFrame == frame; ++i) {
             media.now += 200;
             QTest::qWait(20);
         }
-        return s.bounceFrame != frame;
+        return a.bounceFrame != frame;
     }
     // Where the middle of a picture rectangle is drawn on the surface.
     QPoint Drawn(const Rect& r) {

@@ -9,7 +9,7 @@
 #include "fakes/BoardPicture.h"  // prints a GameState
 #include "fakes/FakeRulesEnv.h"
 #include "fakes/SceneSteps.h"
-#include "game/AnimationTick.h"
+#include "ui/AnimationTick.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -21,6 +21,7 @@ using Draw = ShowCell;
 // A game in progress with a ball of colour 2 at (0, 0) and one of colour 5 at (4, 4).
 struct Ticking {
     GameState s;
+    AnimationState a;
     FakeRulesEnv env;
     std::vector<Draw> draws;  // every cell the ticks showed
 
@@ -32,24 +33,23 @@ struct Ticking {
     void Select(int col, int row) {
         s.ballSelected = true;
         s.selCol = col, s.selRow = row;
-        s.bounceFrame = 0;
-        s.bounceLastTick = env.now;
+        a.bounceFrame = 0;
+        a.bounceLastTick = env.now;
     }
     void Route(std::initializer_list<CellPos> cells) {
         int i = 0;
         for (CellPos c : cells) s.waypointCol[i] = c.col, s.waypointRow[i++] = c.row;
         s.waypointCount = i;
-        s.crossFrame = 0;
-        s.crossLastTick = env.now;
+        a.crossFrame = 0;
+        a.crossLastTick = env.now;
     }
     bool Tick(uint32_t ms = 50) {
         env.now += ms;
-        std::optional<Turn> tick = AnimationTick(s, env);
-        if (!tick) return false;
-        const PlayedTurn played = PlayHeadless(s, env, std::move(*tick));
-        EXPECT_EQ(CountOf<Draw>(played.scene), int(played.scene.size())) << "only cells shown";
-        for (const Draw& d : StepsOf<Draw>(played.scene)) draws.push_back(d);
-        return true;
+        return AnimationTick(s, a, env, [&](const Scene& scene) {
+            PlayWaits(scene, env);
+            EXPECT_EQ(CountOf<Draw>(scene), int(scene.size())) << "only cells shown";
+            for (const Draw& d : StepsOf<Draw>(scene)) draws.push_back(d);
+        });
     }
 };
 
@@ -68,14 +68,14 @@ TEST(Timer, TheBounceStepsOnceMoreThanItsPeriodHasPassed) {
         std::vector<Draw> expected;
         for (int i = 1; i <= 39; ++i) {
             EXPECT_TRUE(t.Tick());
-            EXPECT_EQ(t.s.bounceFrame, i / b.ticksPerStep % 12) << "tick " << i;
+            EXPECT_EQ(t.a.bounceFrame, i / b.ticksPerStep % 12) << "tick " << i;
             if (i % b.ticksPerStep == 0)
                 expected.push_back(
                     {b.ball.col, b.ball.row, BallPicture(b.color, i / b.ticksPerStep % 12)});
         }
         EXPECT_EQ(t.draws, expected);
-        EXPECT_EQ(t.s.bounceLastTick, t.env.now);
-        EXPECT_EQ(t.s.bounceCheckTick, t.env.now);
+        EXPECT_EQ(t.a.bounceLastTick, t.env.now);
+        EXPECT_EQ(t.a.bounceCheckTick, t.env.now);
     }
 }
 
@@ -85,11 +85,11 @@ TEST(Timer, ClockWrapDoesNotStopTheAnimations) {
     t.Select(4, 4);
     t.Route({{1, 1}});
     t.Tick(100);  // the clock now reads 0x24
-    EXPECT_EQ(t.s.bounceFrame, 0) << "100 is not more than the period";
+    EXPECT_EQ(t.a.bounceFrame, 0) << "100 is not more than the period";
     t.Tick(1);
-    EXPECT_EQ(t.s.bounceFrame, 1);
-    EXPECT_EQ(t.s.crossFrame, 1);
-    EXPECT_EQ(t.s.bounceLastTick, 0x25u);
+    EXPECT_EQ(t.a.bounceFrame, 1);
+    EXPECT_EQ(t.a.crossFrame, 1);
+    EXPECT_EQ(t.a.bounceLastTick, 0x25u);
 }
 
 TEST(Timer, NothingStepsBetweenGamesOrInTheBackground) {
@@ -97,18 +97,20 @@ TEST(Timer, NothingStepsBetweenGamesOrInTheBackground) {
     t.Select(4, 4);
     t.Route({{1, 1}, {2, 2}});
     GameState before = t.s;
+    AnimationState animationBefore = t.a;
     for (bool idle : {true, false}) {
         t.s.gameIdle = before.gameIdle = idle;
-        t.s.appActive = before.appActive = idle;  // in front between games, or behind in one
+        t.a.appActive = animationBefore.appActive = idle;  // in front between games, or behind
         for (int i = 0; i < 10; ++i) EXPECT_FALSE(t.Tick());
         EXPECT_EQ(t.s, before);
+        EXPECT_EQ(t.a, animationBefore);
     }
     EXPECT_TRUE(t.draws.empty());
 
-    t.s.appActive = true;  // back in front: the long wait steps both at once
+    t.a.appActive = true;  // back in front: the long wait steps both at once
     EXPECT_TRUE(t.Tick());
-    EXPECT_EQ(t.s.bounceFrame, 1);
-    EXPECT_EQ(t.s.crossFrame, 1);
+    EXPECT_EQ(t.a.bounceFrame, 1);
+    EXPECT_EQ(t.a.crossFrame, 1);
 }
 
 TEST(Timer, AllCrossesTurnOnOneFrameAndWrapAfterFour) {
@@ -122,9 +124,9 @@ TEST(Timer, AllCrossesTurnOnOneFrameAndWrapAfterFour) {
               (std::vector<Draw>{
                   {1, 1, CrossPicture(1)}, {1, 6, CrossPicture(1)}, {7, 6, CrossPicture(1)}}));
     for (int i = 0; i < 6; ++i) t.Tick();
-    EXPECT_EQ(t.s.crossFrame, 0);
+    EXPECT_EQ(t.a.crossFrame, 0);
     EXPECT_EQ(t.draws.back(), (Draw{7, 6, CrossPicture(0)}));
-    t.s.crossFrame = 2;
+    t.a.crossFrame = 2;
     t.Tick();
     t.Tick();
     EXPECT_EQ(t.draws.back(), (Draw{7, 6, CrossPicture(3)}));
