@@ -410,6 +410,16 @@ def whole_game(transcript):
 
     # The name entry, its field named by its label, then the three tables read.
     field = wait_for("the name's field", lambda: find(pyatspi.ROLE_TEXT), 60)
+    # The end is heard before the name entry takes the focus.
+    def first(wanted):
+        return next((i for i, e in enumerate(events) if wanted(e)), None)
+
+    focused = wait_for("the name's field focused", lambda: first(
+        lambda e: e[0] == "object:state-changed:focused" and e[2] == 1 and
+        e[4] == pyatspi.ROLE_TEXT))
+    end = first(lambda e: e[4] == pyatspi.ROLE_STATUS_BAR and "\nGame over" in e[3])
+    if end is None or end > focused:
+        fail("the game's end was heard after the name entry took the focus")
     box = wait_for("the name entry", lambda: window_named("Game over ! Enter your name..."))
     subprocess.run(["xdotool", "windowfocus", "--sync", box], check=False)
     subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
