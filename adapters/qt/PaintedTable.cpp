@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "adapters/qt/AccessibleChildren.h"
+#include "adapters/qt/ReadOnlyTable.h"
 
 namespace velmo {
 
@@ -74,7 +75,7 @@ class TableCellInterface final : public QAccessibleInterface, public QAccessible
 };
 
 // The heads come first among the children, then the rows' cells row by row.
-class TableInterface final : public QAccessibleWidget, public QAccessibleTableInterface {
+class TableInterface final : public QAccessibleWidget, public CReadOnlyTable {
   public:
     explicit TableInterface(CQtPaintedTable* painted)
         : QAccessibleWidget(painted, QAccessible::Table), painted_(*painted) {}
@@ -101,8 +102,6 @@ class TableInterface final : public QAccessibleWidget, public QAccessibleTableIn
     int indexOfChild(const QAccessibleInterface* c) const override { return cells_.IndexOf(c); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     // QAccessibleTableInterface.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
         return child((row + 1) * columnCount() + column);
@@ -110,23 +109,9 @@ class TableInterface final : public QAccessibleWidget, public QAccessibleTableIn
     QAccessibleInterface* HeadAt(int column) const { return child(column); }
     int columnCount() const override { return Columns(Words()); }
     int rowCount() const override { return int(Words().rows.size()); }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     QString columnDescription(int column) const override {
         return size_t(column) < Words().heads.size() ? Text(Words().heads[column]) : QString();
     }
-    QString rowDescription(int) const override { return {}; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     const TableWords& Words() const { return painted_.Words(); }

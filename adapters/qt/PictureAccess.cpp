@@ -9,6 +9,7 @@
 
 #include "adapters/qt/AccessibleChildren.h"
 #include "adapters/qt/QtText.h"
+#include "adapters/qt/ReadOnlyTable.h"
 
 namespace velmo {
 
@@ -96,7 +97,7 @@ class CellInterface final : public PartInterface, public QAccessibleTableCellInt
     QAccessibleInterface* table() const override { return parent_; }
 };
 
-class BoardInterface final : public PartInterface, public QAccessibleTableInterface {
+class BoardInterface final : public PartInterface, public CReadOnlyTable {
   public:
     using PartInterface::PartInterface;
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -117,8 +118,6 @@ class BoardInterface final : public PartInterface, public QAccessibleTableInterf
         return w.cursorShown ? child(w.cursorRow * w.columns + w.cursorColumn) : nullptr;
     }
     // QAccessibleTableInterface.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         const PictureWords& w = Picture();
         if (row < 0 || row >= w.rows || column < 0 || column >= w.columns) return nullptr;
@@ -126,21 +125,7 @@ class BoardInterface final : public PartInterface, public QAccessibleTableInterf
     }
     int columnCount() const override { return Picture().columns; }
     int rowCount() const override { return Picture().rows; }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
     CAccessibleChildren cells_;
