@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "adapters/qt/AccessibleChildren.h"
+#include "adapters/qt/AccessiblePart.h"
 #include "adapters/qt/ReadOnlyTable.h"
 
 namespace velmo {
@@ -19,21 +20,11 @@ int Columns(const TableWords& w) {
 }
 
 // A head (row -1) or a cell of the rows, placed on its row's band of the table.
-class TableCellInterface final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TableCellInterface final : public CAccessiblePart, public QAccessibleTableCellInterface {
   public:
     TableCellInterface(QAccessibleInterface* table, const CQtPaintedTable& painted, int row,
                        int column)
-        : table_(table), painted_(painted), row_(row), column_(column) {}
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
-    QAccessibleInterface* parent() const override { return table_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
+        : CAccessiblePart(table), painted_(painted), row_(row), column_(column) {}
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
         const TableWords& w = painted_.Words();
@@ -44,9 +35,9 @@ class TableCellInterface final : public QAccessibleInterface, public QAccessible
     QAccessible::Role role() const override {
         return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
-    QAccessible::State state() const override { return table_->state(); }
+    QAccessible::State state() const override { return parent_->state(); }
     QRect rect() const override {
-        const QRect table = table_->rect();
+        const QRect table = parent_->rect();
         const int rows = std::max<int>(1, int(painted_.Words().rows.size()));
         const int columns = std::max(1, Columns(painted_.Words()));
         const int top = table.top() + std::max(0, row_) * table.height() / rows;
@@ -66,10 +57,9 @@ class TableCellInterface final : public QAccessibleInterface, public QAccessible
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return table_; }
+    QAccessibleInterface* table() const override { return parent_; }
 
   private:
-    QAccessibleInterface* table_;
     const CQtPaintedTable& painted_;
     int row_, column_;
 };
@@ -121,7 +111,7 @@ class TableInterface final : public QAccessibleWidget, public CReadOnlyTable {
 
 QList<QAccessibleInterface*> TableCellInterface::columnHeaderCells() const {
     if (row_ < 0) return {};
-    QAccessibleInterface* head = static_cast<TableInterface*>(table_)->HeadAt(column_);
+    QAccessibleInterface* head = static_cast<TableInterface*>(parent_)->HeadAt(column_);
     return head ? QList<QAccessibleInterface*>{head} : QList<QAccessibleInterface*>{};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adapters/qt/AccessibleChildren.h"
+#include "adapters/qt/AccessiblePart.h"
 #include "adapters/qt/QtText.h"
 #include "adapters/qt/ReadOnlyTable.h"
 
@@ -25,20 +26,10 @@ QString Text(const std::string& s) {
 
 // One thing of the picture that is no widget of its own: the words give its name and its place
 // in the picture, the picture's widget its window.
-class PartInterface : public QAccessibleInterface {
+class PartInterface : public CAccessiblePart {
   public:
     PartInterface(CPictureAccess& access, QAccessibleInterface* parent, int index)
-        : access_(access), parent_(parent), index_(index) {}
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent_->window(); }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
+        : CAccessiblePart(parent), access_(access), index_(index) {}
     QString text(QAccessible::Text t) const override {
         const PartWords* part = Shown();
         return t == QAccessible::Name && part ? Text(part->name) : QString();
@@ -62,7 +53,6 @@ class PartInterface : public QAccessibleInterface {
         return size_t(index) < parts.size() ? &parts[size_t(index)] : nullptr;
     }
     CPictureAccess& access_;
-    QAccessibleInterface* parent_;
     int index_;
 };
 
