@@ -1,5 +1,6 @@
 #include "app/TurnAnnouncements.h"
 
+#include "app/StatusSentences.h"
 #include "platform/Translate.h"
 #include "ui/PictureDescription.h"
 
@@ -63,7 +64,7 @@ std::string AnnouncementOf(const GameEvent& event, const BallNames* balls) {
     if (const auto* e = std::get_if<GameEnded>(&event))
         return Fill(Tr("Game over: %1 points, best shot %2"),
                     {std::to_string(e->score), std::to_string(e->bestShot)});
-    return "";
+    return StatusSentence(event).value_or("");
 }
 
 }  // namespace velmo

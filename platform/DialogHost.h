@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/MessageBox.h"
+#include "platform/TableWords.h"
 
 namespace velmo {
 
@@ -49,6 +51,10 @@ class IDialogHost {
                             int stride) = 0;
     virtual void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,
                           TextAlign align) = 0;
+
+    // The tables the dialog paints, in words, in place of those told before; a host that has
+    // no screen reader to tell may keep none.
+    virtual void DescribeTables(const std::vector<TableWords>& /*tables*/) {}
 };
 
 }  // namespace velmo

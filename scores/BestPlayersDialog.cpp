@@ -69,6 +69,10 @@ std::string Unsigned(int32_t value) {
     return std::to_string(uint32_t(value));
 }
 
+// The band of the rows, from the frame's left edge to the last number's shadow.
+constexpr Rect ROWS_RECT = {144, FIRST_ROW_Y, BEST_SHOT_END_X + SHADOW_OFFSET - 144,
+                            PLACE_COUNT* ROW_STEP};
+
 const FontSpec& TableFont() {
     static const FontSpec font{18, 950, "Arial"};
     return font;
@@ -89,9 +93,10 @@ bool CBestPlayersDialog::OnInitDialog() {
     if (newLevel == 0) {
         message = Tr("Let's try to take first place !");
         shownLevel = DIFFICULTY_EASY;
-        return true;
+    } else if (PlaceNewResult()) {
+        shownLevel = newLevel;
     }
-    if (PlaceNewResult()) shownLevel = newLevel;
+    DescribeTables();
     return true;
 }
 
@@ -158,7 +163,27 @@ void CBestPlayersDialog::OnCommand(int controlId) {
 
 void CBestPlayersDialog::ShowLevel(int32_t level) {
     shownLevel = level;
+    DescribeTables();
     Host().Invalidate();
+}
+
+// All three tables, so that a screen reader reads each without the level's button; the one
+// painted says so.
+void CBestPlayersDialog::DescribeTables() {
+    // TRANSLATORS: the heads of a best-players table's columns as a screen reader reads them.
+    const std::vector<std::string> heads = {Tr("Rank"), Tr("Name"), Tr("Score"), Tr("Best shot")};
+    std::vector<TableWords> described;
+    for (int32_t level = DIFFICULTY_EASY; level <= DIFFICULTY_HARD; ++level) {
+        TableWords words{Tr(LEVEL_TEXTS[level - 1]), heads, {}, ROWS_RECT, level == shownLevel};
+        const BestPlayersTable table = tables.Of(level);
+        for (int i = 0; i < PLACE_COUNT; ++i) {
+            const PlayerEntry& place = table[size_t(i)];
+            words.rows.push_back({std::to_string(i + 1), place.playerName, Unsigned(place.score),
+                                  Unsigned(place.bestShot)});
+        }
+        described.push_back(std::move(words));
+    }
+    Host().DescribeTables(described);
 }
 
 void CBestPlayersDialog::OnClear() {
@@ -169,6 +194,7 @@ void CBestPlayersDialog::OnClear() {
         ReportFileError();
         return;
     }
+    DescribeTables();
     Host().Invalidate();
 }
 

@@ -42,6 +42,7 @@ class CBestPlayersDialog : public CDialog {
     void ReportFileError();
     void OnClear();
     void ShowLevel(int32_t level);
+    void DescribeTables();
     void DoDataExchange();
     void DrawPlaces();
 

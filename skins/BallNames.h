@@ -1,6 +1,6 @@
-// The names the shipped skins give their seven balls: the colour and the light symbol each
-// carries, so that words can tell the balls apart as the symbols do. The skin files do not hold
-// them; a skin of a player's own has none.
+// The names the shipped skins give their seven balls: the colour, and the whole ball with the
+// light symbol it carries, so that words can tell the balls apart as the symbols do. The skin
+// files do not hold them; a skin of a player's own has none.
 #pragma once
 
 #include <array>
@@ -10,9 +10,10 @@
 
 namespace velmo {
 
+// Both untranslated; Tr gives them in the player's language.
 struct BallName {
-    const char* colour;
-    const char* symbol;
+    const char* colour;  // "orange", as in "coming ball: orange"
+    const char* ball;    // "orange ball with a circle": one text, as languages bend its words
 };
 
 using BallNames = std::array<BallName, MAX_COLORS>;

@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "adapters/qt/AccessibleChildren.h"
+#include "adapters/qt/AccessiblePart.h"
 #include "adapters/qt/QtText.h"
+#include "adapters/qt/ReadOnlyTable.h"
 
 namespace velmo {
 
@@ -15,29 +18,26 @@ namespace {
 
 constexpr const char* ACCESS_NAME = "velmo-picture-words";
 
-enum Part { BOARD, SCORE, BEST_SHOT, COMING_BALLS, STATUS, FIRST_BUTTON, PART_COUNT = 10 };
+enum Part { BOARD, SCORE, BEST_SHOT, COMING_BALLS, FIRST_BUTTON, PART_COUNT = 9 };
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// One thing of the picture that is no widget of its own: the words give its name, the picture's
-// widget its place and window.
-class PartInterface : public QAccessibleInterface {
+// One thing of the picture that is no widget of its own: the words give its name and its place
+// in the picture, the picture's widget its window.
+class PartInterface : public CAccessiblePart {
   public:
     PartInterface(CPictureAccess& access, QAccessibleInterface* parent, int index)
-        : access_(access), parent_(parent), index_(index) {}
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent_->window(); }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return parent_->rect(); }
+        : CAccessiblePart(parent), access_(access), index_(index) {}
+    QString text(QAccessible::Text t) const override {
+        const PartWords* part = Shown();
+        return t == QAccessible::Name && part ? Text(part->name) : QString();
+    }
+    QRect rect() const override {
+        const PartWords* part = Shown();
+        return part ? access_.OnScreen(part->rect) : QRect();
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.invisible = !access_.Picture().isVisible();
@@ -45,41 +45,15 @@ class PartInterface : public QAccessibleInterface {
     }
 
   protected:
-    const PictureWords& Words() const { return access_.Words(); }
+    // What this part shows; null once the picture shows it no more.
+    virtual const PartWords* Shown() const = 0;
+    const PictureWords& Picture() const { return access_.Words(); }
+    template <typename Part>
+    static const PartWords* At(const std::vector<Part>& parts, int index) {
+        return size_t(index) < parts.size() ? &parts[size_t(index)] : nullptr;
+    }
     CPictureAccess& access_;
-    QAccessibleInterface* parent_;
     int index_;
-};
-
-// The interfaces a parent hands out for its children, made when first asked for and kept
-// until the parent goes. Qt owns them by their registered id, and at the program's end may
-// delete them in any order: the ids are what is kept.
-class Children {
-  public:
-    ~Children() {
-        for (QAccessible::Id id : made_)
-            if (id) QAccessible::deleteAccessibleInterface(id);
-    }
-    template <typename Make>
-    QAccessibleInterface* At(int index, int count, Make make) const {
-        if (index < 0 || index >= count) return nullptr;
-        if (made_.size() < size_t(count)) made_.resize(count, 0);
-        if (QAccessibleInterface* made =
-                made_[index] ? QAccessible::accessibleInterface(made_[index]) : nullptr)
-            return made;
-        QAccessibleInterface* made = make();
-        made_[index] = QAccessible::registerAccessibleInterface(made);
-        return made;
-    }
-    int IndexOf(const QAccessibleInterface* child) const {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-        for (size_t i = 0; i < made_.size(); ++i)
-            if (id && made_[i] == id) return int(i);
-        return -1;
-    }
-
-  private:
-    mutable std::vector<QAccessible::Id> made_;
 };
 
 class CellInterface final : public PartInterface, public QAccessibleTableCellInterface {
@@ -90,11 +64,7 @@ class CellInterface final : public PartInterface, public QAccessibleTableCellInt
                    ? static_cast<QAccessibleTableCellInterface*>(this)
                    : nullptr;
     }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && size_t(index_) < Words().cells.size()
-                   ? Text(Words().cells[index_])
-                   : QString();
-    }
+    const PartWords* Shown() const override { return At(Picture().cells, index_); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State s = PartInterface::state();
@@ -103,32 +73,30 @@ class CellInterface final : public PartInterface, public QAccessibleTableCellInt
         return s;
     }
     bool IsCursorCell() const {
-        const PictureWords& w = Words();
+        const PictureWords& w = Picture();
         return w.cursorShown && w.cursorRow * w.columns + w.cursorColumn == index_;
     }
     // QAccessibleTableCellInterface.
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return index_ % std::max(1, Words().columns); }
-    int rowIndex() const override { return index_ / std::max(1, Words().columns); }
+    int columnIndex() const override { return index_ % std::max(1, Picture().columns); }
+    int rowIndex() const override { return index_ / std::max(1, Picture().columns); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent_; }
 };
 
-class BoardInterface final : public PartInterface, public QAccessibleTableInterface {
+class BoardInterface final : public PartInterface, public CReadOnlyTable {
   public:
     using PartInterface::PartInterface;
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                 : nullptr;
     }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? Text(Words().boardName) : QString();
-    }
+    const PartWords* Shown() const override { return &Picture().board; }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    int childCount() const override { return int(Words().cells.size()); }
+    int childCount() const override { return int(Picture().cells.size()); }
     QAccessibleInterface* child(int i) const override {
         return cells_.At(i, childCount(), [&] {
             return new CellInterface(access_, const_cast<BoardInterface*>(this), i);
@@ -136,37 +104,21 @@ class BoardInterface final : public PartInterface, public QAccessibleTableInterf
     }
     int indexOfChild(const QAccessibleInterface* c) const override { return cells_.IndexOf(c); }
     QAccessibleInterface* focusChild() const override {
-        const PictureWords& w = Words();
+        const PictureWords& w = Picture();
         return w.cursorShown ? child(w.cursorRow * w.columns + w.cursorColumn) : nullptr;
     }
     // QAccessibleTableInterface.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        const PictureWords& w = Words();
+        const PictureWords& w = Picture();
         if (row < 0 || row >= w.rows || column < 0 || column >= w.columns) return nullptr;
         return child(row * w.columns + column);
     }
-    int columnCount() const override { return Words().columns; }
-    int rowCount() const override { return Words().rows; }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Picture().columns; }
+    int rowCount() const override { return Picture().rows; }
     QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
-    Children cells_;
+    CAccessibleChildren cells_;
 };
 
 // The score or the best shot: its name, and the number the panel shows.
@@ -177,11 +129,12 @@ class NumberInterface final : public PartInterface, public QAccessibleValueInter
         return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
                                                 : nullptr;
     }
-    const NamedValue& Number() const { return index_ == SCORE ? Words().score : Words().bestShot; }
+    const NamedValue& Number() const {
+        return index_ == SCORE ? Picture().score : Picture().bestShot;
+    }
+    const PartWords* Shown() const override { return &Number(); }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return Text(Number().name);
-        if (t == QAccessible::Value) return Text(Number().value);
-        return {};
+        return t == QAccessible::Value ? Text(Number().value) : PartInterface::text(t);
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QVariant currentValue() const override { return Text(Number().value).toInt(); }
@@ -194,22 +147,16 @@ class NumberInterface final : public PartInterface, public QAccessibleValueInter
 class BallInterface final : public PartInterface {
   public:
     using PartInterface::PartInterface;
-    QString text(QAccessible::Text t) const override {
-        const auto& balls = Words().comingBalls;
-        return t == QAccessible::Name && size_t(index_) < balls.size() ? Text(balls[index_])
-                                                                       : QString();
-    }
+    const PartWords* Shown() const override { return At(Picture().comingBalls, index_); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 };
 
 class ComingBallsInterface final : public PartInterface {
   public:
     using PartInterface::PartInterface;
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? Text(Words().comingBallsName) : QString();
-    }
+    const PartWords* Shown() const override { return &Picture().comingBallsPanel; }
     QAccessible::Role role() const override { return QAccessible::List; }
-    int childCount() const override { return int(Words().comingBalls.size()); }
+    int childCount() const override { return int(Picture().comingBalls.size()); }
     QAccessibleInterface* child(int i) const override {
         return balls_.At(i, childCount(), [&] {
             return new BallInterface(access_, const_cast<ComingBallsInterface*>(this), i);
@@ -218,20 +165,7 @@ class ComingBallsInterface final : public PartInterface {
     int indexOfChild(const QAccessibleInterface* c) const override { return balls_.IndexOf(c); }
 
   private:
-    Children balls_;
-};
-
-// What the last turn did, in words; it changes with each announcement.
-class StatusInterface final : public PartInterface {
-  public:
-    using PartInterface::PartInterface;
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return Text(Words().statusName);
-        if (t == QAccessible::Description || t == QAccessible::Value)
-            return Text(access_.LastAnnouncement());
-        return {};
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    CAccessibleChildren balls_;
 };
 
 class ButtonInterface final : public PartInterface, public QAccessibleActionInterface {
@@ -242,12 +176,7 @@ class ButtonInterface final : public PartInterface, public QAccessibleActionInte
                                                  : nullptr;
     }
     int Button() const { return index_ - FIRST_BUTTON; }
-    QString text(QAccessible::Text t) const override {
-        const auto& buttons = Words().buttons;
-        return t == QAccessible::Name && size_t(Button()) < buttons.size()
-                   ? Text(buttons[Button()].name)
-                   : QString();
-    }
+    const PartWords* Shown() const override { return At(Picture().buttons, Button()); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s = PartInterface::state();
@@ -278,8 +207,6 @@ class PictureInterface final : public QAccessibleWidget {
                     return new NumberInterface(access_, self, i);
                 case COMING_BALLS:
                     return new ComingBallsInterface(access_, self, i);
-                case STATUS:
-                    return new StatusInterface(access_, self, i);
                 default:
                     return new ButtonInterface(access_, self, i);
             }
@@ -297,7 +224,7 @@ class PictureInterface final : public QAccessibleWidget {
 
   private:
     CPictureAccess& access_;
-    Children parts_;
+    CAccessibleChildren parts_;
 };
 
 QAccessibleInterface* PictureFactory(const QString&, QObject* object) {
@@ -318,8 +245,8 @@ void Send(QAccessibleInterface* part, QAccessible::Event type) {
 
 }  // namespace
 
-CPictureAccess::CPictureAccess(QWidget& picture, std::function<void(int)> runCommand)
-    : QObject(&picture), picture_(picture), runCommand_(std::move(runCommand)) {
+CPictureAccess::CPictureAccess(QWidget& picture, Links links)
+    : QObject(&picture), picture_(picture), links_(std::move(links)) {
     setObjectName(ACCESS_NAME);
 }
 
@@ -330,7 +257,7 @@ void CPictureAccess::InstallFactory() {
 void CPictureAccess::Press(int button) {
     if (size_t(button) >= words_.buttons.size()) return;
     QMetaObject::invokeMethod(
-        this, [this, command = words_.buttons[button].command] { runCommand_(command); },
+        this, [this, command = words_.buttons[button].command] { links_.runCommand(command); },
         Qt::QueuedConnection);
 }
 
@@ -344,6 +271,7 @@ void CPictureAccess::Refresh() {
     PictureWords before = std::move(words_);
     words_ = PictureWords{};
     game_->DescribePicture(words_);
+    Announce();
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&picture_);
     if (!picture) return;
     if (before.cells.size() != words_.cells.size()) {
@@ -353,7 +281,7 @@ void CPictureAccess::Refresh() {
     QAccessibleInterface* board = picture->child(BOARD);
     if (!board) return;
     for (size_t i = 0; i < words_.cells.size(); ++i)
-        if (words_.cells[i] != before.cells[i])
+        if (words_.cells[i].name != before.cells[i].name)
             Send(board->child(int(i)), QAccessible::NameChanged);
     for (Part number : {SCORE, BEST_SHOT}) {
         const NamedValue& was = number == SCORE ? before.score : before.bestShot;
@@ -368,13 +296,14 @@ void CPictureAccess::Refresh() {
         words_.cursorShown && (!before.cursorShown || before.cursorRow != words_.cursorRow ||
                                before.cursorColumn != words_.cursorColumn);
     if (moved && picture_.hasFocus()) Send(board->focusChild(), QAccessible::Focus);
-    // A reader reads the text when the change reaches it, by then the last one of the handler:
-    // all of them, one a line.
-    if (words_.announcements.empty()) return;
-    lastAnnouncement_.clear();
-    for (const std::string& said : words_.announcements)
-        lastAnnouncement_ += (lastAnnouncement_.empty() ? "" : "\n") + said;
-    Send(picture->child(STATUS), QAccessible::DescriptionChanged);
+}
+
+// A reader reads a text when its change reaches it, by then the last one of the handler: all
+// of them, one a line.
+void CPictureAccess::Announce() {
+    std::string said;
+    for (const std::string& one : words_.announcements) said += (said.empty() ? "" : "\n") + one;
+    if (!said.empty()) links_.announce(said);
 }
 
 }  // namespace velmo

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "adapters/qt/PaintedTable.h"
 #include "adapters/qt/QtFonts.h"
 #include "adapters/qt/QtGameWindow.h"
 #include "adapters/qt/QtGroupFrame.h"
@@ -378,6 +379,20 @@ void CQtDialogHost::DrawText(int x, int y, const std::string& text, const FontSp
     painter_->setFont(qfont);
     painter_->setPen(QColor::fromRgb(color));
     painter_->drawText(QPoint(x, y + metrics.ascent()), shown);
+}
+
+void CQtDialogHost::DescribeTables(const std::vector<TableWords>& tables) {
+    while (tables_.size() > tables.size()) {
+        delete tables_.back();
+        tables_.pop_back();
+    }
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (i == tables_.size()) {
+            tables_.push_back(new CQtPaintedTable(this));
+            tables_.back()->show();
+        }
+        tables_[i]->SetWords(tables[i]);
+    }
 }
 
 }  // namespace velmo

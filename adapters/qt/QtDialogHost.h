@@ -15,6 +15,7 @@ class QPushButton;
 namespace velmo {
 
 class CQtGameWindow;
+class CQtPaintedTable;
 
 class CQtDialogHost : public QDialog, public IDialogHost {
   public:
@@ -43,6 +44,7 @@ class CQtDialogHost : public QDialog, public IDialogHost {
     void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) override;
     void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,
                   TextAlign align) override;
+    void DescribeTables(const std::vector<TableWords>& tables) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +72,7 @@ class CQtDialogHost : public QDialog, public IDialogHost {
     std::vector<QWidget*> widgets_;  // in the template's order
     double widen_ = 1.0;             // the dialog's width against its template's
     std::map<int, QWidget*> controls_;
+    std::vector<CQtPaintedTable*> tables_;  // children, over what the dialog paints
     QPainter* painter_ = nullptr;
     bool ended_ = false;
     int result_ = IDCANCEL;

@@ -19,6 +19,7 @@
 #include "adapters/qt/HeldInput.h"
 #include "adapters/qt/HelpWindow.h"
 #include "adapters/qt/KeyPlaces.h"
+#include "adapters/qt/PaintedTable.h"
 #include "adapters/qt/PictureAccess.h"
 #include "adapters/qt/QtDialogHost.h"
 #include "adapters/qt/QtFileDialog.h"
@@ -66,6 +67,10 @@ int GameKey(const QKeyEvent& event) {
 CQtGameWindow::CQtGameWindow()
     : helpPath_(QString::fromStdString(HelpPagePath(
           QCoreApplication::applicationFilePath().toStdString(), CatalogueLanguage()))) {
+    // Before the widgets whose interfaces they make: Qt keeps the first interface it makes.
+    CPictureAccess::InstallFactory();
+    CQtStatusLine::InstallFactory();
+    CQtPaintedTable::InstallFactory();
     setWindowTitle("Velmo");
     QPixmap icon = ResourcePixmap(IDI_ICON);
     if (!icon.isNull()) setWindowIcon(icon);
@@ -84,8 +89,10 @@ CQtGameWindow::CQtGameWindow()
     layout->addWidget(surface_);
     status_ = new CQtStatusLine(this);
     layout->addWidget(status_);
-    access_ = new CPictureAccess(*surface_, runCommand);
-    CPictureAccess::InstallFactory();
+    access_ = new CPictureAccess(
+        *surface_,
+        {runCommand, [this](const std::string& said) { status_->Announce(ToQString(said)); },
+         [this](const Rect& picture) { return OnScreen(picture); }});
     heldInput_ = std::make_unique<CHeldInput>();
 
     timer_.setTimerType(Qt::PreciseTimer);
@@ -245,6 +252,14 @@ CBackBuffer* CQtGameWindow::Picture() const {
     return started_ && !finished_ && handlers_ ? handlers_->BackBuffer() : nullptr;
 }
 
+QRect CQtGameWindow::OnScreen(const Rect& picture) const {
+    const Rect area = fit_.ToArea(picture);
+    const QRect shown = QRectF(area.left / fitRatio_, area.top / fitRatio_, area.width / fitRatio_,
+                               area.height / fitRatio_)
+                            .toAlignedRect();
+    return {surface_->mapToGlobal(shown.topLeft()), shown.size()};
+}
+
 PicturePoint CQtGameWindow::ToPicture(QPointF point) const {
     return fit_.ToPicture(std::floor(point.x() * fitRatio_) + 0.5,
                           std::floor(point.y() * fitRatio_) + 0.5);
@@ -283,12 +298,19 @@ void CQtGameWindow::Present(const Rect& rect) {
     presenting_ = false;
 }
 
+// A reader hears what the game said before the box or dialog it led to, game over before the
+// name entry; the input held for the window is for a game that now waits.
+void CQtGameWindow::BeforeModal() {
+    heldInput_->Drop();
+    if (QAccessible::isActive() && !finished_) access_->Refresh();
+}
+
 int CQtGameWindow::AskMessageBox(QWidget* parent, const MessageBoxRequest& request) {
     return ShowMessageBox(parent, request);
 }
 
 int CQtGameWindow::MessageBox(const MessageBoxRequest& request) {
-    heldInput_->Drop();
+    BeforeModal();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return DialogMessageBox(MessageParent(), request);
 }
@@ -316,7 +338,7 @@ void CQtGameWindow::KillTimer() {
 }
 
 int CQtGameWindow::RunModal(CDialog& dialog) {
-    heldInput_->Drop();
+    BeforeModal();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     CQtDialogHost host(dialog, *this, MessageParent());
     int result = host.Run();
@@ -329,7 +351,7 @@ int CQtGameWindow::RunModal(CDialog& dialog) {
 
 FileDialogResult CQtGameWindow::FileDialog(const FileDialogRequest& request) {
     if (endedBySignal_) return {};
-    heldInput_->Drop();
+    BeforeModal();
     QScopedValueRollback modalRun(modalDepth_, modalDepth_ + 1);
     return RunFileDialog(MessageParent(), request);
 }

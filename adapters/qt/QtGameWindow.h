@@ -78,6 +78,9 @@ class CQtGameWindow : public QWidget, public IWindow {
     // A point of the surface (Qt's logical pixels) as the picture pixel under the device pixel
     // that holds it.
     PicturePoint ToPicture(QPointF point) const;
+    // A rectangle of the picture as it shows on the screen, rounded outwards to Qt's logical
+    // pixels.
+    QRect OnScreen(const Rect& picture) const;
 
     // Whether the application is in the foreground; Qt's application state unless a test
     // stands in for it (offscreen Qt never changes that state).
@@ -131,6 +134,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     void OnTick();
     CBackBuffer* Picture() const;  // the game's back buffer while the game runs
     void DeliverActivation();
+    void BeforeModal();
     QWidget* MessageParent() { return isVisible() ? this : nullptr; }
 
     IGameHandlers* handlers_ = nullptr;

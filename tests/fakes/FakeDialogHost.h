@@ -52,6 +52,7 @@ class FakeDialogHost : public IDialogHost {
     int MessageBox(const MessageBoxRequest& request) override;
     void Invalidate() override { ++invalidations; }
     void SetFaceColor(Pixel color) override { faceColor = color; }
+    void DescribeTables(const std::vector<TableWords>& described) override { tables = described; }
     void DrawPixels(int x, int y, const Pixel* pixels, int width, int height, int stride) override;
     void DrawText(int x, int y, const std::string& text, const FontSpec& font, Pixel color,
                   TextAlign align) override {
@@ -78,6 +79,7 @@ class FakeDialogHost : public IDialogHost {
     int focused = 0;
     int invalidations = 0;
     std::optional<Pixel> faceColor;  // unset: the host's own
+    std::vector<TableWords> tables;  // as last described
     std::vector<MessageBoxRequest> messages;
     std::vector<DrawnText> texts;
     std::vector<DrawnPixels> pictures;

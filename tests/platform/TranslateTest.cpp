@@ -15,6 +15,7 @@
 #include "app/GameCommands.h"
 #include "app/StatusSentences.h"
 #include "app/TurnAnnouncements.h"
+#include "fakes/BoardGame.h"
 #include "platform/Language.h"
 
 namespace velmo {
@@ -139,6 +140,52 @@ TEST_F(CatalogueTest, AnAnnouncedJumpInEachLanguagesWords) {
         Speak(c.language);
         EXPECT_EQ(AnnouncementOf(jump(c.balls), nullptr), c.expected) << c.language << c.balls;
     }
+}
+
+// The board as a screen reader reads it, in the language's words: whole texts of the balls,
+// each part of a cell where the language puts it, the panel's names.
+TEST_F(CatalogueTest, TheBoardReadOutInTheLanguagesWords) {
+    const char* const board[9] = {"4........", ".........", ".........", ".........", "3.2.2....",
+                                  ".........", ".........", ".........", "........."};
+    test::BoardGame t(board, "night.vsn");
+    t.State().nextColor[0] = 1;
+    t.State().nextCol[0] = 3;
+    t.State().nextRow[0] = 4;
+    t.MousePressAt({'L', 0, 4});
+    t.MousePressAt({'R', 3, 4});
+    struct Case {
+        const char* language;
+        std::vector<std::string> cells;  // (0, 4), (2, 4), (3, 4), (0, 0)
+        std::vector<std::string> panel;  // board, score, best shot, coming balls, Quick Save
+    } cases[] = {
+        {"de",
+         {"Zeile 5, Spalte 1: gelbe Kugel mit einer Raute, ausgewählt",
+          "Zeile 5, Spalte 3: blaugrüne Kugel mit einem Quadrat, wird übersprungen",
+          "Zeile 5, Spalte 4: leer, kommende Kugel: himmelblau, Routenpunkt",
+          "Zeile 1, Spalte 1: blaue Kugel mit einem Stern"},
+         {"Spielfeld", "Punktestand", "Bester Zug", "Kommende Kugeln", "Schnell speichern"}},
+        {"ru",
+         {"Ряд 5, столбец 1: жёлтый шар с ромбом, выбран",
+          "Ряд 5, столбец 3: сине-зелёный шар с квадратом, будет перепрыгнут",
+          "Ряд 5, столбец 4: пусто, следующий шар: голубой, точка маршрута",
+          "Ряд 1, столбец 1: синий шар со звездой"},
+         {"Поле", "Очки", "Лучший ход", "Следующие шары", "Быстрое сохранение"}},
+    };
+    for (const Case& c : cases) {
+        Speak(c.language);
+        PictureWords w;
+        test::Handlers(t.g).DescribePicture(w);
+        const std::vector<std::string> cells = {w.cells.at(36).name, w.cells.at(38).name,
+                                                w.cells.at(39).name, w.cells.at(0).name};
+        EXPECT_EQ(cells, c.cells) << c.language;
+        const std::vector<std::string> panel = {w.board.name, w.score.name, w.bestShot.name,
+                                                w.comingBallsPanel.name, w.buttons.at(2).name};
+        EXPECT_EQ(panel, c.panel) << c.language;
+    }
+    Speak("de");
+    EXPECT_EQ(AnnouncementOf(BallsLanded{{LandedBall{{1, 0}, 4}}},
+                             ShippedBallNames("Night", "Velmo developers")),
+              "Neue Kugeln: blaue Kugel mit einem Stern bei Zeile 1, Spalte 2");
 }
 
 // The letter after '&', in lower case, as the menu matches it; 0 for none.

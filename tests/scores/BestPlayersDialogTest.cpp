@@ -40,7 +40,8 @@ struct DialogRun {
     std::vector<DrawnPixels> pictures;
     std::string levelText, messageText;
     std::optional<Pixel> faceColor;
-    std::array<bool, 3> checked{};  // Easy, Normal, Hard
+    std::array<bool, 3> checked{};   // Easy, Normal, Hard
+    std::vector<TableWords> tables;  // as a screen reader reads them
     int invalidations = 0;
     int result = 0;
 
@@ -65,6 +66,7 @@ struct DialogRun {
             levelText = host.GetText(IDC_LEVEL_TEXT);
             messageText = host.GetText(IDC_MESSAGE_TEXT);
             invalidations = host.invalidations;
+            tables = host.tables;
             faceColor = host.faceColor;
             checked = {host.GetCheck(IDC_EASY), host.GetCheck(IDC_NORMAL), host.GetCheck(IDC_HARD)};
             host.Click(IDOK);
@@ -341,4 +343,46 @@ TEST(BestPlayersDialog, FailedSaveWarnsClosesAndKeepsTheOldScores) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(run.folder.Read("velmot.dat"), before);
+}
+
+// A screen reader reads all three tables, each row as the dialog paints it, told anew when the
+// level shown changes and when a table is cleared.
+TEST(BestPlayersDialog, TellsAllThreeTablesInWords) {
+    BestPlayersTables saved;
+    saved.Of(1)[0] = {"easy", 50, 5};
+    saved.Of(3)[0] = {"hard", -1, 7};  // shown unsigned, as painted
+    const auto run = [&](const std::function<void(FakeDialogHost&)>& actions) {
+        auto r = std::make_unique<DialogRun>();
+        EXPECT_EQ(SaveTables(r->folder.Path(), saved), 1);
+        r->Result("Ann", 70, 6, 2);
+        r->window.answers.push_back(IDYES);
+        r->Run(actions);
+        return r;
+    };
+    const std::unique_ptr<DialogRun> placed = run({});
+    const std::vector<TableWords>& t = placed->tables;
+    ASSERT_EQ(t.size(), 3u);
+    const std::vector<std::string> heads = {"Rank", "Name", "Score", "Best shot"};
+    const char* const names[] = {"Easy difficulty", "Normal difficulty", "Hard difficulty"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(t[i].name, names[i]);
+        EXPECT_EQ(t[i].heads, heads);
+        EXPECT_EQ(t[i].rows.size(), 10u);
+        EXPECT_EQ(t[i].shown, i == 1) << names[i];
+        EXPECT_EQ(t[i].rect, (Rect{144, 68, 244, 210}));
+    }
+    EXPECT_EQ(t[0].rows[0], (std::vector<std::string>{"1", "easy", "50", "5"}));
+    EXPECT_EQ(t[1].rows[0], (std::vector<std::string>{"1", "Ann", "70", "6"}));
+    EXPECT_EQ(t[1].rows[9], (std::vector<std::string>{"10", "Tarsk", "2", "2"}));
+    EXPECT_EQ(t[2].rows[0], (std::vector<std::string>{"1", "hard", "4294967295", "7"}));
+
+    const std::unique_ptr<DialogRun> hard = run([](FakeDialogHost& host) { host.Click(IDC_HARD); });
+    EXPECT_TRUE(hard->tables.at(2).shown);
+    EXPECT_FALSE(hard->tables.at(1).shown);
+    const std::unique_ptr<DialogRun> cleared = run([](FakeDialogHost& host) {
+        host.Click(IDC_EASY);
+        host.Click(IDC_CLEAR);
+    });
+    EXPECT_EQ(cleared->tables.at(0).rows[0], (std::vector<std::string>{"1", "Tarsk", "2", "2"}));
+    EXPECT_EQ(cleared->tables.at(1).rows[0][1], "Ann");
 }

@@ -20,7 +20,13 @@ PictureWords Words(BoardGame& t) {
 }
 
 const std::string& Cell(const PictureWords& w, int col, int row) {
-    return w.cells.at(row * 9 + col);
+    return w.cells.at(row * 9 + col).name;
+}
+
+std::vector<std::string> Names(const std::vector<PartWords>& parts) {
+    std::vector<std::string> names;
+    for (const PartWords& part : parts) names.push_back(part.name);
+    return names;
 }
 
 void ComeAt(BoardGame& t, int i, int colour, int col, int row) {
@@ -62,7 +68,7 @@ TEST(PictureWords, NameEachCellForAllItShowsOnAShippedSkin) {
     EXPECT_EQ(w.score.value, "120");
     EXPECT_EQ(w.bestShot.name, "Best shot");
     EXPECT_EQ(w.bestShot.value, "45");
-    EXPECT_EQ(w.comingBalls,
+    EXPECT_EQ(Names(w.comingBalls),
               (std::vector<std::string>{"blue ball with a star", "sky blue ball with a triangle",
                                         "reddish purple ball with a heart"}));
     ASSERT_EQ(w.buttons.size(), 5u);
@@ -80,7 +86,7 @@ TEST(PictureWords, NumberTheColoursOfAPlayersSkinAndTellOnlyWhatShows) {
     PictureWords w = Words(t);
     EXPECT_EQ(Cell(w, 0, 4), "Row 5, column 1: ball of colour 4");
     EXPECT_EQ(Cell(w, 8, 8), "Row 9, column 9: empty, coming ball: colour 2");
-    EXPECT_EQ(w.comingBalls.at(0), "ball of colour 2");
+    EXPECT_EQ(w.comingBalls.at(0).name, "ball of colour 2");
     RecordsOf(*t.g).options.showNextOnField = 0;
     RecordsOf(*t.g).options.showNextOnPanel = 0;
     w = Words(t);
@@ -108,4 +114,37 @@ TEST(PictureWords, TellTheCursorAndEachTurnsResultOnce) {
     EXPECT_EQ(w.announcements[0], "Jumped 2 balls to row 5, column 6: 3 points");
     EXPECT_EQ(w.announcements[1].rfind("New balls: ", 0), 0u) << w.announcements[1];
     EXPECT_TRUE(Words(t).announcements.empty()) << "said once";
+    // An event with no words of its own says what the status line shows of it.
+    Handlers(t.g).OnCommand(ID_QUICK_SAVE);
+    EXPECT_EQ(Words(t).announcements, std::vector<std::string>{"Game saved to velmo.vsv"});
+}
+
+// Each part says where the picture draws it, so that a reader's highlight lands on it: the
+// board's cells of 40 pixels from (11, 34), the five digits of each number, the coming balls
+// of 19 pixels a pixel apart, the buttons of 72 by 25 on the lower panel.
+TEST(PictureWords, PlaceEachPartWhereThePictureDrawsIt) {
+    BoardGame t(BOARD, "standart.vsn");
+    const PictureWords w = Words(t);
+    const struct {
+        const char* what;
+        Rect rect, expected;
+    } parts[] = {
+        {"board", w.board.rect, {11, 34, 360, 360}},
+        {"first cell", w.cells.at(0).rect, {11, 34, 40, 40}},
+        {"row 5, column 3", w.cells.at(4 * 9 + 2).rect, {91, 194, 40, 40}},
+        {"last cell", w.cells.at(80).rect, {331, 354, 40, 40}},
+        {"score", w.score.rect, {17, 6, 80, 21}},
+        {"best shot", w.bestShot.rect, {285, 6, 80, 21}},
+        {"coming balls", w.comingBallsPanel.rect, {121, 7, 139, 19}},
+        {"first coming ball", w.comingBalls.at(0).rect, {121, 7, 19, 19}},
+        {"third coming ball", w.comingBalls.at(2).rect, {161, 7, 19, 19}},
+        {"Start", w.buttons.at(BUTTON_START).rect, {9, 400, 72, 25}},
+        {"Exit", w.buttons.at(BUTTON_EXIT).rect, {301, 400, 72, 25}},
+    };
+    for (const auto& p : parts) {
+        EXPECT_EQ(p.rect.left, p.expected.left) << p.what;
+        EXPECT_EQ(p.rect.top, p.expected.top) << p.what;
+        EXPECT_EQ(p.rect.width, p.expected.width) << p.what;
+        EXPECT_EQ(p.rect.height, p.expected.height) << p.what;
+    }
 }

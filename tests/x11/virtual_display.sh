@@ -1,7 +1,8 @@
 # Sourced by the runs under a virtual X server. run_under_virtual_display DATA SCRIPT ARGS...,
 # outside, runs SCRIPT ARGS again under xvfb-run with VELMO_E2E_INSIDE set to a fresh folder that
 # holds a home of its own and, in game/, the build's game folder DATA without the files that
-# playing there writes; then ends with the run's code. Inside it returns at once.
+# playing there writes; then ends with the run's code. Inside it returns at once. The screen is
+# 1024 by 768 unless VELMO_E2E_SCREEN says another, as xvfb-run's "WIDTHxHEIGHTxDEPTH".
 run_under_virtual_display() {
     [ -z "${VELMO_E2E_INSIDE:-}" ] || return 0
     local data=$1
@@ -18,6 +19,6 @@ run_under_virtual_display() {
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$virtual_work" \
         XDG_CONFIG_HOME="$virtual_work/config" XDG_RUNTIME_DIR="$virtual_work/runtime" \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$virtual_work/runtime/no-session-bus" \
-        VELMO_E2E_INSIDE="$virtual_work" xvfb-run -a -s "-screen 0 1024x768x24" "$@" || code=$?
+        VELMO_E2E_INSIDE="$virtual_work" xvfb-run -a -s "-screen 0 ${VELMO_E2E_SCREEN:-1024x768x24}" "$@" || code=$?
     exit "$code"
 }
