@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,12 @@ struct Element {
 
 // In the order the skin file names them.
 const std::array<Element, 18> ELEMENTS = {{{"balls", 480, 280, 24},
-                                           {"bexit", 216, 25, 8},
-                                           {"bload", 216, 25, 8},
+                                           {"bexit", 216, 25, 24},
+                                           {"bload", 216, 25, 24},
                                            {"blscr", 40, 280, 24},
-                                           {"boptions", 216, 25, 8},
-                                           {"bsave", 216, 25, 8},
-                                           {"bstart", 216, 25, 8},
+                                           {"boptions", 216, 25, 24},
+                                           {"bsave", 216, 25, 24},
+                                           {"bstart", 216, 25, 24},
                                            {"cross", 160, 40, 24},
                                            {"digit", 176, 21, 8},
                                            {"downp", 382, 36, 8},
@@ -124,40 +125,70 @@ TEST_P(SkinArt, BallBandsHoldTheColoursInOrder) {
     }
 }
 
-// The window's pictures at twice and three times the size: the same design painted on every
-// pixel of the larger picture, so each block of factor x factor pixels averages out close to
-// the small picture's pixel, and yet the larger picture is no small one enlarged.
+// The picture as seen, top row first, drawn from the file as the game draws it.
+std::vector<velmo::Pixel> Seen(const velmo::CDibImage& image, int width, int height) {
+    std::vector<velmo::Pixel> pixels(size_t(width) * height, 0);
+    EXPECT_TRUE(image.Draw(0, 0, width, height, {pixels.data(), width, height, width}, 0, 0));
+    return pixels;
+}
+
+std::vector<velmo::Pixel> SeenPng(const std::string& name, int width, int height) {
+    std::unique_ptr<velmo::CDibImage> image =
+        velmo::CDibImage::FromPngFile(std::string(VELMO_GAME_DIR) + "/" + name, false);
+    EXPECT_TRUE(image && image->Width() == width && image->Height() == height) << name;
+    return image ? Seen(*image, width, height) : std::vector<velmo::Pixel>();
+}
+
+// The window's pictures at twice and three times the size, and the buttons in each language:
+// the same design painted on every pixel of the larger picture, so each block of factor x
+// factor pixels averages out close to the small picture's pixel, and yet the larger picture is
+// no small one enlarged.
 TEST_P(SkinArt, LargerPicturesAreTheSameDesignDrawnAnew) {
+    const std::string folder = std::string("skins/") + GetParam() + "/";
+    struct Picture {
+        const Element& e;
+        std::string smallName, largerName;  // the larger without its "@2x.png"
+    };
+    std::vector<Picture> pictures;
     for (const Element& e : ELEMENTS) {
         if (std::string(e.name) == "table") continue;  // the dialogs keep their sizes
-        std::string folder = std::string("skins/") + GetParam() + "/";
-        velmo::DecodedDib small = velmo::DecodeDib(
-            velmo::CDibImage::FromBytes(ReadGameFile(folder + e.name + ".bmp")).View());
+        pictures.push_back({e, std::string(e.name) + ".bmp", e.name});
+        if (e.width == 216 && e.height == 25)  // a button, in a language
+            pictures.push_back({e, std::string(e.name) + ".de.png", std::string(e.name) + ".de"});
+    }
+    for (const auto& [e, smallName, largerName] : pictures) {
+        std::vector<velmo::Pixel> small;
+        if (smallName.ends_with(".png")) {
+            small = SeenPng(folder + smallName, e.width, e.height);
+        } else {
+            velmo::CDibImage bmp = velmo::CDibImage::FromBytes(ReadGameFile(folder + smallName));
+            small = Seen(bmp, e.width, e.height);
+        }
         for (int k : {2, 3}) {
-            SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(k));
-            Bytes file = ReadGameFile(folder + e.name + "@" + std::to_string(k) + "x.bmp");
-            ExpectBmp(file, k * e.width, k * e.height, file.size() > 28 ? file[28] : 0);
-            velmo::DecodedDib large = velmo::DecodeDib(velmo::CDibImage::FromBytes(file).View());
-            ASSERT_EQ(large.width, k * e.width);
-            ASSERT_EQ(large.rows, k * e.height);
+            SCOPED_TRACE(largerName + " at " + std::to_string(k));
+            std::vector<velmo::Pixel> large = SeenPng(
+                folder + largerName + "@" + std::to_string(k) + "x.png", k * e.width, k * e.height);
+            ASSERT_EQ(large.size(), size_t(k * k) * small.size());
             double error = 0;
             int64_t unlike = 0;
             for (int y = 0; y < e.height; ++y)
                 for (int x = 0; x < e.width; ++x) {
-                    uint32_t p = small.pixels[size_t(y) * e.width + x];
+                    uint32_t p = small[size_t(y) * e.width + x];
                     for (int shift : {0, 8, 16}) {
                         double sum = 0;
                         for (int j = 0; j < k; ++j)
                             for (int i = 0; i < k; ++i) {
-                                uint32_t q =
-                                    large.pixels[size_t(y * k + j) * k * e.width + x * k + i];
+                                uint32_t q = large[size_t(y * k + j) * k * e.width + x * k + i];
                                 sum += (q >> shift) & 0xFF;
                                 unlike += shift == 0 && (q & 0xFFFFFF) != (p & 0xFFFFFF);
                             }
                         error += std::abs(sum / (k * k) - ((p >> shift) & 0xFF));
                     }
                 }
-            EXPECT_LT(error / (3.0 * e.width * e.height), 3.0) << "the mean difference of a block";
+            // A button's label is hinted anew at each size, so its strokes fall on other pixels.
+            const double bound = e.height == 25 ? 12.0 : 3.0;
+            EXPECT_LT(error / (3.0 * e.width * e.height), bound)
+                << "the mean difference of a block";
             EXPECT_GT(unlike, 0);
         }
     }

@@ -115,10 +115,12 @@ LabelFont::~LabelFont() {
     FT_Done_FreeType(faces_->library);
 }
 
+// The pen moves by the glyphs' unhinted advances (16.16 pixels), so that a label keeps its
+// proportions at every size; each glyph then stands on the nearest whole pixel.
 int LabelFont::Width(const std::string& text, int pixels) const {
     long advance = 0;
-    for (char32_t c : CodePoints(text)) advance += faces_->Glyph(c, pixels)->advance.x;
-    return int((advance + 63) / 64);
+    for (char32_t c : CodePoints(text)) advance += faces_->Glyph(c, pixels)->linearHoriAdvance;
+    return int((advance + 0xFFFF) >> 16);
 }
 
 int LabelFont::CapHeight(int pixels) const {
@@ -127,18 +129,19 @@ int LabelFont::CapHeight(int pixels) const {
 
 void LabelFont::Draw(Canvas& canvas, int x, int baseline, const std::string& text, int pixels,
                      const Rgba& colour) const {
-    long pen = long(x) * 64;
+    long pen = long(x) << 16;
     for (char32_t c : CodePoints(text)) {
         FT_GlyphSlot g = faces_->Glyph(c, pixels);
         const FT_Bitmap& b = g->bitmap;
-        int left = int(std::lround(pen / 64.0)) + g->bitmap_left, top = baseline - g->bitmap_top;
+        int left = int(std::lround(pen / 65536.0)) + g->bitmap_left;
+        int top = baseline - g->bitmap_top;
         for (unsigned row = 0; row < b.rows; ++row)
             for (unsigned col = 0; col < b.width; ++col) {
                 double coverage = b.buffer[row * unsigned(b.pitch) + col] / 255.0;
                 canvas.Blend(left + int(col), top + int(row),
                              WithAlpha(colour, colour.a * coverage));
             }
-        pen += g->advance.x;
+        pen += g->linearHoriAdvance;
     }
 }
 
