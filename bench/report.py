@@ -58,6 +58,9 @@ def micro_rows(path):
                          stats([r["MiB_more"] for r in reps]), budget))
             rows.append((title + " held by the copy and its art", "MiB",
                          stats([r["MiB_held"] for r in reps]), budget))
+            if "first_ms" in reps[0]:
+                rows.append((title + " first redraw, its art read", "ms",
+                             stats([r["first_ms"] for r in reps]), None))
         elif "p99_us" in reps[0]:
             rows += kept_rows(title, reps)
         else:

@@ -189,6 +189,11 @@ bool CDibImage::KnownReady(int64_t block, int64_t first, int64_t end) const {
 
 bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
     int64_t rows = int64_t(header_.Rows());
+    // A PNG is decoded from its start, so each miss costs a pass over the file. The first
+    // column of a strip of frames holds every colour's resting look, which a board of balls
+    // shows whole: it is converted in one pass rather than one a colour. Other columns (the
+    // frames of one bouncing ball) keep to the rows drawn.
+    if (png_ && blocks_ > 1 && block == 0) first = 0, end = rows;
     if (!rows_) {
         rows_.reset(new (std::nothrow) Pixel[size_t(blocks_ * blockWidth_) * size_t(rows)]);
         if (!rows_) return false;

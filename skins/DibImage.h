@@ -35,7 +35,8 @@ class CDibImage {
                                                size_t maxFileBytes = MAX_ELEMENT_FILE_BYTES);
     static CDibImage FromBytes(const Bytes& fileBytes);
     // A PNG file drawn as a 32-bit bitmap of its size, read as lazily as a BMP file: the header
-    // here, the rows of a block when first drawn, decoded from the file's start up to them. Its
+    // here, the rows of a block when first drawn (all of the first of several blocks),
+    // decoded from the file's start up to them. Its
     // rows are addressed as a bottom-up bitmap's unless `topDown` (the picture as seen is the
     // same), so that it takes the place of a BMP stored either way. Null when the file cannot
     // be opened; empty when it is no PNG the drawing reads (see ReadPngSize).
