@@ -22,9 +22,10 @@ using PngRowSink = void (*)(void* context, uint32_t row, const uint8_t* pixels);
 std::optional<PngSize> ReadPngSize(int fd, size_t fileBytes);
 
 // Decodes the rows [0, endRow) in order and hands each to `sink`; false when the file is no
-// longer a PNG of `size`, ends before those rows or is damaged on the way (a bad checksum, bad
-// compressed data). Alpha is dropped: the art is opaque. libpng's memory is taken straight
-// from the system and given back at the end, so a pass leaves nothing to the allocator.
+// longer a PNG of `size`, ends before those rows or is damaged on the way (bad compressed data;
+// read through to the last row, a bad checksum of the data). Alpha is dropped: the art is opaque.
+// libpng's memory is taken straight from the system and given back at the end, so a pass leaves
+// nothing to the allocator.
 bool ReadPngRows(int fd, size_t fileBytes, PngSize size, uint32_t endRow, PngRowSink sink,
                  void* context);
 

@@ -2,12 +2,15 @@
 // built into the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,63 @@ TEST_P(SkinArt, LargerPicturesAreTheSameDesignDrawnAnew) {
             EXPECT_GT(unlike, 0);
         }
     }
+}
+
+// The languages the game ships, as po/LINGUAS lists them, English ("") first.
+std::vector<std::string> Languages() {
+    std::vector<std::string> out{""};
+    std::istringstream list(VELMO_LANGUAGES);
+    for (std::string language; list >> language;) out.push_back(language);
+    return out;
+}
+
+// Every button in every language at every size carries its label in the normal look: pixels
+// that stand out of the face's row colour (taken just inside the rounded end), some of them
+// partly covered (smooth edges, not the few shades of a pixel font), and none within the room
+// kept free at either end, so no word runs into the button's border.
+TEST_P(SkinArt, ButtonLabelsAreSmoothAndClearOfTheEnds) {
+    const std::string folder = std::string("skins/") + GetParam() + "/";
+    const std::vector<std::string> languages = Languages();
+    EXPECT_GE(languages.size(), 8u);
+    for (const std::string& language : languages)
+        for (const char* button : {"bstart", "boptions", "bsave", "bload", "bexit"})
+            for (int s : {1, 2, 3}) {
+                std::string name = std::string(button) + (language.empty() ? "" : "." + language) +
+                                   (s == 1 ? "" : "@" + std::to_string(s) + "x");
+                SCOPED_TRACE(name);
+                const int w = 216 * s, h = 25 * s;
+                std::vector<velmo::Pixel> seen;
+                if (language.empty() && s == 1) {
+                    velmo::CDibImage bmp =
+                        velmo::CDibImage::FromBytes(ReadGameFile(folder + name + ".bmp"));
+                    seen = Seen(bmp, w, h);
+                } else {
+                    seen = SeenPng(folder + name + ".png", w, h);
+                }
+                ASSERT_EQ(seen.size(), size_t(w) * h);
+                int ink = 0, inkInEnds = 0, top = h, bottom = -1;
+                std::set<int> partial;
+                for (int y = 4 * s; y < 21 * s; ++y) {
+                    velmo::Pixel face = seen[size_t(y) * w + 3 * s];
+                    for (int x = 3 * s; x < 69 * s; ++x) {
+                        velmo::Pixel p = seen[size_t(y) * w + x];
+                        int diff = 0;
+                        for (int shift : {0, 8, 16})
+                            diff = std::max(diff, std::abs(int((p >> shift) & 0xFF) -
+                                                           int((face >> shift) & 0xFF)));
+                        if (diff <= 24) continue;
+                        ++ink;
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                        inkInEnds += x < 5 * s || x >= 67 * s;
+                        if (diff < 150) partial.insert(diff / 8);
+                    }
+                }
+                EXPECT_GT(ink, 15 * s * s) << "a label is drawn";
+                EXPECT_EQ(inkInEnds, 0) << "the label keeps clear of the ends";
+                EXPECT_GE(partial.size(), 8u) << "its edges are smooth";
+                EXPECT_GT(top, 4 * s) << "and it is whole above";
+                EXPECT_LT(bottom, 21 * s - 1) << "and below";
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, SkinArt, testing::Values("standart", "night"));
