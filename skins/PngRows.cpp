@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <csetjmp>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -103,7 +104,10 @@ bool ReadPngRows(int fd, size_t fileBytes, PngSize size, uint32_t endRow, PngRow
                  void* context) {
     Reader r(fd, fileBytes);
     if (!r.info) return false;
-    std::unique_ptr<uint8_t[]> row(new (std::nothrow) uint8_t[size_t(size.width) * 4]);
+    // The row buffer too lies in pages of its own, so that the heap keeps no hole of its size.
+    std::unique_ptr<uint8_t, void (*)(uint8_t*)> row(
+        static_cast<uint8_t*>(MapPages(nullptr, size_t(size.width) * 4)),
+        [](uint8_t* p) { UnmapPages(nullptr, p); });
     if (!row) return false;
     PngSize found;
     if (setjmp(png_jmpbuf(r.png))) return false;

@@ -32,11 +32,11 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 }
 
 // The file and face index fontconfig picks for the pattern, or empty.
-std::pair<std::string, int> Match(FcPattern* pattern) {
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+std::pair<std::string, int> Match(FcConfig* config, FcPattern* pattern) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     std::pair<std::string, int> out{"", 0};
     FcChar8* file = nullptr;
@@ -51,11 +51,21 @@ std::pair<std::string, int> Match(FcPattern* pattern) {
 }  // namespace
 
 struct LabelFont::Faces {
+    FcConfig* config = nullptr;  // of our own, so that each font lets go of what it read
     FT_Library library = nullptr;
     std::string language;
     FT_Face primary = nullptr;
     mutable std::map<std::pair<std::string, int>, FT_Face> opened;
     mutable std::map<char32_t, FT_Face> fallback;
+
+    Faces() = default;
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
+    ~Faces() {
+        for (auto& [file, face] : opened) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+        if (config) FcConfigDestroy(config);
+    }
 
     FT_Face Open(const std::pair<std::string, int>& file) const {
         if (auto it = opened.find(file); it != opened.end()) return it->second;
@@ -83,7 +93,7 @@ struct LabelFont::Faces {
         FcCharSetAddChar(set, c);
         FcPatternAddCharSet(pattern, FC_CHARSET, set);
         FcCharSetDestroy(set);
-        FT_Face face = Open(Match(pattern));
+        FT_Face face = Open(Match(config, pattern));
         if (!face || !FT_Get_Char_Index(face, c))
             throw std::runtime_error("no font has the character U+" + std::to_string(c) +
                                      " of a label");
@@ -102,18 +112,16 @@ struct LabelFont::Faces {
 
 LabelFont::LabelFont(const std::string& language) : faces_(std::make_unique<Faces>()) {
     faces_->language = language;
-    if (!FcInit() || FT_Init_FreeType(&faces_->library))
+    faces_->config = FcInitLoadConfigAndFonts();
+    if (!faces_->config || FT_Init_FreeType(&faces_->library))
         throw std::runtime_error("FreeType or fontconfig does not start");
-    faces_->primary =
-        faces_->Open(Match(FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Sans:bold"))));
+    faces_->primary = faces_->Open(Match(
+        faces_->config, FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Sans:bold"))));
     if (!faces_->primary || std::string(faces_->primary->family_name) != "Liberation Sans")
         throw std::runtime_error("Liberation Sans Bold is missing (fonts-liberation)");
 }
 
-LabelFont::~LabelFont() {
-    for (auto& [file, face] : faces_->opened) FT_Done_Face(face);
-    FT_Done_FreeType(faces_->library);
-}
+LabelFont::~LabelFont() = default;
 
 // The pen moves by the glyphs' unhinted advances (16.16 pixels), so that a label keeps its
 // proportions at every size; each glyph then stands on the nearest whole pixel.
