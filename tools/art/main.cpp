@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ArtWords.h"
 #include "Bmp.h"
 #include "BoardArt.h"
-#include "ButtonLabels.h"
 #include "Catalogue.h"
 #include "LabelFont.h"
 #include "PanelArt.h"
@@ -96,7 +96,8 @@ void WriteWindowPictures(const std::string& folder, const Theme& theme, int scal
     }
 }
 
-// The buttons in one language at every scale, from its compiled catalogue.
+// The buttons in one language at every scale and the best players' picture, from the
+// language's compiled catalogue.
 void WriteButtons(const std::string& folder, const Theme& theme, const std::string& language,
                   const Catalogue& catalogue) {
     LabelFont font(language);
@@ -108,6 +109,11 @@ void WriteButtons(const std::string& folder, const Theme& theme, const std::stri
                        OpaquePng(Button(theme, font, label, behind[size_t(i)])));
         }
     }
+    // The best players' dialog keeps its size: its picture is drawn at 1 only.
+    std::string table = SKIN_ELEMENTS[TABLE_ELEMENT].fileName;
+    WriteBytes(folder + table.erase(table.rfind('.')) + "." + language + ".png",
+               OpaquePng(TablePicture(theme, font,
+                                      catalogue.Translate(TABLE_TITLE_CONTEXT, TABLE_TITLE))));
 }
 
 void WriteSkin(const std::string& game, const Theme& theme, const std::string& locale,
@@ -118,7 +124,8 @@ void WriteSkin(const std::string& game, const Theme& theme, const std::string& l
     for (const std::string& language : languages)
         WriteButtons(folder, theme, language,
                      Catalogue(locale + "/" + language + "/LC_MESSAGES/velmo.mo"));
-    WriteBytes(folder + SKIN_ELEMENTS[TABLE_ELEMENT].fileName, Bmp24(TablePicture(theme)));
+    WriteBytes(folder + SKIN_ELEMENTS[TABLE_ELEMENT].fileName,
+               Bmp24(TablePicture(theme, english, TABLE_TITLE)));
     WriteBytes(game + "/" + theme.fileName, SkinFile(theme.name, theme.author, theme.folder));
 }
 
