@@ -44,6 +44,10 @@ Bytes Encode(int width, int height, int colourType, const std::vector<png_byte>&
     }
     png_set_write_fn(png, &out, Append, nullptr);
     png_set_compression_level(png, 9);
+    // Rows filtered by their left or upper neighbours only: as small as with every filter tried,
+    // and the game decodes them in half the time (the larger art is read as it is first drawn).
+    if (colourType != PNG_COLOR_TYPE_PALETTE)
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!table.empty()) png_set_PLTE(png, info, table.data(), int(table.size()));
