@@ -22,17 +22,24 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
     return size_t(bitsOffset);
 }
 
+// The plain file opened for reading, and its length within the bound: only what lies within it
+// counts, as if the file ended there. An empty descriptor when it cannot be opened.
+UniqueFd OpenWithin(const std::string& path, size_t maxFileBytes, size_t& fileSize) {
+    UniqueFd fd = OpenPlainFile(path);
+    struct stat st {};
+    if (!fd || ::fstat(fd.Get(), &st) != 0) return UniqueFd();
+    fileSize = size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
+    return fd;
+}
+
 }  // namespace
 
 std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth,
                                                size_t maxFileBytes) {
-    UniqueFd fd = OpenPlainFile(path);
-    struct stat st {};
-    if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
+    size_t fileSize = 0;
+    UniqueFd fd = OpenWithin(path, maxFileBytes, fileSize);
+    if (!fd) return nullptr;
     auto image = std::make_unique<CDibImage>();
-    // Only what lies within the bound counts, as if the file ended there.
-    size_t fileSize =
-        size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
     uint8_t fileHeader[BMP_FILE_HEADER_SIZE];
     if (fileSize < BMP_FILE_HEADER_SIZE || !ReadAt(fd.Get(), 0, fileHeader, sizeof fileHeader) ||
         !HasBmpFileHeader(fileHeader, sizeof fileHeader))
@@ -59,12 +66,10 @@ std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int bloc
 
 std::unique_ptr<CDibImage> CDibImage::FromPngFile(const std::string& path, bool topDown,
                                                   int blockWidth, size_t maxFileBytes) {
-    UniqueFd fd = OpenPlainFile(path);
-    struct stat st {};
-    if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
+    size_t fileSize = 0;
+    UniqueFd fd = OpenWithin(path, maxFileBytes, fileSize);
+    if (!fd) return nullptr;
     auto image = std::make_unique<CDibImage>();
-    size_t fileSize =
-        size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
     std::optional<PngSize> size = ReadPngSize(fd.Get(), fileSize);
     if (!size) return image;
     // The rows as a 32-bit bitmap without a colour table holds them: blue, green, red, unused.
