@@ -6,6 +6,7 @@
 #include "app/CommandContext.h"
 #include "app/WindowCommands.h"
 #include "platform/HostPath.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/Translate.h"
 #include "skins/SkinFailureText.h"
@@ -85,7 +86,8 @@ void LoadSkinAtStartup(CGameSession& session, IGameDialogs& dialogs) {
 
 SkinLoadResult LoadSkin(GameRecords& records) {
     LoadedSkin loaded;
-    SkinLoadResult result = ReadSkin(records.gameFolder, records.options.skinFileName, loaded);
+    SkinLoadResult result =
+        ReadSkin(records.gameFolder, records.options.skinFileName, loaded, CatalogueLanguage());
     if (result != SKIN_OK) return result;
     records.skin = std::move(loaded.images);
     records.tableImagePath = std::move(loaded.tableImagePath);

@@ -38,6 +38,7 @@ void CWindowDialogs::ShowBestPlayers(const BestPlayersEntry& entry) {
     dialog.newLevel = entry.level;
     dialog.gameFolder = records_.gameFolder;
     dialog.tableImagePath = records_.tableImagePath;
+    dialog.language = records_.skin.language;
     window_.RunModal(dialog);
 }
 

@@ -261,11 +261,12 @@ double HeldBytes(const CBackBuffer& buffer, const SkinImages& skin) {
 
 // What the process holds more once the standard skin is shown at a factor with a full board:
 // the larger copy and the art it is drawn from, as the pixels they hold and as resident memory
-// after a full redraw (which also counts what the reading left to the allocator).
+// after a full redraw (which also counts what the reading left to the allocator); and how long
+// that first redraw at the factor takes, the art's files read and decoded in it.
 void ScaledMemory(benchmark::State& st) {
     const int factor = int(st.range(0));
     st.SetLabel(std::to_string(factor) + "x");
-    double more = 0, held = 0;
+    double more = 0, held = 0, firstMs = 0;
     for (auto _ : st) {
         auto game = std::make_unique<BenchGame>(st, GameFolder());
         FillBoard(game->records);
@@ -276,14 +277,17 @@ void ScaledMemory(benchmark::State& st) {
         // the larger copy cannot hide in pages already counted.
         malloc_trim(0);
         double before = ResidentBytes();
+        double start = NowNs();
         game->buffer.SetLargerCopy(factor, 382, 430);
         velmo::ComposeFrame({r.skin, r.layout, r.state, r.animation, r.options, r.buttonStates},
                             game->buffer);
+        firstMs = (NowNs() - start) / 1e6;
         more = ResidentBytes() - before;
         held = HeldBytes(game->buffer, r.skin);
     }
     st.counters["MiB_more"] = more / (1024.0 * 1024.0);
     st.counters["MiB_held"] = held / (1024.0 * 1024.0);
+    st.counters["first_ms"] = firstMs;
 }
 BENCHMARK(ScaledMemory)->Arg(2)->Arg(3)->Iterations(1);
 

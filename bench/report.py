@@ -58,6 +58,11 @@ def micro_rows(path):
                          stats([r["MiB_more"] for r in reps]), budget))
             rows.append((title + " held by the copy and its art", "MiB",
                          stats([r["MiB_held"] for r in reps]), budget))
+            # The larger art's PNG files are decoded as they are first drawn: the first frame of
+            # a grown window stays within one tick of the 50 ms timer.
+            if "first_ms" in reps[0]:
+                rows.append((title + " first redraw, its art read", "ms",
+                             stats([r["first_ms"] for r in reps]), 50.0))
         elif "p99_us" in reps[0]:
             rows += kept_rows(title, reps)
         else:

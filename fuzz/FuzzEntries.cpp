@@ -280,6 +280,21 @@ void FuzzDib(const uint8_t* data, size_t size) {
     }
 }
 
+void FuzzPng(const uint8_t* data, size_t size) {
+    const std::string path = FakeGameFolder() + "fuzz.png";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    static CBackBuffer buffer(BACK_BUFFER_WIDTH, BACK_BUFFER_HEIGHT);
+    PixelTarget target{buffer.Data(), buffer.Width(), buffer.Height(), buffer.Stride()};
+    // Both row orders, in columns of a ball's width: tiles of every block, and off the picture.
+    for (bool topDown : {false, true}) {
+        std::unique_ptr<CDibImage> image = CDibImage::FromPngFile(path, topDown, 40);
+        if (!image || image->Empty()) return;
+        for (int y : {-20, 0, 40, 200})
+            for (int x : {-20, 0, 40, 440}) image->Draw(x, y, 40, 40, target, 0, 0);
+    }
+}
+
 void FuzzTables(const uint8_t* data, size_t size) {
     std::optional<BestPlayersTables> tables = DecodeTables(Bytes(data, data + size));
     if (tables) PlaceResult(*tables, DIFFICULTY_NORMAL, "fuzz", 40, 5);
@@ -292,6 +307,7 @@ Entry EntryByName(const std::string& name) {
     if (name == "skin") return FuzzSkin;
     if (name == "dib") return FuzzDib;
     if (name == "tables") return FuzzTables;
+    if (name == "png") return FuzzPng;
     return nullptr;
 }
 

@@ -28,6 +28,8 @@ void FuzzSkin(const uint8_t* data, size_t size);
 // A BMP file, and every tile of it drawn into a back buffer the size of the window at the
 // tile sizes the game uses, also at places partly or wholly off the buffer.
 void FuzzDib(const uint8_t* data, size_t size);
+// A PNG file of the fake game folder, read as the larger art is and drawn tile by tile.
+void FuzzPng(const uint8_t* data, size_t size);
 
 // A game folder made once per process under the temporary folder, ending with '/': the 18
 // elements in skins\f\ (in plain, RLE8, bit-field and RLE4 form by turns), a balls picture

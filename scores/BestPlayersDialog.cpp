@@ -7,6 +7,7 @@
 #include "scores/BestPlayersTemplate.h"
 #include "settings/GameOptions.h"
 #include "skins/DibImage.h"
+#include "skins/LargerArt.h"
 #include "skins/SkinElements.h"
 
 namespace velmo {
@@ -119,13 +120,20 @@ void CBestPlayersDialog::ReportFileError() {
 // changed since: it gets the same test again, and the area stays blank when it fails.
 void CBestPlayersDialog::LoadPicture() {
     ReleasePicture();
-    std::unique_ptr<CDibImage> picture = CDibImage::FromFile(gameFolder + tableImagePath);
-    if (!picture || picture->Width() != PICTURE_WIDTH || picture->Height() != PICTURE_HEIGHT)
+    auto show = [&](std::unique_ptr<CDibImage> picture) {
+        if (!picture || picture->Width() != PICTURE_WIDTH || picture->Height() != PICTURE_HEIGHT)
+            return false;
+        pictureBitmap = std::make_unique<CBackBuffer>(PICTURE_BITMAP_WIDTH, PICTURE_BITMAP_HEIGHT);
+        PixelTarget target{pictureBitmap->Data(), pictureBitmap->Width(), pictureBitmap->Height(),
+                           pictureBitmap->Stride()};
+        if (picture->Draw(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, target, 0, 0)) return true;
+        pictureBitmap.reset();
+        return false;
+    };
+    if (!language.empty() &&
+        show(CDibImage::FromPngFile(gameFolder + ArtPngPath(tableImagePath, language, 1), false)))
         return;
-    pictureBitmap = std::make_unique<CBackBuffer>(PICTURE_BITMAP_WIDTH, PICTURE_BITMAP_HEIGHT);
-    PixelTarget target{pictureBitmap->Data(), pictureBitmap->Width(), pictureBitmap->Height(),
-                       pictureBitmap->Stride()};
-    picture->Draw(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, target, 0, 0);
+    show(CDibImage::FromFile(gameFolder + tableImagePath));
 }
 
 void CBestPlayersDialog::ReleasePicture() {

@@ -29,6 +29,9 @@ class CBestPlayersDialog : public CDialog {
     int32_t newLevel = 0;
     std::string gameFolder;      // ends with the path separator
     std::string tableImagePath;  // relative to gameFolder
+    // The player's language ("de"; empty for English): the picture beside the skin's own in
+    // that language ("table.de.png") is shown where it is there whole and of its size.
+    std::string language;
 
     std::string message;  // the line under the table
     int32_t shownLevel = 1;

@@ -22,17 +22,24 @@ size_t BitsOffsetIn(const DibHeader& header, size_t size) {
     return size_t(bitsOffset);
 }
 
+// The plain file opened for reading, and its length within the bound: only what lies within it
+// counts, as if the file ended there. An empty descriptor when it cannot be opened.
+UniqueFd OpenWithin(const std::string& path, size_t maxFileBytes, size_t& fileSize) {
+    UniqueFd fd = OpenPlainFile(path);
+    struct stat st {};
+    if (!fd || ::fstat(fd.Get(), &st) != 0) return UniqueFd();
+    fileSize = size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
+    return fd;
+}
+
 }  // namespace
 
 std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int blockWidth,
                                                size_t maxFileBytes) {
-    UniqueFd fd = OpenPlainFile(path);
-    struct stat st {};
-    if (!fd || ::fstat(fd.Get(), &st) != 0) return nullptr;
+    size_t fileSize = 0;
+    UniqueFd fd = OpenWithin(path, maxFileBytes, fileSize);
+    if (!fd) return nullptr;
     auto image = std::make_unique<CDibImage>();
-    // Only what lies within the bound counts, as if the file ended there.
-    size_t fileSize =
-        size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), maxFileBytes));
     uint8_t fileHeader[BMP_FILE_HEADER_SIZE];
     if (fileSize < BMP_FILE_HEADER_SIZE || !ReadAt(fd.Get(), 0, fileHeader, sizeof fileHeader) ||
         !HasBmpFileHeader(fileHeader, sizeof fileHeader))
@@ -53,11 +60,45 @@ std::unique_ptr<CDibImage> CDibImage::FromFile(const std::string& path, int bloc
     header = ParseDibHeader(info.get(), bitsOffset);
     if (!header || !CanDraw(*header) || BitsOffsetIn(*header, size) != bitsOffset) return image;
     image->Adopt(std::move(info), bitsOffset, *header);
-    image->fd_ = std::move(fd);
-    image->bitsSize_ = size - bitsOffset;
-    image->blockWidth_ = blockWidth > 0 && blockWidth < header->width ? blockWidth : header->width;
-    image->blocks_ = (header->width + image->blockWidth_ - 1) / image->blockWidth_;
+    image->KeepFile(std::move(fd), fileSize, size - bitsOffset, blockWidth);
     return image;
+}
+
+std::unique_ptr<CDibImage> CDibImage::FromPngFile(const std::string& path, bool topDown,
+                                                  int blockWidth, size_t maxFileBytes) {
+    size_t fileSize = 0;
+    UniqueFd fd = OpenWithin(path, maxFileBytes, fileSize);
+    if (!fd) return nullptr;
+    auto image = std::make_unique<CDibImage>();
+    std::optional<PngSize> size = ReadPngSize(fd.Get(), fileSize);
+    if (!size) return image;
+    // The rows as a 32-bit bitmap without a colour table holds them: blue, green, red, unused.
+    constexpr size_t INFO_SIZE = DIB_HEADER_MIN_SIZE;
+    std::unique_ptr<uint8_t[]> info(new (std::nothrow) uint8_t[INFO_SIZE]());
+    if (!info) return image;
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) info[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    int32_t height = topDown ? -int32_t(size->height) : int32_t(size->height);
+    put(0, INFO_SIZE, 4);
+    put(4, size->width, 4);
+    put(8, uint32_t(height), 4);
+    put(12, 1, 2);
+    put(14, 32, 2);
+    std::optional<DibHeader> header = ParseDibHeader(info.get(), INFO_SIZE);
+    if (!header || !CanDraw(*header)) return image;
+    image->Adopt(std::move(info), INFO_SIZE, *header);
+    image->png_ = size;
+    image->KeepFile(std::move(fd), fileSize, 0, blockWidth);
+    return image;
+}
+
+void CDibImage::KeepFile(UniqueFd fd, size_t fileSize, size_t bitsSize, int blockWidth) {
+    fd_ = std::move(fd);
+    fileSize_ = fileSize;
+    bitsSize_ = bitsSize;
+    blockWidth_ = blockWidth > 0 && blockWidth < header_.width ? blockWidth : header_.width;
+    blocks_ = (header_.width + blockWidth_ - 1) / blockWidth_;
 }
 
 CDibImage CDibImage::FromBytes(const Bytes& fileBytes) {
@@ -109,27 +150,28 @@ bool CDibImage::RunLength() const {
     return header_.compression == BI_RLE8 || header_.compression == BI_RLE4;
 }
 
-void CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
+bool CDibImage::Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
                      int destY) const {
-    if (!data_) return;
+    if (!data_) return true;
     if (!ReadsRowsLazily()) {
         if (!decoded_) DecodeWhole();
         if (decoded_) BlitDecoded(*decoded_, srcX, srcY, width, height, target, destX, destY);
-        return;
+        return decoded_.has_value();
     }
     int64_t rows = int64_t(header_.Rows()), columns = header_.width;
     int64_t first = std::clamp<int64_t>(srcY, 0, rows);
     int64_t end = std::clamp<int64_t>(int64_t(srcY) + std::max(height, 0), 0, rows);
     int64_t left = std::clamp<int64_t>(srcX, 0, columns);
     int64_t right = std::clamp<int64_t>(int64_t(srcX) + std::max(width, 0), 0, columns);
-    if (first >= end || left >= right) return;
+    if (first >= end || left >= right) return true;
     if (readyRows_ != blocks_ * rows) {
         int lastBlock = int(right - 1) / int(blockWidth_);
         for (int block = int(left) / int(blockWidth_); block <= lastBlock; ++block)
-            if (!KnownReady(block, first, end) && !EnsureRows(block, first, end)) return;
+            if (!KnownReady(block, first, end) && !EnsureRows(block, first, end)) return false;
     }
     BlitDecoded(DecodedView{rows_.get(), columns, rows, header_.TopDown(), blockWidth_}, srcX, srcY,
                 width, height, target, destX, destY);
+    return true;
 }
 
 void CDibImage::DecodeWhole() const {
@@ -152,6 +194,11 @@ bool CDibImage::KnownReady(int64_t block, int64_t first, int64_t end) const {
 
 bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
     int64_t rows = int64_t(header_.Rows());
+    // A PNG is decoded from its start, so each miss costs a pass over the file. The first
+    // column of a strip of frames holds every colour's resting look, which a board of balls
+    // shows whole: it is converted in one pass rather than one a colour. Other columns (the
+    // frames of one bouncing ball) keep to the rows drawn.
+    if (png_ && blocks_ > 1 && block == 0) first = 0, end = rows;
     if (!rows_) {
         rows_.reset(new (std::nothrow) Pixel[size_t(blocks_ * blockWidth_) * size_t(rows)]);
         if (!rows_) return false;
@@ -178,6 +225,7 @@ bool CDibImage::EnsureRows(int64_t block, int64_t first, int64_t end) const {
 }
 
 bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const {
+    if (png_) return ConvertRowsFromPng(block, first, end);
     // The rows are read a short band at a time: a band as long as a large picture would leave
     // the allocator holding that much long after the rows are converted.
     constexpr uint64_t BAND_BYTES = 16 * 1024;
@@ -206,6 +254,50 @@ bool CDibImage::ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) c
         std::memset(rowReady_.data() + block * rows + from, 1, size_t(to - from));
         readyRows_ += to - from;
     }
+    return true;
+}
+
+namespace {
+
+// Where one pass over a PNG file puts the rows of one block that it was asked for.
+struct PngBlock {
+    DibView view;  // the info of the 32-bit bitmap; bits set row by row
+    int64_t rows, first, end;
+    bool topDown;
+    int x, count;
+    Pixel* out;  // the block's row 0
+    int64_t blockWidth;
+};
+
+void ConvertPngRow(void* context, uint32_t pngRow, const uint8_t* pixels) {
+    auto& b = *static_cast<PngBlock*>(context);
+    int64_t row = b.topDown ? int64_t(pngRow) : b.rows - 1 - int64_t(pngRow);
+    if (row < b.first || row >= b.end) return;
+    DibView view = b.view;
+    view.bits = pixels;
+    view.bitsSize = size_t(b.view.bitsSize);
+    ConvertRows(view, b.x, b.count, b.out + row * b.blockWidth, b.blockWidth);
+}
+
+}  // namespace
+
+bool CDibImage::ConvertRowsFromPng(int64_t block, int64_t first, int64_t end) const {
+    const int64_t rows = int64_t(header_.Rows());
+    const int64_t x = block * blockWidth_;
+    PngBlock b{{data_.get(), bitsOffset_, nullptr, size_t(header_.Stride())},
+               rows,
+               first,
+               end,
+               header_.TopDown(),
+               int(x),
+               int(std::min<int64_t>(blockWidth_, header_.width - x)),
+               rows_.get() + block * blockWidth_ * rows,
+               blockWidth_};
+    // A PNG's rows come top first: a bottom-up bitmap's row r is the file's row rows - 1 - r.
+    uint32_t endRow = uint32_t(header_.TopDown() ? end : rows - first);
+    if (!ReadPngRows(fd_.Get(), fileSize_, *png_, endRow, ConvertPngRow, &b)) return false;
+    std::memset(rowReady_.data() + block * rows + first, 1, size_t(end - first));
+    readyRows_ += end - first;
     return true;
 }
 

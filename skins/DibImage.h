@@ -12,6 +12,7 @@
 #include "platform/DibHeader.h"
 #include "platform/FileIo.h"
 #include "platform/UniqueFd.h"
+#include "skins/PngRows.h"
 #include "skins/SkinElements.h"
 
 namespace velmo {
@@ -33,6 +34,15 @@ class CDibImage {
     static std::unique_ptr<CDibImage> FromFile(const std::string& path, int blockWidth = 0,
                                                size_t maxFileBytes = MAX_ELEMENT_FILE_BYTES);
     static CDibImage FromBytes(const Bytes& fileBytes);
+    // A PNG file drawn as a 32-bit bitmap of its size, read as lazily as a BMP file: the header
+    // here, the rows of a block when first drawn (all of the first of several blocks),
+    // decoded from the file's start up to them. Its
+    // rows are addressed as a bottom-up bitmap's unless `topDown` (the picture as seen is the
+    // same), so that it takes the place of a BMP stored either way. Null when the file cannot
+    // be opened; empty when it is no PNG the drawing reads (see ReadPngSize).
+    static std::unique_ptr<CDibImage> FromPngFile(const std::string& path, bool topDown,
+                                                  int blockWidth = 0,
+                                                  size_t maxFileBytes = MAX_ELEMENT_FILE_BYTES);
 
     // As the header stores them: a top-down bitmap has a negative height.
     int32_t Width() const;
@@ -51,8 +61,9 @@ class CDibImage {
 
     // Draws as BlitDib draws from the whole file. The pixels are converted on the first draw of
     // their rows (of their block) and kept, so every later tile is a plain copy of rows. Rows that
-    // can no longer be read from the file (it was cut short since) leave the target as it was.
-    void Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
+    // can no longer be read from the file (it was cut short since, or a PNG's data is damaged)
+    // leave the target as it was, and make it false.
+    bool Draw(int srcX, int srcY, int width, int height, PixelTarget target, int destX,
               int destY) const;
 
   private:
@@ -64,14 +75,18 @@ class CDibImage {
     bool EnsureRows(int64_t block, int64_t first, int64_t end) const;
     bool KnownReady(int64_t block, int64_t first, int64_t end) const;
     bool ConvertRowsFromFile(int64_t block, int64_t first, int64_t end) const;
+    bool ConvertRowsFromPng(int64_t block, int64_t first, int64_t end) const;
+    void KeepFile(UniqueFd fd, size_t fileSize, size_t bitsSize, int blockWidth);
     void DecodeWhole() const;
     void Adopt(std::unique_ptr<uint8_t[]> block, size_t bitsOffset, DibHeader header);
 
     std::unique_ptr<uint8_t[]> data_;
     size_t bitsOffset_ = 0;
-    DibHeader header_;     // as the block's copy states it
-    UniqueFd fd_;          // the file the rows are read from, when read from one
-    size_t bitsSize_ = 0;  // the rows' bytes, behind the info in data_ or in the file
+    DibHeader header_;            // as the block's copy states it
+    UniqueFd fd_;                 // the file the rows are read from, when read from one
+    size_t bitsSize_ = 0;         // the rows' bytes, behind the info in data_ or in the file
+    size_t fileSize_ = 0;         // of the file, within the bound it was read under
+    std::optional<PngSize> png_;  // for a PNG file: its size; its rows are decoded, not read
 
     // Uncompressed rows of a file, block by block, each block's rows converted as they are
     // first drawn: the pages of tiles never drawn are never touched.

@@ -28,8 +28,10 @@ ElementCheck CheckSkinElement(const std::string& gameFolder, const std::string& 
                               int32_t height);
 
 // Reads gameFolder + skinFileName and its elements in the file's order, stopping at the first
-// failure. `out` is complete only on SKIN_OK.
+// failure. `out` is complete only on SKIN_OK. In a `language` ("de"; empty for English) a window
+// picture is shown from the PNG in that language beside its own ("bstart.de.png" beside
+// "bstart.bmp") where that has its size and reads whole; else from its own.
 SkinLoadResult ReadSkin(const std::string& gameFolder, const std::string& skinFileName,
-                        LoadedSkin& out);
+                        LoadedSkin& out, const std::string& language = "");
 
 }  // namespace velmo

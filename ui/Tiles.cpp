@@ -10,15 +10,16 @@ namespace velmo {
 namespace {
 
 // The same tile in the larger copy: from the skin's picture at that size when it has one,
-// else the tile just drawn, each pixel a square of factor x factor.
+// else (or where that can no longer be read) the tile just drawn, each pixel a square of
+// factor x factor.
 void DrawLargerTile(const SkinImages& skin, SkinImage image, int srcX, int srcY, TileSize t,
                     CBackBuffer& buffer, int x, int y) {
     CBackBuffer& larger = *buffer.LargerCopy();
     const int k = buffer.LargerFactor();
     if (const CDibImage* art = skin.LargerArt(k).Image(image)) {
         PixelTarget target{larger.Data(), larger.Width(), larger.Height(), larger.Stride()};
-        art->Draw(srcX * k, srcY * k, t.width * k, t.height * k, target, x * k, y * k);
-        return;
+        // Art whose rows can no longer be read gives way to the small picture enlarged.
+        if (art->Draw(srcX * k, srcY * k, t.width * k, t.height * k, target, x * k, y * k)) return;
     }
     EnlargeRect(buffer, {x, y, t.width, t.height});
 }

@@ -73,6 +73,16 @@ grep -q '<summary xml:lang="de">' "$prefix/share/metainfo/org.velmo.Velmo.metain
 # The pseudo-language is the tests' and the developers' own.
 pseudo=$(find "$prefix" -path '*@pseudo*')
 [ -z "$pseudo" ] || fail "the pseudo-language was installed: $pseudo"
+# The larger art and every language's buttons at every size, as PNG beside the skins' own BMPs.
+for lang in $(grep -v "^#" "$(dirname "$0")/../../po/LINGUAS"); do
+    [ -s "$prefix/share/locale/$lang/LC_MESSAGES/velmo.mo" ] || fail "no $lang catalogue installed"
+    for f in bstart.$lang.png bexit.$lang@2x.png bsave.$lang@3x.png; do
+        [ "$(identify -format '%m' "$data/skins/night/$f")" = PNG ] || fail "skins/night/$f"
+    done
+done
+for f in balls@2x.png balls@3x.png bstart@3x.png; do
+    [ "$(identify -format '%m' "$data/skins/standart/$f")" = PNG ] || fail "skins/standart/$f"
+done
 usage=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=de "$velmo" --help | head -n 1)
 [[ "$usage" == "Aufruf: velmo "* ]] || fail "the installed program's usage in German reads: $usage"
 echo "the install holds the program, its data, catalogues, desktop entry, metadata, icons, manual pages, help pages and copyright"

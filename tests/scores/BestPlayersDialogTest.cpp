@@ -10,6 +10,7 @@
 
 #include "fakes/BmpFile.h"
 #include "fakes/FakeWindow.h"
+#include "fakes/PngFile.h"
 #include "fakes/TempFolder.h"
 #include "platform/Color.h"
 #include "scores/BestPlayersDialog.h"
@@ -174,6 +175,36 @@ TEST(BestPlayersDialog, PaintsTheTablePictureBesideTheRows) {
     for (auto [x, y] : {std::pair{0, 0}, std::pair{117, 0}, std::pair{0, 354}, std::pair{117, 354},
                         std::pair{60, 300}})
         EXPECT_EQ(p.pixels[size_t(y) * 118 + x], PicturePixel(x, y)) << x << "," << y;
+}
+
+// In the player's language the picture beside the skin's own with the language in its name;
+// the skin's own where that is missing, damaged or of another size.
+TEST(BestPlayersDialog, PaintsThePictureInThePlayersLanguage) {
+    const Pixel GERMAN = Rgb(1, 2, 3);
+    Bytes cut = SolidPng(118, 355, GERMAN);
+    cut.resize(cut.size() - 500);
+    const struct {
+        const char* language;
+        Bytes german;
+        bool shown;
+    } cases[] = {
+        {"de", SolidPng(118, 355, GERMAN), true},
+        {"fr", SolidPng(118, 355, GERMAN), false},
+        {"de", cut, false},
+        {"de", SolidPng(118, 354, GERMAN), false},
+    };
+    for (const auto& c : cases) {
+        DialogRun run;
+        run.folder.Write("skins/test/table.bmp", MakeBmp(118, 355, 24, PicturePixel));
+        run.folder.Write("skins/test/table.de.png", c.german);
+        run.dialog.tableImagePath = "skins\\test\\table.bmp";
+        run.dialog.language = c.language;
+        run.Run();
+        ASSERT_EQ(run.pictures.size(), 1u);
+        EXPECT_EQ(run.pictures[0].pixels[size_t(300) * 118 + 60],
+                  c.shown ? GERMAN : PicturePixel(60, 300))
+            << c.language << " " << c.german.size();
+    }
 }
 
 // Gone or replaced since the skin was loaded: the area stays blank, the table works as ever.

@@ -18,3 +18,18 @@ TEST(LargerArt, LiesBesideTheSkinsOwnPicture) {
     };
     for (auto c : cases) EXPECT_EQ(LargerArtPath(c.element, c.factor), c.larger) << c.element;
 }
+
+TEST(LargerArt, PngInALanguageLiesBesideTheSkinsOwnPicture) {
+    const struct {
+        const char* element;
+        const char* language;
+        int factor;
+        const char* png;
+    } cases[] = {
+        {"skins\\standart\\bstart.bmp", "de", 2, "skins\\standart\\bstart.de@2x.png"},
+        {"skins\\standart\\bstart.bmp", "pt_BR", 1, "skins\\standart\\bstart.pt_BR.png"},
+        {"skins\\standart\\balls.BMP", "", 3, "skins\\standart\\balls@3x.png"},
+        {"skins\\my.skin\\cross", "ja", 2, "skins\\my.skin\\cross.ja@2x.png"},
+    };
+    for (auto c : cases) EXPECT_EQ(ArtPngPath(c.element, c.language, c.factor), c.png) << c.element;
+}

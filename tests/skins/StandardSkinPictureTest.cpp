@@ -53,7 +53,7 @@ struct StandardSkin : GameFixture {
             folder.Write(std::string("skins/standart/") + e.fileName,
                          reEncode ? reEncode(e.fileName, original) : original);
             for (int factor : {2, 3}) {
-                std::string larger = LargerArtPath(e.fileName, factor);
+                std::string larger = ArtPngPath(e.fileName, "", factor);
                 if (fs::exists(STANDARD_ELEMENTS / larger))
                     fs::copy_file(STANDARD_ELEMENTS / larger,
                                   folder / ("skins/standart/" + larger));
@@ -103,7 +103,7 @@ TEST(StandardSkinPicture, RunLengthAndBitFieldElementsDrawTheGoldenPicture) {
         EXPECT_LT(encoded.size(), file.size() * 2) << name;
         return encoded;
     });
-    EXPECT_EQ(bitFieldKind, 7);
+    EXPECT_EQ(bitFieldKind, 12);
     ExpectIdlePictureIsTheGoldenOne(t);
 }
 
@@ -193,12 +193,10 @@ TEST(StandardSkinPicture, TwiceTheSizeIsComposedFromTheArtAtTwiceTheSize) {
     std::vector<Pixel> expected(size_t(764) * 860, 0);
     PixelTarget target{expected.data(), 764, 860, 764};
     auto draw = [&](const char* element, int srcX, int srcY, int w, int h, int x, int y) {
-        std::optional<Bytes> file =
-            ReadWholeFile((STANDARD_ELEMENTS / LargerArtPath(element, 2)).string(), 8 << 20);
-        ASSERT_TRUE(file) << element;
-        CDibImage art = CDibImage::FromBytes(*file);
-        ASSERT_FALSE(art.Empty()) << element;
-        BlitDib(art.View(), 2 * srcX, 2 * srcY, 2 * w, 2 * h, target, 2 * x, 2 * y);
+        std::unique_ptr<CDibImage> art = CDibImage::FromPngFile(
+            (STANDARD_ELEMENTS / ArtPngPath(element, "", 2)).string(), false);
+        ASSERT_TRUE(art && !art->Empty()) << element;
+        EXPECT_TRUE(art->Draw(2 * srcX, 2 * srcY, 2 * w, 2 * h, target, 2 * x, 2 * y));
     };
     draw("leftp.bmp", 0, 0, 11, 360, 0, 34);
     draw("downp.bmp", 0, 0, 382, 36, 0, 394);

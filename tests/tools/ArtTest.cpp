@@ -2,11 +2,15 @@
 // built into the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,12 +65,12 @@ struct Element {
 
 // In the order the skin file names them.
 const std::array<Element, 18> ELEMENTS = {{{"balls", 480, 280, 24},
-                                           {"bexit", 216, 25, 8},
-                                           {"bload", 216, 25, 8},
+                                           {"bexit", 216, 25, 24},
+                                           {"bload", 216, 25, 24},
                                            {"blscr", 40, 280, 24},
-                                           {"boptions", 216, 25, 8},
-                                           {"bsave", 216, 25, 8},
-                                           {"bstart", 216, 25, 8},
+                                           {"boptions", 216, 25, 24},
+                                           {"bsave", 216, 25, 24},
+                                           {"bstart", 216, 25, 24},
                                            {"cross", 160, 40, 24},
                                            {"digit", 176, 21, 8},
                                            {"downp", 382, 36, 8},
@@ -124,43 +128,130 @@ TEST_P(SkinArt, BallBandsHoldTheColoursInOrder) {
     }
 }
 
-// The window's pictures at twice and three times the size: the same design painted on every
-// pixel of the larger picture, so each block of factor x factor pixels averages out close to
-// the small picture's pixel, and yet the larger picture is no small one enlarged.
+// The picture as seen, top row first, drawn from the file as the game draws it.
+std::vector<velmo::Pixel> Seen(const velmo::CDibImage& image, int width, int height) {
+    std::vector<velmo::Pixel> pixels(size_t(width) * height, 0);
+    EXPECT_TRUE(image.Draw(0, 0, width, height, {pixels.data(), width, height, width}, 0, 0));
+    return pixels;
+}
+
+std::vector<velmo::Pixel> SeenPng(const std::string& name, int width, int height) {
+    std::unique_ptr<velmo::CDibImage> image =
+        velmo::CDibImage::FromPngFile(std::string(VELMO_GAME_DIR) + "/" + name, false);
+    EXPECT_TRUE(image && image->Width() == width && image->Height() == height) << name;
+    return image ? Seen(*image, width, height) : std::vector<velmo::Pixel>();
+}
+
+// The window's pictures at twice and three times the size, and the buttons in each language:
+// the same design painted on every pixel of the larger picture, so each block of factor x
+// factor pixels averages out close to the small picture's pixel, and yet the larger picture is
+// no small one enlarged.
 TEST_P(SkinArt, LargerPicturesAreTheSameDesignDrawnAnew) {
+    const std::string folder = std::string("skins/") + GetParam() + "/";
+    struct Picture {
+        const Element& e;
+        std::string smallName, largerName;  // the larger without its "@2x.png"
+    };
+    std::vector<Picture> pictures;
     for (const Element& e : ELEMENTS) {
         if (std::string(e.name) == "table") continue;  // the dialogs keep their sizes
-        std::string folder = std::string("skins/") + GetParam() + "/";
-        velmo::DecodedDib small = velmo::DecodeDib(
-            velmo::CDibImage::FromBytes(ReadGameFile(folder + e.name + ".bmp")).View());
+        pictures.push_back({e, std::string(e.name) + ".bmp", e.name});
+        if (e.width == 216 && e.height == 25)  // a button, in a language
+            pictures.push_back({e, std::string(e.name) + ".de.png", std::string(e.name) + ".de"});
+    }
+    for (const auto& [e, smallName, largerName] : pictures) {
+        std::vector<velmo::Pixel> small;
+        if (smallName.ends_with(".png")) {
+            small = SeenPng(folder + smallName, e.width, e.height);
+        } else {
+            velmo::CDibImage bmp = velmo::CDibImage::FromBytes(ReadGameFile(folder + smallName));
+            small = Seen(bmp, e.width, e.height);
+        }
         for (int k : {2, 3}) {
-            SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(k));
-            Bytes file = ReadGameFile(folder + e.name + "@" + std::to_string(k) + "x.bmp");
-            ExpectBmp(file, k * e.width, k * e.height, file.size() > 28 ? file[28] : 0);
-            velmo::DecodedDib large = velmo::DecodeDib(velmo::CDibImage::FromBytes(file).View());
-            ASSERT_EQ(large.width, k * e.width);
-            ASSERT_EQ(large.rows, k * e.height);
+            SCOPED_TRACE(largerName + " at " + std::to_string(k));
+            std::vector<velmo::Pixel> large = SeenPng(
+                folder + largerName + "@" + std::to_string(k) + "x.png", k * e.width, k * e.height);
+            ASSERT_EQ(large.size(), size_t(k * k) * small.size());
             double error = 0;
             int64_t unlike = 0;
             for (int y = 0; y < e.height; ++y)
                 for (int x = 0; x < e.width; ++x) {
-                    uint32_t p = small.pixels[size_t(y) * e.width + x];
+                    uint32_t p = small[size_t(y) * e.width + x];
                     for (int shift : {0, 8, 16}) {
                         double sum = 0;
                         for (int j = 0; j < k; ++j)
                             for (int i = 0; i < k; ++i) {
-                                uint32_t q =
-                                    large.pixels[size_t(y * k + j) * k * e.width + x * k + i];
+                                uint32_t q = large[size_t(y * k + j) * k * e.width + x * k + i];
                                 sum += (q >> shift) & 0xFF;
                                 unlike += shift == 0 && (q & 0xFFFFFF) != (p & 0xFFFFFF);
                             }
                         error += std::abs(sum / (k * k) - ((p >> shift) & 0xFF));
                     }
                 }
-            EXPECT_LT(error / (3.0 * e.width * e.height), 3.0) << "the mean difference of a block";
+            // A button's label is hinted anew at each size, so its strokes fall on other pixels.
+            const double bound = e.height == 25 ? 12.0 : 3.0;
+            EXPECT_LT(error / (3.0 * e.width * e.height), bound)
+                << "the mean difference of a block";
             EXPECT_GT(unlike, 0);
         }
     }
+}
+
+// The languages the game ships, as po/LINGUAS lists them, English ("") first.
+std::vector<std::string> Languages() {
+    std::vector<std::string> out{""};
+    std::istringstream list(VELMO_LANGUAGES);
+    for (std::string language; list >> language;) out.push_back(language);
+    return out;
+}
+
+// Every button in every language at every size carries its label in the normal look: pixels
+// that stand out of the face's row colour (taken just inside the rounded end), some of them
+// partly covered (smooth edges, not the few shades of a pixel font), and none within the room
+// kept free at either end, so no word runs into the button's border.
+TEST_P(SkinArt, ButtonLabelsAreSmoothAndClearOfTheEnds) {
+    const std::string folder = std::string("skins/") + GetParam() + "/";
+    const std::vector<std::string> languages = Languages();
+    EXPECT_GE(languages.size(), 8u);
+    for (const std::string& language : languages)
+        for (const char* button : {"bstart", "boptions", "bsave", "bload", "bexit"})
+            for (int s : {1, 2, 3}) {
+                std::string name = std::string(button) + (language.empty() ? "" : "." + language) +
+                                   (s == 1 ? "" : "@" + std::to_string(s) + "x");
+                SCOPED_TRACE(name);
+                const int w = 216 * s, h = 25 * s;
+                std::vector<velmo::Pixel> seen;
+                if (language.empty() && s == 1) {
+                    velmo::CDibImage bmp =
+                        velmo::CDibImage::FromBytes(ReadGameFile(folder + name + ".bmp"));
+                    seen = Seen(bmp, w, h);
+                } else {
+                    seen = SeenPng(folder + name + ".png", w, h);
+                }
+                ASSERT_EQ(seen.size(), size_t(w) * h);
+                int ink = 0, inkInEnds = 0, top = h, bottom = -1;
+                std::set<int> partial;
+                for (int y = 4 * s; y < 21 * s; ++y) {
+                    velmo::Pixel face = seen[size_t(y) * w + 3 * s];
+                    for (int x = 3 * s; x < 69 * s; ++x) {
+                        velmo::Pixel p = seen[size_t(y) * w + x];
+                        int diff = 0;
+                        for (int shift : {0, 8, 16})
+                            diff = std::max(diff, std::abs(int((p >> shift) & 0xFF) -
+                                                           int((face >> shift) & 0xFF)));
+                        if (diff <= 24) continue;
+                        ++ink;
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                        inkInEnds += x < 5 * s || x >= 67 * s;
+                        if (diff < 150) partial.insert(diff / 8);
+                    }
+                }
+                EXPECT_GT(ink, 15 * s * s) << "a label is drawn";
+                EXPECT_EQ(inkInEnds, 0) << "the label keeps clear of the ends";
+                EXPECT_GE(partial.size(), 8u) << "its edges are smooth";
+                EXPECT_GT(top, 4 * s) << "and it is whole above";
+                EXPECT_LT(bottom, 21 * s - 1) << "and below";
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, SkinArt, testing::Values("standart", "night"));

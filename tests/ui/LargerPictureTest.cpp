@@ -6,6 +6,7 @@
 #include "fakes/BmpFile.h"
 #include "fakes/DibImagePeer.h"
 #include "fakes/GameFixture.h"
+#include "fakes/PngFile.h"
 #include "platform/GameHandlers.h"
 #include "ui/BoardHitTest.h"
 
@@ -144,6 +145,31 @@ TEST_F(LargerPicture, HoldsOnlyTheLargerTilesShownAndRowsInTheSkinsOrder) {
         int col, row;
         return BoardCellAt(l, x, y, col, row) && s.Cell(col, row) != EMPTY_CELL;
     })) << "the field is enlarged from its own picture";
+}
+
+// PNG art is used as BMP art is; one whose data turns out damaged when first drawn gives way to
+// the picture enlarged, so no tile of the copy is left as it was.
+TEST_F(LargerPicture, DamagedPngArtGivesWayToTheEnlargedPicture) {
+    const Pixel BALLS_2X = Rgb(1, 2, 3);
+    f.folder.Write("skins/test/balls@2x.png", SolidPng(960, 560, BALLS_2X));
+    Bytes field = SolidPng(80, 80, Rgb(9, 9, 9));
+    field.resize(field.size() - 100);  // the header whole, the data cut short
+    f.folder.Write("skins/test/field@2x.png", field);
+    Grow(2);
+    ASSERT_NE(g->Records().skin.LargerArt(2).Image(SKIN_FIELD), nullptr) << "its header reads";
+    const GameState& s = g->Records().state;
+    const Layout& l = g->Records().layout;
+    auto onBall = [&](int x, int y) {
+        int col, row;
+        return BoardCellAt(l, x, y, col, row) && s.Cell(col, row) != EMPTY_CELL;
+    };
+    EXPECT_TRUE(IsEnlarged(Buffer(), onBall));
+    const CBackBuffer& larger = *Buffer().LargerCopy();
+    int ballPixels = 0;
+    for (int y = 0; y < 2 * H; ++y)
+        for (int x = 0; x < 2 * W; ++x)
+            ballPixels += onBall(x / 2, y / 2) && larger.At(x, y) == BALLS_2X;
+    EXPECT_EQ(ballPixels, 27 * 80 * 80);
 }
 
 TEST_F(LargerPicture, FactorOneDropsTheCopy) {

@@ -55,10 +55,10 @@ class Canvas {
     // Composites `source`, of the same scale, with its top-left corner at unit (x, y).
     void Draw(const Canvas& source, int x, int y);
     Canvas Crop(int x, int y, int w, int h) const;
-
-  private:
+    // Composites `c` over one pixel; pixels outside are ignored.
     void Blend(int px, int py, const Rgba& c);
 
+  private:
     int width_;
     int height_;
     int scale_;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "Ball.h"
 #include "BoardArt.h"
-#include "PixelFont.h"
 #include "Shapes.h"
 
 namespace art {
@@ -82,7 +82,19 @@ Rgba Lighter(const Rgba& c, double t) {
     return Mix(c, {1, 1, 1, c.a}, t);
 }
 
-void ButtonLook(Canvas& tile, const Theme& theme, const std::string& label, int state) {
+// The label's size in pixels per em at the tile's scale: the design's size, or smaller where
+// a long word would come near the button's rounded ends.
+int LabelPixels(const LabelFont& font, const std::string& label, int scale) {
+    const int room = (BUTTON_WIDTH - 2 * LABEL_MARGIN) * scale;
+    int pixels = LABEL_PIXELS * scale;
+    while (pixels > MIN_LABEL_PIXELS * scale && font.Width(label, pixels) > room) --pixels;
+    if (font.Width(label, pixels) > room)
+        throw std::runtime_error("too long for a button: " + label);
+    return pixels;
+}
+
+void ButtonLook(Canvas& tile, const Theme& theme, const LabelFont& font, const std::string& label,
+                int state) {
     Rgba face = state == 1   ? Lighter(theme.buttonFace, 0.2)
                 : state == 2 ? Scale(theme.buttonFace, 0.8)
                              : theme.buttonFace;
@@ -99,11 +111,14 @@ void ButtonLook(Canvas& tile, const Theme& theme, const std::string& label, int 
         if (d > -2 && y > 12.5 && !pressed) body = Scale(body, 0.88);
         return body;
     });
-    int shift = pressed ? 1 : 0;
-    int x = (BUTTON_WIDTH - TextWidth(label)) / 2 + shift;
-    int y = (BUTTON_HEIGHT - FONT_CAP_HEIGHT) / 2 + shift;
-    DrawText(tile, x, y + 1, label, WithAlpha(theme.buttonTextShadow, 0.7));
-    DrawText(tile, x, y, label, state == 1 ? Lighter(theme.buttonText, 0.5) : theme.buttonText);
+    const int s = tile.Scale(), pixels = LabelPixels(font, label, s);
+    const int shift = pressed ? s : 0;
+    const int x = (BUTTON_WIDTH * s - font.Width(label, pixels)) / 2 + shift;
+    // The capitals stand in the middle of the button, the shadow one design pixel below.
+    const int baseline = (BUTTON_HEIGHT * s + font.CapHeight(pixels)) / 2 + shift;
+    font.Draw(tile, x, baseline + s, label, pixels, WithAlpha(theme.buttonTextShadow, 0.7));
+    font.Draw(tile, x, baseline, label, pixels,
+              state == 1 ? Lighter(theme.buttonText, 0.5) : theme.buttonText);
 }
 
 }  // namespace
@@ -155,11 +170,12 @@ Canvas SmallBalls(const Rgba& well, int scale) {
     });
 }
 
-Canvas Button(const Theme& theme, const std::string& label, const Canvas& background) {
+Canvas Button(const Theme& theme, const LabelFont& font, const std::string& label,
+              const Canvas& background) {
     Canvas strip(3 * BUTTON_WIDTH, BUTTON_HEIGHT, {0, 0, 0, 0}, background.Scale());
     for (int state = 0; state < 3; ++state) {
         Canvas tile = background;
-        ButtonLook(tile, theme, label, state);
+        ButtonLook(tile, theme, font, label, state);
         strip.Draw(tile, state * BUTTON_WIDTH, 0);
     }
     return strip;

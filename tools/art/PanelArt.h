@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "LabelFont.h"
 #include "Theme.h"
 
 namespace art {
@@ -27,8 +28,14 @@ constexpr int BUTTON_LEFT = 9, BUTTON_STEP = 73, BUTTON_TOP = 400, BUTTON_WIDTH 
 Canvas Digits(const Theme& theme, const Rgba& well, int scale = 1);
 // 7 balls of 19 x 19 on the well's colour, colour 0 the lowest.
 Canvas SmallBalls(const Rgba& well, int scale = 1);
+// The labels' size in pixels per em at scale 1, the smallest a long word may shrink to, and the
+// room kept free at either end of the button.
+constexpr int LABEL_PIXELS = 11, MIN_LABEL_PIXELS = 8, LABEL_MARGIN = 5;
+
 // The normal, hover and pressed looks side by side; background is the 72 x 25 of the panel
-// behind the button.
-Canvas Button(const Theme& theme, const std::string& label, const Canvas& background);
+// behind the button. Throws std::runtime_error for a label that does not fit even at the
+// smallest size.
+Canvas Button(const Theme& theme, const LabelFont& font, const std::string& label,
+              const Canvas& background);
 
 }  // namespace art

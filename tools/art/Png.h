@@ -1,4 +1,5 @@
-// PNG files with stored (uncompressed) deflate blocks, for the icons the desktop shows.
+// PNG files written with libpng at its best compression: the desktop icons, and the larger and
+// translated art that the game reads beside a skin's own pictures.
 #pragma once
 
 #include "Bytes.h"
@@ -6,10 +7,9 @@
 
 namespace art {
 
-// 8-bit RGBA, not interlaced, no filtering.
+// 8-bit RGBA, not interlaced.
 Bytes Png(const Canvas& picture);
-
-uint32_t Crc32(const uint8_t* data, size_t size);
-uint32_t Adler32(const Bytes& data);
+// An opaque picture: a colour table where it uses at most 256 colours, else 8-bit RGB.
+Bytes OpaquePng(const Canvas& picture);
 
 }  // namespace art

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "Ball.h"
-#include "PixelFont.h"
 #include "Shapes.h"
 
 namespace art {
@@ -59,7 +59,7 @@ Rgba Trophy(double x, double y) {
 
 }  // namespace
 
-Canvas TablePicture(const Theme& theme) {
+Canvas TablePicture(const Theme& theme, const LabelFont& font, const std::string& title) {
     const int w = 118, h = 355;
     Canvas c(w, h);
     for (int y = 0; y < h; ++y)
@@ -87,9 +87,14 @@ Canvas TablePicture(const Theme& theme) {
         return Trophy(x - 1.5, y - 2).a > 0 ? Rgba{0, 0, 0, 0.35} : Rgba{0, 0, 0, 0};
     });
     c.Paint(8, 20, w - 16, 110, Trophy);
-    int textWidth = TextWidth("BEST") * 2;
-    DrawText(c, (w - textWidth) / 2 + 1, 133, "BEST", Rgba{0, 0, 0, 0.5}, 2);
-    DrawText(c, (w - textWidth) / 2, 132, "BEST", Hex(0xF2C14E), 2);
+    // The title's capitals from y 132 down, within the recess; a long word is drawn smaller.
+    int pixels = 20;
+    while (pixels > 12 && font.Width(title, pixels) > w - 16) --pixels;
+    if (font.Width(title, pixels) > w - 16)
+        throw std::runtime_error("too long for the best players' picture: " + title);
+    const int x = (w - font.Width(title, pixels)) / 2, baseline = 132 + font.CapHeight(20);
+    font.Draw(c, x + 1, baseline + 1, title, pixels, Rgba{0, 0, 0, 0.5});
+    font.Draw(c, x, baseline, title, pixels, Hex(0xF2C14E));
 
     for (int i = 0; i < BALL_COLOURS; ++i) {
         double cx = MID + (i % 2 == 0 ? -15 : 15), cy = 170 + i * 25.5;

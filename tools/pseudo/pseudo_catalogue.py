@@ -77,7 +77,7 @@ def quote(text):
 
 
 def entries(lines):
-    """(msgid, msgid_plural or None) for each entry of the template but its header."""
+    """msgctxt, msgid and msgid_plural, as far as it has them, of each entry of the template."""
     entry, field = {}, None
     for line in lines + [""]:
         line = line.strip()
@@ -85,9 +85,11 @@ def entries(lines):
             entry[field] += unquote(line)
             continue
         keyword = line.split(" ", 1)[0]
-        if keyword in ("msgid", "msgid_plural"):
-            if keyword == "msgid" and entry:
-                yield entry
+        if keyword in ("msgctxt", "msgid", "msgid_plural"):
+            # An entry begins at its context, or at its msgid when it has none.
+            if keyword == "msgctxt" or (keyword == "msgid" and "msgid" in entry):
+                if entry:
+                    yield entry
                 entry = {}
             field = keyword
             entry[field] = unquote(line)
@@ -113,7 +115,8 @@ def main(pot, out):
         msgid = entry["msgid"]
         if not msgid:
             continue
-        block = f"msgid {quote(msgid)}\n"
+        block = f"msgctxt {quote(entry['msgctxt'])}\n" if "msgctxt" in entry else ""
+        block += f"msgid {quote(msgid)}\n"
         if "msgid_plural" in entry:
             plural = entry["msgid_plural"]
             block += (f"msgid_plural {quote(plural)}\nmsgstr[0] {quote(pseudo(msgid))}\n"
