@@ -1,15 +1,18 @@
 // The pages of libraries loaded after the start given back: only theirs, only where nothing was
-// written, and the libraries work on as before.
+// written, and the libraries work on as before; by the audio thread, a while after its load.
 #include "adapters/media/LibraryPages.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "adapters/media/LazyAudioMedia.h"
 #include "adapters/sdl/AudioModule.h"
 
 using namespace velmo;
@@ -89,6 +92,19 @@ TEST_F(LibraryPagesTest, OnlyTheLibrariesLoadedSinceAreGivenBackAndTheyWorkOn) {
     EXPECT_GT(ResidentOf(late).fromFile, 0) << "the code it ran came back";
     dlclose(lateModule);
     dlclose(earlyModule);
+}
+
+// The audio thread gives back the pages of what a command loaded, a while after it.
+TEST_F(LibraryPagesTest, TheAudioThreadGivesBackWhatItsCommandsLoadedAWhileAfter) {
+    CLazyAudioMedia media({early});
+    EXPECT_EQ(media.SendCommand("load " + late.string()), 0);
+    ASSERT_TRUE(media.Settle(std::chrono::seconds(5)));
+    EXPECT_EQ(media.SendCommand("close all"), 0) << "the load succeeded";
+    ASSERT_TRUE(media.Settle(std::chrono::seconds(5)));
+    EXPECT_GT(ResidentOf(late).fromFile, 0) << "not yet";
+    std::this_thread::sleep_for(AUDIO_PAGES_AFTER + std::chrono::milliseconds(500));
+    EXPECT_EQ(ResidentOf(late).fromFile, 0);
+    EXPECT_GT(ResidentOf(late).written, 0);
 }
 #endif
 
