@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "adapters/qt/QtGameWindow.h"
 #include "adapters/qt/QtMessageBox.h"
 #include "adapters/qt/QtTranslations.h"
+#include "adapters/qt/WhenIdle.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameFolderSetup.h"
@@ -76,6 +78,11 @@ int main(int argc, char** argv) {
 
     // Outlives the game: its shut-down still closes the music.
     velmo::CLazyAudioMedia media(velmo::AudioModuleCandidates(velmo::ExecutablePath()));
+    // The key that asks for the first sound shows what it does before the audio libraries load.
+    QObject loadingTime;
+    media.LoadWhenIdle([&loadingTime](std::function<void()> start) {
+        velmo::CallWhenIdle(loadingTime, std::move(start));
+    });
     velmo::CQtGameWindow window;
     media.WaitWith([&window](int ms) { window.Wait(ms); });
     velmo::CGameApp game(window, media);

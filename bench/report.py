@@ -2,14 +2,15 @@
 """Prints every figure of a bench run beside its budget: median, min and max over the runs.
 
 Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL
-                 [KEPT_SYNC_JSON [BOUNCE_JSONL]]]]]]
+                 [KEPT_SYNC_JSON [BOUNCE_JSONL [KEYS_JSONL [TUNES_JSONL]]]]]]]]
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
 GAMES_JSONL holds one object per run of measure_games.sh, LATENCY_JSONL one per run of
 measure_latency.sh; KEPT_SYNC_JSON is the output of measure_kept_write.sh (absent where it could
 not run); BOUNCE_JSONL holds one object per run, platform and window state of
-measure_bounce.sh.
+measure_bounce.sh; KEYS_JSONL one per run and build of measure_keys.sh, TUNES_JSONL one per
+run, tune and build of measure_tunes.sh.
 """
 import json
 import os
@@ -350,8 +351,45 @@ def latency_rows(path):
     return rows
 
 
+def key_rows(path):
+    """The first key of a run that plays a sound beside the same key once a sound has played:
+    the hint's route drawn within 2 ms of its key, and the new game's appearing ended no later
+    than after a later F2 (the scene's frames keep the clock to a few milliseconds); each with
+    the base build's game of the same runs below it."""
+    runs = read_lines(path)
+    by_build = lambda build: [r for r in runs if r["build"] == build]
+    figures = [
+        ("first H of a run: key to route drawn", "ms", lambda r: r["first_h_ms"], 2.0),
+        ("  H once a sound has played", "ms", lambda r: r["later_h_ms"], None),
+        ("first F2 of a run: key to the new game shown", "ms", lambda r: r["first_f2_ms"], None),
+        ("  F2 once a sound has played", "ms", lambda r: r["later_f2_ms"], None),
+        ("  first F2 over a later one", "x", lambda r: r["first_f2_ms"] / r["later_f2_ms"], 1.02),
+    ]
+    rows = []
+    for title, unit, figure, budget in figures:
+        rows.append((title, unit, stats([figure(r) for r in by_build("new")]), budget))
+        if by_build("base"):
+            rows.append(("    base build", unit, stats([figure(r) for r in by_build("base")]),
+                         None))
+    return rows
+
+
+def tune_rows(path):
+    """The real game's resident memory while each game tune plays, within 40 MiB, the base
+    build's below each."""
+    runs = read_lines(path)
+    rows = []
+    for tune in dict.fromkeys(r["tune"] for r in runs):
+        for build, title, budget in (("new", f"resident memory while {tune} plays (VmRSS)", 40),
+                                     ("base", "    base build", None)):
+            same = [r["rss_kib"] / MIB for r in runs if r["tune"] == tune and r["build"] == build]
+            if same:
+                rows.append((title, "MiB", stats(same), budget))
+    return rows
+
+
 def main(argv):
-    if len(argv) not in (2, 3, 4, 5, 6):
+    if len(argv) not in range(2, 11):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
@@ -370,6 +408,10 @@ def main(argv):
         rows += kept_sync_rows(argv[6])
     if len(argv) >= 8:
         rows += bounce_rows(argv[7])
+    if len(argv) >= 9:
+        rows += key_rows(argv[8])
+    if len(argv) >= 10:
+        rows += tune_rows(argv[9])
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0

@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/Paths.h"
@@ -65,8 +66,15 @@ void CLazyAudioMedia::PlaySoundAsync(const std::string& path) {
     Ask({true, path}, nullptr);
 }
 
+void CLazyAudioMedia::AskForLoading() {
+    if (worker_.joinable() || loadingAsked_) return;
+    if (!later_) return StartLoading();
+    loadingAsked_ = true;
+    later_([this] { StartLoading(); });
+}
+
 bool CLazyAudioMedia::Ask(Job job, int* failure) {
-    StartLoading();
+    AskForLoading();
     std::lock_guard lock(shared_->mutex);
     if (shared_->tried && !shared_->audio) return false;
     if (failure) *failure = std::exchange(shared_->failure, 0);
@@ -83,9 +91,9 @@ bool CLazyAudioMedia::Settle(std::chrono::milliseconds patience) {
     });
 }
 
-// The audio thread: the module loaded, then each job in turn; without a job for a while the
-// device rests until the next one.
+// The audio thread: the module loaded, then each job in turn.
 void CLazyAudioMedia::Run(Shared& s) {
+    CLibraryPages pages;
     const bool loaded = Load(s);
     std::unique_lock lock(s.mutex);
     s.tried = true;
@@ -94,17 +102,9 @@ void CLazyAudioMedia::Run(Shared& s) {
         s.jobs.clear();
     }
     s.settled.notify_all();
-    bool resting = !loaded;
+    Clocks clocks{!loaded, Clock::now() + s.restAfter, std::nullopt};
     while (!s.quit || !s.jobs.empty()) {
-        auto due = [&] { return s.quit || !s.jobs.empty(); };
-        if (resting) {
-            s.wake.wait(lock, due);
-        } else if (!s.wake.wait_for(lock, s.restAfter, due)) {
-            lock.unlock();
-            resting = s.calls->rest(s.audio) == 1;
-            lock.lock();
-            continue;
-        }
+        AwaitJob(s, lock, clocks, pages);
         while (!s.jobs.empty()) {
             Job job = std::move(s.jobs.front());
             s.jobs.pop_front();
@@ -114,18 +114,45 @@ void CLazyAudioMedia::Run(Shared& s) {
                 s.calls->playSound(s.audio, job.text.c_str());
             else
                 result = s.calls->sendCommand(s.audio, job.text.c_str());
+            if (pages.Grown()) clocks.releaseAt = Clock::now() + AUDIO_PAGES_AFTER;
             lock.lock();
             if (result != 0) s.failure = result;
             ++s.carried;
             s.settled.notify_all();
-            resting = false;
+            clocks.resting = false;
         }
+        clocks.restAt = Clock::now() + s.restAfter;
     }
     lock.unlock();
     if (s.audio) s.calls->destroy(s.audio);
     lock.lock();
     s.finished = true;
     s.settled.notify_all();
+}
+
+// Meanwhile, a while after a job that loaded libraries (the module's, the device's, the
+// synthesizer's) their pages are given back, and without a job for a while the device rests
+// until the next one.
+void CLazyAudioMedia::AwaitJob(Shared& s, std::unique_lock<std::mutex>& lock, Clocks& clocks,
+                               CLibraryPages& pages) {
+    auto due = [&] { return s.quit || !s.jobs.empty(); };
+    while (!due()) {
+        std::optional<Clock::time_point> until = clocks.releaseAt;
+        if (!clocks.resting) until = std::min(clocks.restAt, until.value_or(clocks.restAt));
+        if (!until) return s.wake.wait(lock, due);
+        if (s.wake.wait_until(lock, *until, due)) return;
+        lock.unlock();
+        const Clock::time_point now = Clock::now();
+        if (clocks.releaseAt && now >= *clocks.releaseAt) {
+            pages.Release();
+            clocks.releaseAt.reset();
+        }
+        if (!clocks.resting && now >= clocks.restAt) {
+            clocks.resting = s.calls->rest(s.audio) == 1;
+            clocks.restAt = now + s.restAfter;
+        }
+        lock.lock();
+    }
 }
 
 bool CLazyAudioMedia::Load(Shared& s) {

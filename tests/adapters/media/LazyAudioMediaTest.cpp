@@ -9,7 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "adapters/media/LazyAudioMedia.h"
 #include "fakes/CrowdedSounds.h"
@@ -100,6 +102,27 @@ TEST_F(LazyAudioMediaTest, TheGameNeverWaitsAndEverySoundIsCarriedOutInTurn) {
     const std::string log = SlowModuleLog();
     EXPECT_TRUE(log.starts_with("wait 1500\nclose all\nsound move.wav\n")) << log;
     EXPECT_TRUE(log.ends_with("sound move.wav\nstop MUSIC\ndestroyed\n")) << log;
+}
+
+// Asked for while the game's thread is busy, the loading waits for it; what was asked for
+// meanwhile is carried out once it has loaded, in turn.
+TEST_F(LazyAudioMediaTest, ALoadingLeftForLaterWaitsForItsStartAndLosesNothing) {
+    CLazyAudioMedia media({VELMO_SLOW_AUDIO_MODULE});
+    std::vector<std::function<void()>> starts;
+    media.LoadWhenIdle([&](std::function<void()> start) { starts.push_back(std::move(start)); });
+    media.PlaySoundAsync("click.wav");
+    EXPECT_EQ(media.SendCommand("close all"), 0);
+    media.PlaySoundAsync("sel.wav");
+    ASSERT_EQ(starts.size(), 1u) << "asked once";
+    EXPECT_FALSE(media.Settle(500ms)) << "nothing loaded, nothing carried out";
+    SlowModuleLog();  // what earlier tests left
+    starts[0]();
+    ASSERT_TRUE(media.Settle(5s));
+    EXPECT_EQ(SlowModuleLog(), "sound click.wav\nclose all\nsound sel.wav\n");
+    media.PlaySoundAsync("move.wav");
+    ASSERT_TRUE(media.Settle(5s));
+    EXPECT_EQ(SlowModuleLog(), "sound move.wav\n");
+    EXPECT_EQ(starts.size(), 1u);
 }
 
 TEST_F(LazyAudioMediaTest, TheEndWaitsForTheAudioSideAtMostItsPatience) {

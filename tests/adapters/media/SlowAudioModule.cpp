@@ -1,6 +1,8 @@
 // An audio module that takes its time, for the tests of the module's loader: creating it takes
-// 300 ms, a command "wait N" keeps its thread N ms, and it notes every sound and command it is
-// handed, which velmo_slow_audio_log gives back one a line.
+// 300 ms, a command "wait N" keeps its thread N ms, "load PATH" loads the library there, and it
+// notes every sound and command it is handed, which velmo_slow_audio_log gives back one a line.
+#include <dlfcn.h>
+
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -33,6 +35,8 @@ int SendCommand(VelmoAudio*, const char* command) {
     Note(text);
     if (text.starts_with("wait "))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(text.substr(5))));
+    if (text.starts_with("load ") && !dlopen(text.substr(5).c_str(), RTLD_NOW | RTLD_LOCAL))
+        return 6;
     return text == "fail" ? 5 : 0;
 }
 
