@@ -8,6 +8,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameCommands.h"
 #include "platform/Language.h"
@@ -62,11 +64,19 @@ std::string Roff(const std::string& text) {
     return roff;
 }
 
-std::string KeyNames(const GameCommand& command, const std::string& separator) {
+// The language's way of listing: "Escape, Ctrl+Q" for a command's keys, "Game, Exit" for a menu
+// and its item.
+std::string Listed(const std::string& first, const std::string& second) {
+    // TRANSLATORS: two items of a list; on the help page's and the manual page's key lists,
+    // the two keys of one command ("Escape, Ctrl+Q") and a menu with its item ("Game, Exit").
+    return Fill(Tr("%1, %2"), {first, second});
+}
+
+std::string KeyNames(const GameCommand& command) {
     std::string names;
     for (const KeyChord& key : command.keys) {
         if (key.code == NO_KEY) continue;
-        names += (names.empty() ? "" : separator) + KeyName(key);
+        names = names.empty() ? KeyName(key) : Listed(names, KeyName(key));
     }
     return names;
 }
@@ -74,24 +84,45 @@ std::string KeyNames(const GameCommand& command, const std::string& separator) {
 std::string HelpRows() {
     std::string rows;
     for (const GameCommand* command : CommandsByKey()) {
-        std::string what = Plain(command->menu ? command->menu : "") + ", " + Plain(command->text);
-        if (command->helpNote) what += std::string(": ") + Tr(command->helpNote);
+        std::string what = Listed(Plain(command->menu ? command->menu : ""), Plain(command->text));
+        if (command->helpNote)
+            // TRANSLATORS: a row of the help page's key list: the menu item, then what it does
+            // ("Game, Hint: the best jump move on the board").
+            what = Fill(Tr("%1: %2"), {what, Tr(command->helpNote)});
         if (command->keyOnly) what = Tr(command->helpNote);
-        rows +=
-            "<tr><td>" + Html(KeyNames(*command, ", ")) + "</td><td>" + Html(what) + "</td></tr>\n";
+        rows += "<tr><td>" + Html(KeyNames(*command)) + "</td><td>" + Html(what) + "</td></tr>\n";
     }
     return rows;
 }
 
+// A roff argument; the quotes keep one with spaces whole.
+std::string Argument(const std::string& text) {
+    return text.find(' ') == std::string::npos ? text : '"' + text + '"';
+}
+
+// The manual's keys in bold, and between two of them, in roman, what the language lists them
+// with.
+std::string ManualKeys(const GameCommand& command) {
+    if (command.keys[1].code == NO_KEY) return ".B " + Roff(KeyName(command.keys[0]));
+    std::vector<std::pair<std::string, bool>> parts;  // the text, and whether it is a key
+    for (char c : Fill(Tr("%1, %2"), {"\x01", "\x02"})) {
+        const bool key = c == '\x01' || c == '\x02';
+        const std::string text = key ? KeyName(command.keys[c == '\x02']) : std::string(1, c);
+        if (!parts.empty() && parts.back().second == key)
+            parts.back().first += text;
+        else
+            parts.emplace_back(text, key);
+    }
+    std::string line = parts.front().second ? ".BR" : ".RB";
+    for (const auto& [text, key] : parts) line += " " + Argument(Roff(text));
+    return line;
+}
+
 std::string ManualRows() {
     std::string rows;
-    for (const GameCommand* command : CommandsByKey()) {
-        const bool one = command->keys[1].code == NO_KEY;
-        const std::string keys = one ? ".B " + Roff(KeyName(command->keys[0]))
-                                     : ".BR " + Roff(KeyNames(*command, " \", \" "));
-        rows +=
-            ".TP\n" + keys + "\n" + Roff(command->manualText ? Tr(command->manualText) : "") + "\n";
-    }
+    for (const GameCommand* command : CommandsByKey())
+        rows += ".TP\n" + ManualKeys(*command) + "\n" +
+                Roff(command->manualText ? Tr(command->manualText) : "") + "\n";
     return rows;
 }
 
