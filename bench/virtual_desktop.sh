@@ -3,6 +3,9 @@
 # and SDL's dummy audio device (no sound card here: the dummy device consumes the audio in real
 # time, so the music is rendered as on a desktop); then ends with the run's code. Inside it
 # returns at once. VELMO_MEASURE_SCREEN sets the screen (default 400x480x24).
+# The figures are written with a decimal point in whatever language the game is measured.
+export LC_NUMERIC=C
+
 measure_under_virtual_display() {
     [ -z "${VELMO_MEASURE_INSIDE:-}" ] || return 0
     local code=0
