@@ -3,6 +3,7 @@
 
 Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL
                  [KEPT_SYNC_JSON [BOUNCE_JSONL]]]]]]
+       report.py --bounce BOUNCE_JSONL
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
@@ -346,7 +347,9 @@ def latency_rows(path):
 
 
 def main(argv):
-    if len(argv) not in (2, 3, 4, 5, 6):
+    if len(argv) == 3 and argv[1] == "--bounce":
+        return print_rows(bounce_rows(argv[2]), "")
+    if len(argv) not in range(2, 9):
         print(__doc__, file=sys.stderr)
         return 2
     rows = micro_rows(argv[1])
@@ -365,6 +368,10 @@ def main(argv):
         rows += kept_sync_rows(argv[6])
     if len(argv) >= 8:
         rows += bounce_rows(argv[7])
+    return print_rows(rows, runs_note)
+
+
+def print_rows(rows, runs_note):
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0
