@@ -86,6 +86,8 @@ CQtGameWindow::CQtGameWindow()
     CPictureAccess::InstallFactory();
     heldInput_ = std::make_unique<CHeldInput>();
 
+    readerActive_ = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { OnTick(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -94,6 +96,7 @@ CQtGameWindow::CQtGameWindow()
 
 // The game may be gone already: nothing that Qt still sends while closing may reach it.
 CQtGameWindow::~CQtGameWindow() {
+    QAccessible::removeActivationObserver(this);
     handlers_ = nullptr;
     access_->SetGame(nullptr);
     disconnect(qApp, nullptr, this, nullptr);
@@ -152,7 +155,7 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         QScopedValueRollback modalRuns(modalDepth_, 0);
         handler(*handlers_);
     }
-    if (QAccessible::isActive() && !finished_) access_->Refresh();
+    if (readerActive_ && !finished_) access_->Refresh();
     if (!handlerRunning_) CatchUp();  // else the handler that waits in the modal run goes on
 }
 
