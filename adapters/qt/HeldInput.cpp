@@ -91,13 +91,16 @@ CHeldInput::~CHeldInput() {
 void CHeldInput::SetHolding(bool on) {
     holding_ = on;
     if (on) QCoreApplication::instance()->installEventFilter(this);
+    watching_ = watching_ || on;
     LetGoWhenDone();
 }
 
 // An application's filter sees every event of every object, each tick's among them: it is
 // there only while there is input to hold or to queue behind what is held.
 void CHeldInput::LetGoWhenDone() {
-    if (!holding_ && held_.empty()) QCoreApplication::instance()->removeEventFilter(this);
+    if (!watching_ || holding_ || !held_.empty()) return;
+    watching_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void CHeldInput::Drop() {
@@ -116,7 +119,7 @@ bool CHeldInput::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void CHeldInput::Deliver() {
-    if (delivering_) return;
+    if (delivering_ || held_.empty()) return;
     QScopedValueRollback delivering(delivering_, true);
     while (!held_.empty() && !holding_) {
         Held next = std::move(held_.front());

@@ -44,6 +44,7 @@ class CHeldInput : public QObject {
 
     std::deque<Held> held_;
     bool holding_ = false;
+    bool watching_ = false;  // the application's events pass through it
     bool delivering_ = false;
     const QEvent* passing_ = nullptr;  // the held event being handed on
 };
