@@ -13,6 +13,7 @@
 #     seconds without a sound (the audio device may then be closed), the CPU of the game's
 #     process and of the bare window's over the same MEASURE_S seconds, how much of the game's
 #     the game's own thread and SDL's audio threads took; the game's peak memory (VmHWM) then.
+# While they bounce, the programs all run on one core (PIN_CPU, by default the last).
 # CPU is the time the process's threads ran (their schedstat, in nanoseconds, read every
 # second, so that a thread that ends counts until its last reading and one that starts counts
 # whole), in % of one core.
@@ -28,6 +29,7 @@ results=$(realpath -m "$3")
 [ -z "${BASE_BUILD:-}" ] || BASE_BUILD=$(realpath "$BASE_BUILD")
 MEASURE_S=${MEASURE_S:-30}
 IDLE_S=${IDLE_S:-10}
+PIN_CPU=${PIN_CPU:-$(($(nproc) - 1))}
 SETTLE_S=${SETTLE_S:-11}
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=virtual_desktop.sh
@@ -36,7 +38,7 @@ source "$here/virtual_desktop.sh"
 for program in "$build/velmo" "$build/bench/velmo_bare_window" "$build/bench/velmo_first_frame"; do
     [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 2; }
 done
-for tool in Xvfb openbox wmctrl weston xdotool xwd; do
+for tool in Xvfb openbox wmctrl weston xdotool xwd taskset; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/packages.txt)" >&2; exit 2; }
 done
 work=$(mktemp -d)
@@ -206,7 +208,7 @@ start_bounce() {
 
 declare -A game_pid
 measure_state() {
-    local games=(game) line p total main audio bare_pid bare base=""
+    local games=(game) line p total main audio bare_pid bare bare_main base=""
     [ -z "${BASE_BUILD:-}" ] || games+=(base)
     open_desk bare
     start "$build/bench/velmo_bare_window" --bounce
@@ -221,9 +223,11 @@ measure_state() {
     declare -A idle cpu
     while read -r p total _; do idle[$p]=$total; done < <(cpu_percent "$IDLE_S" "${game_pid[@]}")
     for g in "${games[@]}"; do start_bounce "$g"; done
+    # On one core, the programs share what the machine's other work leaves of it.
+    for p in "$bare_pid" "${game_pid[@]}"; do taskset -a -cp "$PIN_CPU" "$p" >/dev/null; done
     sleep "$SETTLE_S"
     while read -r line; do cpu[${line%% *}]=${line#* }; done < <(cpu_percent "$MEASURE_S" "$bare_pid" "${game_pid[@]}")
-    read -r bare _ <<<"${cpu[$bare_pid]}"
+    read -r bare bare_main _ <<<"${cpu[$bare_pid]}"
     if [ -n "${BASE_BUILD:-}" ]; then
         p=${game_pid[base]}
         read -r total main audio <<<"${cpu[$p]}"
@@ -231,8 +235,8 @@ measure_state() {
             "${idle[$p]}" "$total" "$main" "$audio" "$(status_kib "$p" VmHWM)")
     fi
     read -r total main audio <<<"${cpu[${game_pid[game]}]}"
-    printf '{"run": %d, "platform": "%s", "state": "%s", "screen": "%s", "bare_bounce_cpu_pct": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "bounce_main_pct": %s, "bounce_audio_pct": %s, "hwm_kib": %s%s}\n' \
-        "$run" "$platform" "$state" "$screen" "$bare" "${idle[${game_pid[game]}]}" "$total" "$main" \
+    printf '{"run": %d, "platform": "%s", "state": "%s", "screen": "%s", "bare_bounce_cpu_pct": %s, "bare_bounce_main_pct": %s, "idle_cpu_pct": %s, "bounce_cpu_pct": %s, "bounce_main_pct": %s, "bounce_audio_pct": %s, "hwm_kib": %s%s}\n' \
+        "$run" "$platform" "$state" "$screen" "$bare" "$bare_main" "${idle[${game_pid[game]}]}" "$total" "$main" \
         "$audio" "$(status_kib "${game_pid[game]}" VmHWM)" "$base" | tee -a "$results"
     for p in "$bare_pid" "${game_pid[@]}"; do stop "$p"; done
     close_desks

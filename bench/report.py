@@ -202,6 +202,9 @@ def bounce_rows(path):
             ("  game's own thread", "% core", stats(col("bounce_main_pct")), None),
             ("  game over bare widget", "x", stats(over), 1.1),
         ]
+        if all("bare_bounce_main_pct" in r for r in same):
+            rows.append(("  bare widget's own thread", "% core", stats(col("bare_bounce_main_pct")),
+                         None))
         if all("bounce_audio_pct" in r for r in same):
             # The bare widget plays no sound: an audio device left open shows here.
             rows += [
