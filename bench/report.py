@@ -3,6 +3,7 @@
 
 Usage: report.py BENCHMARK_JSON [STARTUP_JSONL [MUSIC_DIR [GAMES_JSONL [LATENCY_JSONL
                  [KEPT_SYNC_JSON [BOUNCE_JSONL [KEYS_JSONL [TUNES_JSONL]]]]]]]]
+       report.py --bounce BOUNCE_JSONL
 BENCHMARK_JSON is velmo_bench's --benchmark_out (with repetitions); STARTUP_JSONL holds one
 object per run of measure_startup.sh; MUSIC_DIR the files of measure_music.sh. Exit code 1 when
 a figure misses its budget.
@@ -207,6 +208,9 @@ def bounce_rows(path):
             ("  game's own thread", "% core", stats(col("bounce_main_pct")), None),
             ("  game over bare widget", "x", stats(over), 1.1),
         ]
+        if all("bare_bounce_main_pct" in r for r in same):
+            rows.append(("  bare widget's own thread", "% core", stats(col("bare_bounce_main_pct")),
+                         None))
         if all("bounce_audio_pct" in r for r in same):
             # The bare widget plays no sound: an audio device left open shows here.
             rows += [
@@ -389,6 +393,8 @@ def tune_rows(path):
 
 
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--bounce":
+        return print_rows(bounce_rows(argv[2]), "")
     if len(argv) not in range(2, 11):
         print(__doc__, file=sys.stderr)
         return 2
@@ -412,6 +418,10 @@ def main(argv):
         rows += key_rows(argv[8])
     if len(argv) >= 10:
         rows += tune_rows(argv[9])
+    return print_rows(rows, runs_note)
+
+
+def print_rows(rows, runs_note):
     print(f"Figures (median, min, max{runs_note}):")
     print(f"{'figure':<58} {'unit':>8} {'median':>10} {'min':>10} {'max':>10} {'budget':>8}")
     missed = 0

@@ -6,16 +6,26 @@ namespace velmo {
 
 namespace {
 
+void Put(CBackBuffer& buffer, int x, int y, Pixel color) {
+    if (x >= 0 && y >= 0 && x < buffer.Width() && y < buffer.Height())
+        buffer.Data()[size_t(y) * buffer.Stride() + x] = color;
+}
+
+// The ring's four sides reach the larger copy whole, not a pixel at a time: the keys' cursor
+// rings the bouncing ball on every step.
 void DrawRing(int left, int top, int right, int bottom, Pixel color, CBackBuffer& buffer) {
-    auto put = [&](int x, int y) { PutPixel(buffer, x, y, color); };
     for (int x = left; x <= right; ++x) {
-        put(x, top);
-        put(x, bottom);
+        Put(buffer, x, top, color);
+        Put(buffer, x, bottom, color);
     }
     for (int y = top + 1; y < bottom; ++y) {
-        put(left, y);
-        put(right, y);
+        Put(buffer, left, y, color);
+        Put(buffer, right, y, color);
     }
+    const int width = right - left + 1, height = bottom - top - 1;
+    for (const Rect& side : {Rect{left, top, width, 1}, Rect{left, bottom, width, 1},
+                             Rect{left, top + 1, 1, height}, Rect{right, top + 1, 1, height}})
+        EnlargeRect(buffer, side);
 }
 
 }  // namespace

@@ -22,10 +22,4 @@ void EnlargeRect(CBackBuffer& buffer, const Rect& rect) {
     }
 }
 
-void PutPixel(CBackBuffer& buffer, int x, int y, Pixel color) {
-    if (x < 0 || y < 0 || x >= buffer.Width() || y >= buffer.Height()) return;
-    buffer.Data()[size_t(y) * buffer.Stride() + x] = color;
-    EnlargeRect(buffer, {x, y, 1, 1});
-}
-
 }  // namespace velmo

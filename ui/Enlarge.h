@@ -10,7 +10,4 @@ namespace velmo {
 // factor x factor: pixel-exact at every whole factor. Clipped to both; nothing without a copy.
 void EnlargeRect(CBackBuffer& buffer, const Rect& rect);
 
-// Sets one pixel of the picture and its square in the larger copy; outside points are ignored.
-void PutPixel(CBackBuffer& buffer, int x, int y, Pixel color);
-
 }  // namespace velmo

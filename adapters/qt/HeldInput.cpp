@@ -80,9 +80,7 @@ std::function<std::unique_ptr<QEvent>()> Maker(const QEvent& event) {
 
 }  // namespace
 
-CHeldInput::CHeldInput() {
-    QCoreApplication::instance()->installEventFilter(this);
-}
+CHeldInput::CHeldInput() = default;
 
 CHeldInput::~CHeldInput() {
     QCoreApplication::instance()->removeEventFilter(this);
@@ -93,6 +91,21 @@ CHeldInput::~CHeldInput() {
 void CHeldInput::SetHolding(bool on) {
     holding_ = on;
     if (on) QCoreApplication::instance()->installEventFilter(this);
+    watching_ = watching_ || on;
+    LetGoWhenDone();
+}
+
+// An application's filter sees every event of every object, each tick's among them: it is
+// there only while there is input to hold or to queue behind what is held.
+void CHeldInput::LetGoWhenDone() {
+    if (!watching_ || holding_ || !held_.empty()) return;
+    watching_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void CHeldInput::Drop() {
+    held_.clear();
+    LetGoWhenDone();
 }
 
 bool CHeldInput::eventFilter(QObject* receiver, QEvent* event) {
@@ -106,7 +119,7 @@ bool CHeldInput::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void CHeldInput::Deliver() {
-    if (delivering_) return;
+    if (delivering_ || held_.empty()) return;
     QScopedValueRollback delivering(delivering_, true);
     while (!held_.empty() && !holding_) {
         Held next = std::move(held_.front());
@@ -116,6 +129,7 @@ void CHeldInput::Deliver() {
         QScopedValueRollback<const QEvent*> passing(passing_, event.get());
         QCoreApplication::sendEvent(next.receiver, event.get());
     }
+    LetGoWhenDone();
 }
 
 }  // namespace velmo

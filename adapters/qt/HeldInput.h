@@ -29,12 +29,14 @@ class CHeldInput : public QObject {
     void Deliver();
     // Forgets what is held: a modal run blocks the input for the windows behind it, and would
     // have met this input there.
-    void Drop() { held_.clear(); }
+    void Drop();
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
   private:
+    void LetGoWhenDone();
+
     struct Held {
         QPointer<QObject> receiver;
         std::function<std::unique_ptr<QEvent>()> make;
@@ -42,6 +44,7 @@ class CHeldInput : public QObject {
 
     std::deque<Held> held_;
     bool holding_ = false;
+    bool watching_ = false;  // the application's events pass through it
     bool delivering_ = false;
     const QEvent* passing_ = nullptr;  // the held event being handed on
 };

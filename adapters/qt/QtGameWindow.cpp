@@ -95,6 +95,8 @@ CQtGameWindow::CQtGameWindow()
          [this](const Rect& picture) { return OnScreen(picture); }});
     heldInput_ = std::make_unique<CHeldInput>();
 
+    readerActive_ = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { OnTick(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -103,6 +105,7 @@ CQtGameWindow::CQtGameWindow()
 
 // The game may be gone already: nothing that Qt still sends while closing may reach it.
 CQtGameWindow::~CQtGameWindow() {
+    QAccessible::removeActivationObserver(this);
     handlers_ = nullptr;
     access_->SetGame(nullptr);
     disconnect(qApp, nullptr, this, nullptr);
@@ -161,7 +164,7 @@ void CQtGameWindow::Run(const std::function<void(IGameHandlers&)>& handler) {
         QScopedValueRollback modalRuns(modalDepth_, 0);
         handler(*handlers_);
     }
-    if (QAccessible::isActive() && !finished_) access_->Refresh();
+    if (readerActive_ && !finished_) access_->Refresh();
     if (!handlerRunning_) CatchUp();  // else the handler that waits in the modal run goes on
 }
 

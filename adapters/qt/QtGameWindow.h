@@ -3,6 +3,7 @@
 // boxes, modal dialogs, file dialogs and help.
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -24,7 +25,7 @@ class CPictureAccess;
 class CQtHelpWindow;
 class CQtStatusLine;
 
-class CQtGameWindow : public QWidget, public IWindow {
+class CQtGameWindow : public QWidget, public IWindow, private QAccessible::ActivationObserver {
   public:
     CQtGameWindow();
     ~CQtGameWindow() override;
@@ -124,6 +125,7 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool finished_ = false;
 
   private:
+    void accessibilityActiveChanged(bool active) override { readerActive_ = active; }
     void Run(const std::function<void(IGameHandlers&)>& handler);
     // What waited for the handler that has just returned: the end, the fit, activation, a
     // tick, the player's input.
@@ -165,6 +167,9 @@ class CQtGameWindow : public QWidget, public IWindow {
     bool endPending_ = false;         // a close box or end signal came during a scene
     bool tickMissed_ = false;
     bool fitMissed_ = false;  // a new art factor waits until the game can compose it
+    // Whether a screen reader listens: followed rather than asked after every tick, since the
+    // asking costs about what the tick does.
+    bool readerActive_ = false;
 };
 
 }  // namespace velmo

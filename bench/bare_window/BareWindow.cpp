@@ -1,17 +1,22 @@
 // The floor that Qt sets for the game's start-up: a window of the game's size that shows one
 // picture from a QImage, with nothing else to read or build before its first frame.
 // velmo_bare_window --menu puts a menu bar with two menus above it, as the game window has:
-// the floor of a window that shows text. velmo_bare_window --bounce is that window grown as far
-// as the window manager lets it, with the picture smoothly scaled to fit, a timer of 50 ms and
-// one cell of the picture drawn anew and repainted every other tick, as the game's selected ball
-// bounces on its clock: the floor of the game's bouncing ball at any window size.
+// the floor of a window that shows text. velmo_bare_window --bounce is that window with a line
+// of text of the status line's 34 pixels under the picture, grown as far as the window manager
+// lets it, the picture smoothly scaled to fit, a timer of 50 ms and one cell of the picture drawn
+// anew and repainted on the tick after more than 100 ms have passed since it last changed, as the
+// game's selected ball bounces on its clock at its usual delay: the floor of the game's bouncing
+// ball at any window size.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +48,7 @@ class BouncingPicture : public QWidget {
         connect(&timer_, &QTimer::timeout, this, [this] { Bounce(); });
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.start(50);
+        clock_.start();
     }
     QSize sizeHint() const override { return picture_.size(); }
 
@@ -66,7 +72,8 @@ class BouncingPicture : public QWidget {
         return {(width() - w) / 2, (height() - h) / 2, w, h};
     }
     void Bounce() {
-        if (++ticks_ % 2) return;
+        if (clock_.elapsed() - changed_ <= 100) return;
+        changed_ = clock_.elapsed();
         up_ = !up_;
         for (int y = CELL.top(); y <= CELL.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
@@ -76,16 +83,19 @@ class BouncingPicture : public QWidget {
         }
         const QRectF target = Target();
         const double factor = target.width() / picture_.width();
-        update(QRectF(target.left() + CELL.left() * factor, target.top() + CELL.top() * factor,
-                      CELL.width() * factor, CELL.height() * factor)
-                   .toAlignedRect()
-                   .adjusted(-1, -1, 1, 1));
+        const QRect cell =
+            QRectF(target.left() + CELL.left() * factor, target.top() + CELL.top() * factor,
+                   CELL.width() * factor, CELL.height() * factor)
+                .toAlignedRect();
+        // A smoothly scaled cell reaches into the pixels around it; a whole factor's does not.
+        update(factor == std::round(factor) ? cell : cell.adjusted(-1, -1, 1, 1));
     }
 
     QImage picture_;
     QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 changed_ = 0;
     bool up_ = false;
-    int ticks_ = 0;
 };
 
 // Bands of colour, so that the shown picture can be told from an empty screen.
@@ -107,7 +117,15 @@ int main(int argc, char** argv) {
         window.setWindowTitle("Bare window");
         window.menuBar()->addMenu("&Game");
         window.menuBar()->addMenu("&Help");
-        window.setCentralWidget(new BouncingPicture(Picture()));
+        auto* central = new QWidget;
+        auto* layout = new QVBoxLayout(central);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(new BouncingPicture(Picture()));
+        auto* status = new QLabel("A line of text where the game says what happens");
+        status->setFixedHeight(34);
+        layout->addWidget(status);
+        window.setCentralWidget(central);
         window.show();
         return application.exec();
     }
