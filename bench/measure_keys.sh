@@ -36,11 +36,7 @@ start_game() {
     rm -rf "${XDG_CONFIG_HOME:?}"/*  # the window's place and size, left by the other build
     "$1/velmo" </dev/null >/dev/null 2>&1 &
     pid=$!
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
-        fail "the game window did not map"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
-    [ "$top" -le 40 ] || top=$((top - 34))
+    game_window "$pid"
     sleep 1
 }
 end_game() {

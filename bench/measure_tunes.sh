@@ -33,11 +33,7 @@ measure() {
     done
     "$1/velmo" </dev/null >/dev/null 2>&1 &
     pid=$!
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmo$' | head -n 1) ||
-        fail "the game window did not map"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    top=$((HEIGHT - 430))
-    [ "$top" -le 40 ] || top=$((top - 34))  # the status line, where the build has one
+    game_window "$pid"
     sleep 1
     xdotool mousemove --window "$wid" 45 $((412 + top)) click 1  # Start: the tune begins
     sleep "$PLAY_S"

@@ -28,3 +28,15 @@ stop() {
     for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     kill -9 "$1" 2>/dev/null || true
 }
+
+# Waits for the window of the game with PID $1; sets wid and top, where the 430 rows of the
+# picture begin (below the menu bar; a status line of 34 rows below them, where the build has
+# one).
+game_window() {
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$1" --name '^Velmo$' | head -n 1) ||
+        fail "the game window did not map"
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    top=$((HEIGHT - 430))
+    [ "$top" -le 40 ] || top=$((top - 34))
+}

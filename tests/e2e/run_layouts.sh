@@ -39,21 +39,7 @@ cd "$work/game"
 said() { TEXTDOMAINDIR="$data/locale" gettext velmo "$1"; }
 
 # A ball beside an empty cell on the kept game's board: "col row col row".
-ball_to_step() {
-    python3 - "$kept" <<'EOF'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-def cell(col, row):
-    return struct.unpack_from("<i", data, 40 + 8 * (9 * row + col))[0]
-for row in range(9):
-    for col in range(9):
-        for c, r in ((col + 1, row), (col - 1, row), (col, row + 1), (col, row - 1)):
-            if cell(col, row) != 99 and 0 <= c < 9 and 0 <= r < 9 and cell(c, r) == 99:
-                print(col, row, c, r)
-                sys.exit(0)
-sys.exit(1)
-EOF
-}
+ball_to_step() { python3 "$(dirname "$0")/../x11/saved_game.py" ball "$kept"; }
 
 focus() { xdotool windowfocus --sync "$wid" 2>/dev/null || true; }
 key() {

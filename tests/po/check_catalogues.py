@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+import po_entries
+
 root = sys.argv[1]
 po_dir = os.path.join(root, "po")
 faults = []
@@ -24,32 +26,14 @@ def without_date(text):
     return re.sub(r'^"POT-Creation-Date: .*\n', "", text, flags=re.M)
 
 
-ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
-
-
-def unquote(line):
-    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), line[1:-1])
-
-
 def entries(path):
     """(msgid, [msgstr...], fuzzy) of every entry but the header and the obsolete ones."""
     listed = run("msgattrib", "--no-wrap", "--no-obsolete", path)
     if listed.returncode != 0:
         faults.append(f"msgattrib cannot read {path}: {listed.stderr}")
     text = listed.stdout
-    for block in text.strip().split("\n\n"):
-        fuzzy = any(l.startswith("#,") and "fuzzy" in l for l in block.split("\n"))
-        fields, current = {}, None
-        for line in block.split("\n"):
-            m = re.match(r'^(msgid|msgid_plural|msgstr(?:\[\d+\])?) (".*")$', line)
-            if m:
-                current = m.group(1)
-                fields[current] = unquote(m.group(2))
-            elif line.startswith('"') and current:
-                fields[current] += unquote(line)
-        if fields.get("msgid"):
-            strs = [v for k, v in sorted(fields.items()) if k.startswith("msgstr")]
-            yield fields["msgid"], fields.get("msgid_plural"), strs, fuzzy
+    for fields, fuzzy in po_entries.entries(text):
+        yield fields["msgid"], fields.get("msgid_plural"), po_entries.translations(fields), fuzzy
 
 
 DOMAINS = [(po_dir, "velmo.pot"), (os.path.join(po_dir, "docs"), "velmo-docs.pot")]

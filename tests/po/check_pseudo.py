@@ -8,30 +8,15 @@ import re
 import subprocess
 import sys
 
-ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
-
-
-def unquote(literal):
-    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), literal[1:-1])
-
+import po_entries
 
 def entries(path):
     """{(msgid, plural): [msgstr...]} of the catalogue, its header left out."""
     text = subprocess.run(["msgcat", "--no-wrap", path], capture_output=True, text=True,
                           check=True).stdout
     found = {}
-    for block in text.strip().split("\n\n"):
-        fields, current = {}, None
-        for line in block.split("\n"):
-            m = re.match(r'^(msgid|msgid_plural|msgstr(?:\[\d+\])?) (".*")$', line)
-            if m:
-                current = m.group(1)
-                fields[current] = unquote(m.group(2))
-            elif line.startswith('"') and current:
-                fields[current] += unquote(line)
-        if fields.get("msgid"):
-            found[(fields["msgid"], fields.get("msgid_plural"))] = [
-                v for k, v in sorted(fields.items()) if k.startswith("msgstr")]
+    for fields, _ in po_entries.entries(text):
+        found[(fields["msgid"], fields.get("msgid_plural"))] = po_entries.translations(fields)
     return found
 
 
